@@ -1,0 +1,106 @@
+#include "command_line.h"
+
+#include "document/seal_document.h"
+#include "render/renderer.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace tesmo {
+
+namespace {
+
+constexpr int MinRasterPx = 250;
+constexpr int MaxRasterPx = 2800;
+
+class StandardErrorProgress : public ProgressSink {
+public:
+    void showProgress(const QString& text) override
+    {
+        if (!text.isEmpty())
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+};
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "tesmo render: %s\n", message.toLocal8Bit().constData());
+    return 2;
+}
+
+void addRenderOptions(QCommandLineParser& parser)
+{
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                      QStringLiteral("The picture to write (.png or .bmp)."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("size"),
+                      QStringLiteral("Side of the square raster in pixels (250 to 2800, default 1000)."),
+                      QStringLiteral("px"), QStringLiteral("1000")});
+}
+
+// Applies the design options to the start-up design. Returns an error text,
+// or an empty one when every option was understood.
+QString configureDocument(const QCommandLineParser&, SealDocument&)
+{
+    return QString();
+}
+
+int render(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders a seal design to a picture."));
+    parser.addHelpOption();
+    addRenderOptions(parser);
+    if (!parser.parse(QStringList{QStringLiteral("tesmo render")} + arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument: ") + parser.positionalArguments().first());
+
+    const QString output = parser.value(QStringLiteral("output"));
+    if (output.isEmpty())
+        return fail(QStringLiteral("no output file: give -o FILE"));
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
+        return fail(QStringLiteral("the output must end in .png or .bmp: ") + output);
+
+    bool sizeOk = false;
+    const int size = parser.value(QStringLiteral("size")).toInt(&sizeOk);
+    if (!sizeOk || size < MinRasterPx || size > MaxRasterPx)
+        return fail(QStringLiteral("--size must be a whole number from 250 to 2800"));
+
+    SealDocument doc;
+    if (const QString error = configureDocument(parser, doc); !error.isEmpty())
+        return fail(error);
+
+    StandardErrorProgress progress;
+    RenderState state;
+    state.Progress = &progress;
+    QImage raster(size, size, QImage::Format_RGB32);
+    raster.fill(Qt::white);
+    if (preview(doc, state, raster, true) == RenderResult::Refused)
+        return fail(QStringLiteral("the outline is not set"));
+    if (!raster.save(output))
+        return fail(QStringLiteral("cannot write ") + output);
+    std::fprintf(stderr, "wrote %s\n", output.toLocal8Bit().constData());
+    return 0;
+}
+
+} // namespace
+
+bool isCommandLineVerb(const QStringList& arguments)
+{
+    return !arguments.isEmpty() && arguments.first() == QLatin1String("render");
+}
+
+int runCommandLine(const QStringList& arguments)
+{
+    return render(arguments.mid(1));
+}
+
+} // namespace tesmo

@@ -1,0 +1,35 @@
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "app/preview_window.h"
+#include "editing/font_registry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    if (tesmo::isCommandLineVerb(arguments)) {
+        // A verb draws into pictures only: it needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        tesmo::registerBundledFonts();
+        return tesmo::runCommandLine(arguments);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tesmo 0.81"));
+    tesmo::registerBundledFonts();
+
+    tesmo::TForm1 form1;
+    auto* form2 = new tesmo::TForm2(&form1);
+    auto* form3 = new tesmo::TForm3(form1.findChild<QLabel*>(QStringLiteral("vers"))->text(), &form1);
+    form1.attachWindows(form2, form3);
+    form1.show();
+    return app.exec();
+}

@@ -1,0 +1,234 @@
+#include "main_window.h"
+
+#include "centre/centre_page.h"
+#include "editing/lines_page.h"
+#include "message_boxes.h"
+#include "outline/outline_page.h"
+#include "preview_window.h"
+#include "raster/raster_page.h"
+#include "render/renderer.h"
+#include "text/line_settings_page.h"
+#include "document/temp_files.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tesmo {
+
+namespace {
+
+constexpr int ClientWidth = 504;
+constexpr int ClientHeight = 408;
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tesmo 0.81"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    buildMenu();
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* panel6 = new QWidget(central);
+    panel6->setObjectName(QStringLiteral("Panel6"));
+    panel6->setFixedSize(ClientWidth, 32);
+    buildToolBar(panel6);
+    column->addWidget(panel6);
+
+    TabbedNotebook1 = new QTabWidget(central);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    TabbedNotebook1->setFixedSize(505, 357);
+    linesPage_ = new LinesPage(*this);
+    lineSettingsPage_ = new LineSettingsPage(*this);
+    centrePage_ = new CentrePage(*this);
+    outlinePage_ = new OutlinePage(*this);
+    rasterPage_ = new RasterPage(*this);
+    TabbedNotebook1->addTab(linesPage_, QStringLiteral("Строки"));
+    TabbedNotebook1->addTab(lineSettingsPage_, QStringLiteral("Параметры строк"));
+    TabbedNotebook1->addTab(centrePage_, QStringLiteral("Центр"));
+    TabbedNotebook1->addTab(outlinePage_, QStringLiteral("Форма"));
+    TabbedNotebook1->addTab(rasterPage_, QStringLiteral("Создание и редактирование"));
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
+    column->addWidget(TabbedNotebook1);
+    column->addStretch();
+    setCentralWidget(central);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+
+    vers_ = new QLabel(this);
+    vers_->setObjectName(QStringLiteral("vers"));
+    vers_->hide();
+
+    connect(&refresh_, &RefreshCycle::renderDue, this, &TForm1::Timer2Render);
+
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    auto addItem = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    addItem(file, "N5", QStringLiteral("Создать новую печать"));
+    addItem(file, "N1", QStringLiteral("Сохранить параметры"));
+    addItem(file, "N3", QStringLiteral("Открыть параметры"));
+    addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
+    QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
+    connect(exit, &QAction::triggered, this, &TForm1::N6Click);
+    QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
+    about->setObjectName(QStringLiteral("N4"));
+    connect(about, &QAction::triggered, this, &TForm1::N4Click);
+}
+
+void TForm1::buildToolBar(QWidget* panel)
+{
+    struct ButtonSpec {
+        const char* name;
+        const char* hint;
+        QStyle::StandardPixmap icon;
+    };
+    const ButtonSpec buttons[] = {
+        {"SpeedButton41", "Создать новую печать", QStyle::SP_FileIcon},
+        {"SpeedButton39", "Открыть параметры печати", QStyle::SP_DialogOpenButton},
+        {"SpeedButton36", "Сохранить параметры печати", QStyle::SP_DialogSaveButton},
+        {"SpeedButton37", "Сохранить рисунок печати", QStyle::SP_DriveFDIcon},
+        {"SpeedButton38", "Распечатать", QStyle::SP_ComputerIcon},
+        {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView},
+    };
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(2);
+    for (const ButtonSpec& spec : buttons) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setToolTip(QString::fromUtf8(spec.hint));
+        button->setIcon(style()->standardIcon(spec.icon));
+        button->setAutoRaise(true);
+        button->setFixedSize(25, 25);
+        row->addWidget(button);
+        if (button->objectName() == QLatin1String("SpeedButton35")) {
+            SpeedButton35 = button;
+            button->setCheckable(true);
+            connect(button, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
+        }
+    }
+    row->addStretch();
+}
+
+void TForm1::attachWindows(TForm2* preview, TForm3* about)
+{
+    preview_ = preview;
+    about_ = about;
+    preview_->setRenderer([this] { renderPreview(); });
+    connect(preview_, &TForm2::closedByUser, this, [this] { SpeedButton35->setChecked(false); });
+}
+
+void TForm1::setStatusText(const QString& text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+}
+
+QString TForm1::statusText() const
+{
+    return statusBar()->currentMessage();
+}
+
+void TForm1::renderPreview()
+{
+    if (preview_ == nullptr)
+        return;
+    previewState_.Progress = this;
+    if (preview(doc_, previewState_, preview_->picture(), false, preview_->isVisible())
+        == RenderResult::Drawn)
+        preview_->update();
+}
+
+void TForm1::Timer2Render()
+{
+    if (doc_.PreviewShown)
+        renderPreview();
+}
+
+void TForm1::SpeedButton35Click()
+{
+    if (!outlineReady(doc_)) {
+        SpeedButton35->setChecked(!SpeedButton35->isChecked());
+        showMessage(QStringLiteral("Установите форму!"));
+        return;
+    }
+    doc_.PreviewShown = SpeedButton35->isChecked();
+    if (preview_ == nullptr)
+        return;
+    if (doc_.PreviewShown) {
+        preview_->showBeside(*this);
+        renderPreview();
+    } else {
+        preview_->hide();
+    }
+}
+
+void TForm1::TabbedNotebook1Change()
+{
+    setStatusText(QString());
+}
+
+void TForm1::N4Click()
+{
+    if (about_ != nullptr)
+        about_->showOver(*this);
+}
+
+void TForm1::N6Click()
+{
+    close();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && about_ != nullptr)
+        about_->hide();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+    QApplication::quit();
+}
+
+void TForm1::FormClose()
+{
+    removeTemporaryFiles(doc_);
+    tempDir_.remove();
+}
+
+} // namespace tesmo

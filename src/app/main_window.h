@@ -1,0 +1,86 @@
+#pragma once
+
+#include "designer_context.h"
+#include "document/seal_document.h"
+#include "refresh_cycle.h"
+#include "render/progress.h"
+#include "render/render_state.h"
+
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+namespace tesmo {
+
+class TForm2;
+class TForm3;
+class LinesPage;
+class LineSettingsPage;
+class CentrePage;
+class OutlinePage;
+class RasterPage;
+
+// The main window: tool bar, menu, the five pages, the status bar and the
+// refresh cycle. It owns the one SealDocument of the run.
+class TForm1 : public QMainWindow, public DesignerContext, public ProgressSink {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows created after the main window, in the order of start-up.
+    void attachWindows(TForm2* preview, TForm3* about);
+
+    // DesignerContext
+    SealDocument& document() override { return doc_; }
+    void showr() override { refresh_.showr(); }
+    void setStatusText(const QString& text) override;
+    QWidget* mainWindow() override { return this; }
+
+    // ProgressSink: render progress goes to the status bar.
+    void showProgress(const QString& text) override { setStatusText(text); }
+
+    QString statusText() const;
+    RefreshCycle& refreshCycle() { return refresh_; }
+    RenderState& previewState() { return previewState_; }
+    TForm2* previewWindow() const { return preview_; }
+
+public slots:
+    void SpeedButton35Click();
+    void TabbedNotebook1Change();
+    void N4Click();
+    void N6Click();
+    void Timer2Render();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildToolBar(QWidget* panel);
+    void buildMenu();
+    void FormCreate();
+    void FormClose();
+    void renderPreview();
+
+    SealDocument doc_;
+    RenderState previewState_;
+    RefreshCycle refresh_;
+    QTemporaryDir tempDir_;
+
+    QLabel* vers_ = nullptr;
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QToolButton* SpeedButton35 = nullptr;
+    LinesPage* linesPage_ = nullptr;
+    LineSettingsPage* lineSettingsPage_ = nullptr;
+    CentrePage* centrePage_ = nullptr;
+    OutlinePage* outlinePage_ = nullptr;
+    RasterPage* rasterPage_ = nullptr;
+    TForm2* preview_ = nullptr;
+    TForm3* about_ = nullptr;
+};
+
+} // namespace tesmo

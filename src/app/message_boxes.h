@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tesmo {
+
+// Every message box of the designer goes through here, so that tests can
+// catch the messages instead of blocking on a modal dialog.
+enum class MessageKind { Information, Error };
+using MessageSink = std::function<void(MessageKind, const QString&)>;
+
+void showMessage(const QString& text);   // a plain message ("Установите форму!")
+void showErrorBox(const QString& text);  // the default error box (conversion and file errors)
+
+// Replaces the boxes by a sink (tests); an empty sink restores the boxes.
+// Returns the previous sink.
+MessageSink setMessageSink(MessageSink sink);
+
+} // namespace tesmo

@@ -1,0 +1,37 @@
+#include "number_edits.h"
+
+#include "document/numbers.h"
+#include "message_boxes.h"
+
+#include <QLineEdit>
+
+namespace tesmo {
+
+std::optional<double> readNumber(const QLineEdit* edit)
+{
+    const std::optional<double> value = parseNumber(edit->text());
+    if (!value)
+        showErrorBox(conversionErrorText(edit->text()));
+    return value;
+}
+
+std::optional<qint32> readInteger(const QLineEdit* edit)
+{
+    const std::optional<qint32> value = parseInteger(edit->text());
+    if (!value)
+        showErrorBox(conversionErrorText(edit->text()));
+    return value;
+}
+
+void writeNumber(QLineEdit* edit, double value)
+{
+    edit->setText(formatNumber(value));
+}
+
+void incr(QLineEdit* edit, int step)
+{
+    if (const std::optional<double> value = readNumber(edit))
+        writeNumber(edit, *value + step / 10.0);
+}
+
+} // namespace tesmo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace tesmo {
+
+// Reads an edit's number. A text that does not convert shows the conversion
+// error in the error box and gives nothing: the handler then stops and the
+// field keeps its value.
+std::optional<double> readNumber(const QLineEdit* edit);
+std::optional<qint32> readInteger(const QLineEdit* edit);
+
+// Writes a number in the general format. Setting the text runs the edit's
+// change handler, as the designer's handler chains expect.
+void writeNumber(QLineEdit* edit, double value);
+
+// Steps the number in an edit by step / 10 (step +1 or -1), with no bounds.
+void incr(QLineEdit* edit, int step);
+
+} // namespace tesmo

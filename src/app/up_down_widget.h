@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace tesmo {
+
+// A pair of small arrow buttons with a position in a range, as beside many
+// edits of the designer. An arrow moves the position by the increment within
+// the range, writes it into the associated edit (if any; the write runs the
+// edit's change handler), then reports the click.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { Next, Previous }; // the upper and the lower arrow
+
+    explicit UpDown(QWidget* parent = nullptr);
+
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+    int position() const { return position_; }
+    void setRange(int minimum, int maximum);
+    void setPosition(int position); // clamped; does not report a click
+    void setIncrement(int increment) { increment_ = increment; }
+    void setAssociate(QLineEdit* edit) { associate_ = edit; }
+
+    // Presses an arrow as the user would.
+    void click(Button button);
+
+signals:
+    void clicked(tesmo::UpDown::Button button);
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+    QLineEdit* associate_ = nullptr;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    int increment_ = 1;
+};
+
+} // namespace tesmo

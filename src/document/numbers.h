@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace tesmo {
+
+// Nearest integer, exact halves to the even neighbour (banker's rounding).
+qint64 roundHalfEven(double x);
+
+// Integer division truncating toward zero, and its remainder with the
+// dividend's sign. C++ already behaves so; the names make the intent plain.
+constexpr qint64 idiv(qint64 a, qint64 b) { return a / b; }
+constexpr qint64 imod(qint64 a, qint64 b) { return a % b; }
+
+// The general number format of the edits: up to 15 significant digits, no
+// trailing zeros, scientific notation only for very large or very small
+// values, and the locale's decimal separator.
+QString formatNumber(double value);
+
+// Parses a number written by formatNumber or typed by the user. Accepts the
+// locale's decimal separator and '.', surrounding blanks and an exponent.
+// Returns nothing for a text that is not a number.
+std::optional<double> parseNumber(const QString& text);
+
+// Parses a whole number (for counts and percentages).
+std::optional<qint32> parseInteger(const QString& text);
+
+// The message shown when an edit's text does not convert.
+QString conversionErrorText(const QString& text);
+
+} // namespace tesmo

@@ -1,0 +1,23 @@
+#include "seal_document.h"
+
+#include "builtin_pictures.h"
+
+namespace tesmo {
+
+SealDocument::SealDocument()
+    : UpperText(std::make_unique<QTextDocument>())
+    , LowerText(std::make_unique<QTextDocument>())
+    , CentreText(std::make_unique<QTextDocument>())
+{
+    FramePicture = builtinFramePicture();
+    UnderlineSamplePicture = builtinUnderlinePicture();
+    CentreStartPicture = builtinCentrePicture();
+    for (QImage& picture : UnderlinePictures)
+        picture = UnderlineSamplePicture;
+    for (CentrePicture& slot : Pictures)
+        slot.PictureMask = CentreStartPicture;
+    Pictures[0].PictureEnabled = true;
+    LineSettings[0].TopIndentMm = 0.2;
+}
+
+} // namespace tesmo

@@ -1,0 +1,12 @@
+#include "lines_page.h"
+
+namespace tesmo {
+
+LinesPage::LinesPage(DesignerContext& context, QWidget* parent)
+    : QWidget(parent)
+    , context_(context)
+{
+    setObjectName(QStringLiteral("TabLines"));
+}
+
+} // namespace tesmo

@@ -1,0 +1,12 @@
+#include "outline_page.h"
+
+namespace tesmo {
+
+OutlinePage::OutlinePage(DesignerContext& context, QWidget* parent)
+    : QWidget(parent)
+    , context_(context)
+{
+    setObjectName(QStringLiteral("TabOutline"));
+}
+
+} // namespace tesmo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QPolygon>
+#include <QRgb>
+
+namespace tesmo {
+
+// The few drawing operations the seal layers use, on a QImage, always
+// without antialiasing: a drawn picture holds only white and the colours it
+// was given. Coordinates outside the image are clipped.
+namespace canvas {
+
+// A new white image of the given size, 32 bits per pixel.
+QImage whiteImage(int width, int height);
+
+// Fills the whole image with white.
+void clearWhite(QImage& image);
+
+// A filled ellipse inside the box left <= x < right, top <= y < bottom,
+// edged by a 1-pixel pen.
+void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush);
+
+// A filled polygon edged by a 1-pixel pen.
+void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush);
+
+// A 1-pixel line from `from` to `to`, leaving out the end pixel (move-to / line-to).
+void lineWithoutEnd(QImage& image, QPoint from, QPoint to, QRgb pen);
+
+// Pixel access that ignores points outside the image; reads outside give white.
+QRgb pixel(const QImage& image, int x, int y);
+void setPixel(QImage& image, int x, int y, QRgb colour);
+
+} // namespace canvas
+} // namespace tesmo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "progress.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tesmo {
+
+// The state one render shares between its layers. The renderer resets it at
+// the start of every render (InnerRadiusMm only where the outline defines it);
+// the layers advance Inset and lower InsetLimit as the layer contract says.
+struct RenderState {
+    bool RenderCreate = false;
+    qint32 CentreXPx = 0;
+    qint32 CentreYPx = 0;
+    qint32 TargetSizePx = 0;
+    double Inset = 0.0;
+    double InsetLimit = 2147483647.0;
+    double InnerRadiusMm = 0.0;
+
+    // The segments this render draws: the document's count, less the
+    // provisional polyline segment while it follows the mouse. Layers read
+    // this instead of SealDocument::OutlinePointCount.
+    qint32 OutlinePointCount = 0;
+
+    QString ProgressPrefix;
+    qint32 ProgressTotal = 0;
+    qint32 ProgressDone = 0;
+    ProgressSink* Progress = nullptr;
+
+    // Progress of a looping layer: start with its number of steps, then one
+    // call per step. Only a create render shows it, and only when the whole
+    // percentage changes, so that reporting never dominates the work.
+    void startProgress(qint32 total);
+    void stepProgress();
+
+private:
+    int shownPercent_ = -1;
+};
+
+} // namespace tesmo

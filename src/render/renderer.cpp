@@ -1,0 +1,132 @@
+#include "renderer.h"
+
+#include "canvas.h"
+#include "centre/centre_pictures.h"
+#include "centre/centre_text.h"
+#include "text/outline_text.h"
+
+#include <cmath>
+
+namespace tesmo {
+
+const SealLayers& SealLayers::standard()
+{
+    static const SealLayers layers{tesmo::lineit, tesmo::putalllines, tesmo::putpicture, tesmo::putcenlines};
+    return layers;
+}
+
+bool outlineReady(const SealDocument& doc)
+{
+    if (!doc.OutlinePlaced && doc.OutlineKind > Polyline)
+        return false;
+    if (doc.OutlineKind == Polyline
+        && (doc.OutlinePointCount == 0 || (doc.PolylineDrawing && doc.OutlinePointCount == 1)))
+        return false;
+    return true;
+}
+
+void getradius(const SealDocument& doc, RenderState& state)
+{
+    switch (doc.OutlineKind) {
+    case Ellipse:
+        state.InnerRadiusMm = std::min(doc.OutlineHalfWidthMm, doc.OutlineHalfHeightMm);
+        return;
+    case Circle:
+        state.InnerRadiusMm = doc.OutlineRadiusMm;
+        return;
+    case Polyline:
+    case RegularPolygon:
+    case Rectangle:
+        break;
+    default:
+        return;
+    }
+
+    double nearestSquared = -1.0;
+    for (int i = 1; i <= state.OutlinePointCount; ++i) {
+        const OutlineSegment& s = doc.OutlinePoints[size_t(i)];
+        const double length = std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
+        if (length == 0.0)
+            continue; // a repeated point adds no sample of its own
+        // Samples 0.01 mm apart, the first 0.01 mm after the start; the end
+        // point itself is left to the next segment.
+        double t = 0.0;
+        do {
+            t += 0.01;
+            const double x = s.X1 + (s.X2 - s.X1) * t / length;
+            const double y = s.Y1 + (s.Y2 - s.Y1) * t / length;
+            const double squared = x * x + y * y;
+            if (nearestSquared == -1.0 || squared < nearestSquared)
+                nearestSquared = squared;
+        } while (t + 0.01 < length);
+    }
+    if (nearestSquared >= 0.0)
+        state.InnerRadiusMm = std::sqrt(nearestSquared);
+}
+
+RenderResult preview(const SealDocument& doc, RenderState& state, QImage& target, bool create,
+                     bool targetVisible, const SealLayers& layers)
+{
+    if (!outlineReady(doc))
+        return RenderResult::Refused;
+    if (!create && !targetVisible)
+        return RenderResult::Refused;
+
+    canvas::clearWhite(target);
+
+    const bool elliptic = doc.OutlineKind == Ellipse || doc.OutlineKind == Circle;
+    if (doc.OutlinePointCount == 0 && !elliptic)
+        return RenderResult::Drawn;
+
+    state.OutlinePointCount = doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
+    state.CentreXPx = target.width() / 2;
+    state.CentreYPx = target.height() / 2;
+    state.TargetSizePx = std::min(target.width(), target.height());
+
+    const double frameThickness
+        = doc.FrameFromPictures ? doc.FramePictureSettings.ThicknessMm : doc.FrameLine1Mm;
+    state.Inset = 0.0;
+    state.RenderCreate = create;
+    getradius(doc, state);
+
+    state.ProgressPrefix = QStringLiteral("Наложение рамки: ");
+    state.InsetLimit = 2147483647.0;
+    LineitArgs frame;
+    frame.framePicture = &doc.FramePicture;
+    frame.pictureCount = doc.FramePictureSettings.Count;
+    frame.thickness1 = frameThickness;
+    frame.thickness2 = doc.FrameLine2Mm;
+    frame.inset = 0.0;
+    frame.interval = doc.FrameGapMm;
+    frame.colour = doc.FrameColour;
+    frame.fromPictures = doc.FrameFromPictures;
+    frame.settings = &doc.FramePictureSettings;
+    layers.lineit(doc, state, target, frame);
+
+    layers.putalllines(doc, state, target);
+
+    state.ProgressPrefix = QStringLiteral("Наложение линии обвода: ");
+    if (state.Inset < state.InsetLimit) {
+        LineitArgs outlineLine;
+        outlineLine.framePicture = &doc.FramePicture;
+        outlineLine.pictureCount = doc.FramePictureSettings.Count;
+        outlineLine.thickness1 = doc.OutlineLineThicknessMm;
+        outlineLine.inset = state.Inset;
+        outlineLine.colour = doc.picture(1).PictureColour;
+        outlineLine.settings = &doc.FramePictureSettings;
+        layers.lineit(doc, state, target, outlineLine);
+    }
+    state.Inset -= doc.OutlineLineThicknessMm;
+
+    state.ProgressPrefix = QStringLiteral("Наложение центральных рисунков: ");
+    if (state.Inset < state.InsetLimit)
+        layers.putpicture(doc, state, target);
+    if (state.Inset < state.InsetLimit)
+        layers.putcenlines(doc, state, target);
+
+    if (state.Progress != nullptr)
+        state.Progress->showProgress(QString());
+    return RenderResult::Drawn;
+}
+
+} // namespace tesmo
