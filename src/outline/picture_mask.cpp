@@ -1,0 +1,52 @@
+#include "picture_mask.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace tesmo {
+
+QImage uncolor(const QImage& source, int threshold, Colour colour)
+{
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+    QImage mask(rgb.size(), QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    const QRgb ink = toQRgb(colour);
+    const int t = std::clamp(threshold, 0, 255);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int darkest = std::min({qRed(in[x]), qGreen(in[x]), qBlue(in[x])});
+            if (darkest <= t)
+                out[x] = ink;
+        }
+    }
+    return mask;
+}
+
+QImage readPictureFile(const QString& path, QString* error)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (error != nullptr)
+            *error = QStringLiteral("Не удалось открыть рисунок «%1»: %2")
+                         .arg(QFileInfo(path).fileName(), reader.errorString());
+        return QImage();
+    }
+    if (image.width() == 0 || image.height() == 0) {
+        if (error != nullptr)
+            *error = QStringLiteral("Рисунок «%1» пуст").arg(QFileInfo(path).fileName());
+        return QImage();
+    }
+    return image;
+}
+
+QString pictureFileFilter()
+{
+    return QStringLiteral("Bitmaps not packed (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;GIF (*.gif)");
+}
+
+} // namespace tesmo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/colour.h"
+
+#include <QImage>
+#include <QString>
+
+namespace tesmo {
+
+// Turns a picture into a one-colour mask of the same size: a pixel whose
+// darkest channel is at most `threshold` becomes `colour`, every other pixel
+// white. The result holds exactly those two values.
+QImage uncolor(const QImage& source, int threshold, Colour colour);
+
+// Reads a picture file (BMP, PNG, JPEG or GIF). A file that cannot be read,
+// or holds an empty picture, gives a null image and a message in `error`.
+QImage readPictureFile(const QString& path, QString* error);
+
+// The filter of the open-picture dialogs: uncompressed BMP first.
+QString pictureFileFilter();
+
+} // namespace tesmo
