@@ -34,7 +34,8 @@ int fail(const QString& message)
 void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("The picture to write (.png or .bmp)."), QStringLiteral("file")});
+                      QStringLiteral("The picture to write (.png or .bmp)."),
+                      QStringLiteral("file")});
     parser.addOption({QStringLiteral("size"),
                       QStringLiteral("Side of the square raster in pixels (250 to 2800, default 1000)."),
                       QStringLiteral("px"), QStringLiteral("1000")});

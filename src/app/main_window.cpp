@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "centre/centre_page.h"
+#include "document/temp_files.h"
 #include "editing/lines_page.h"
 #include "message_boxes.h"
 #include "outline/outline_page.h"
@@ -8,7 +9,6 @@
 #include "raster/raster_page.h"
 #include "render/renderer.h"
 #include "text/line_settings_page.h"
-#include "document/temp_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,9 +36,8 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tesmo 0.81"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildMenu();
 

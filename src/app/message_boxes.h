@@ -13,8 +13,8 @@ namespace tesmo {
 enum class MessageKind { Information, Error };
 using MessageSink = std::function<void(MessageKind, const QString&)>;
 
-void showMessage(const QString& text);   // a plain message ("Установите форму!")
-void showErrorBox(const QString& text);  // the default error box (conversion and file errors)
+void showMessage(const QString& text);  // a plain message ("Установите форму!")
+void showErrorBox(const QString& text); // the default error box (conversion and file errors)
 
 // Replaces the boxes by a sink (tests); an empty sink restores the boxes.
 // Returns the previous sink.

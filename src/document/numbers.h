@@ -12,8 +12,14 @@ qint64 roundHalfEven(double x);
 
 // Integer division truncating toward zero, and its remainder with the
 // dividend's sign. C++ already behaves so; the names make the intent plain.
-constexpr qint64 idiv(qint64 a, qint64 b) { return a / b; }
-constexpr qint64 imod(qint64 a, qint64 b) { return a % b; }
+constexpr qint64 idiv(qint64 a, qint64 b)
+{
+    return a / b;
+}
+constexpr qint64 imod(qint64 a, qint64 b)
+{
+    return a % b;
+}
 
 // The general number format of the edits: up to 15 significant digits, no
 // trailing zeros, scientific notation only for very large or very small

@@ -48,7 +48,8 @@ constexpr int SeparatorKindCount = 17;
 // Settings of one outline text line.
 struct TextLineSettings {
     quint8 SeparatorKind = 1;
-    PictureBandSettings Underline{0.0, 40, true, false}; // UnderlineThicknessMm, UnderlinePictureCount, UnderlineEven, UnderlineEachSide
+    // UnderlineThicknessMm, UnderlinePictureCount, UnderlineEven, UnderlineEachSide
+    PictureBandSettings Underline{0.0, 40, true, false};
     qint32 CharWidthPct = 100;
     qint32 CharHeightPct = 100;
     qint32 Placement = 0; // 0 "Снизу", 1 "Сверху", 2 "Посередине"
@@ -121,7 +122,7 @@ struct SealDocument {
     bool MinimalIndent = false;
     bool AutoDistribute = true;
     bool SplitBySides = false;
-    bool AngleQuotes = false; // CheckBox14
+    bool AngleQuotes = false;                                   // CheckBox14
     std::array<TextLineSettings, TextLineCount> LineSettings{}; // TextLineSettings[1..50] at [0..49]
     std::array<QImage, TextLineCount> UnderlinePictures;
     QImage UnderlineSamplePicture; // Image1
@@ -129,7 +130,7 @@ struct SealDocument {
 
     // --- Centre block ---
     std::unique_ptr<QTextDocument> CentreText; // editorc
-    qint32 CentreFontSizePt = 15;               // Fontsizec with UpDown23
+    qint32 CentreFontSizePt = 15;              // Fontsizec with UpDown23
     double CentreMmPerPoint = 0.5;
     qint32 CentreCharWidthPct = 100;
     qint32 CentreCharHeightPct = 100;
@@ -145,10 +146,10 @@ struct SealDocument {
     qint32 RasterResolutionPx = 1000; // UpDown22 / Edit13
     qint32 UndoCount = 0;
     bool WearBlur = true;
-    qint32 StrokeCount = 1000;   // Edit17 / UpDown40
-    qint32 Tolerance = 3;        // Edit18 / UpDown41
-    qint32 RotationAngle = 0;    // Edit14 / UpDown39
-    qint32 ClickMode = 0;        // ComboBox2: 0 "Нет", 1 "Заливка", 2 "Коррекция"
+    qint32 StrokeCount = 1000; // Edit17 / UpDown40
+    qint32 Tolerance = 3;      // Edit18 / UpDown41
+    qint32 RotationAngle = 0;  // Edit14 / UpDown39
+    qint32 ClickMode = 0;      // ComboBox2: 0 "Нет", 1 "Заливка", 2 "Коррекция"
     Colour InkColour = 0;
     bool AutoCorrecting = false;
     bool RasterCreated = false;

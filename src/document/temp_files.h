@@ -8,8 +8,8 @@ namespace tesmo {
 
 // Names of the files kept in the program's private temporary directory
 // (doc.TempDir, ending with a separator).
-QString defaultsFilePath(const SealDocument& doc);  // "tesmonew": the start-up design
-QString transferFilePath(const SealDocument& doc);  // "tesmotemp": pictures and rich texts in transit
+QString defaultsFilePath(const SealDocument& doc);         // "tesmonew": the start-up design
+QString transferFilePath(const SealDocument& doc);         // "tesmotemp": pictures and rich texts in transit
 QString undoFilePath(const SealDocument& doc, int number); // "tesmoundo<n>.bmp"
 
 // Deletes the defaults file, the transfer file and the undo files from the

@@ -1,0 +1,43 @@
+// The start-up design rendered at the preview's size and at the largest
+// raster, each beside a plain white fill of the same image.
+
+#include "document/seal_document.h"
+#include "render/renderer.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+using namespace tesmo;
+
+static void PlainWhiteFill(benchmark::State& state)
+{
+    const int side = int(state.range(0));
+    QImage image(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PlainWhiteFill)->Arg(140)->Arg(2800)->Unit(benchmark::kMicrosecond);
+
+static void RenderStartUpDesign(benchmark::State& state)
+{
+    const int side = int(state.range(0));
+    SealDocument doc;
+    RenderState render;
+    QImage image(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        preview(doc, render, image, true);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(RenderStartUpDesign)->Arg(140)->Arg(2800)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

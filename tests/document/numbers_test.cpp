@@ -1,0 +1,101 @@
+#include "document/numbers.h"
+#include "document/units.h"
+
+#include "qstring_printer.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace tesmo;
+
+TEST(Numbers, RoundsHalvesToEven)
+{
+    const struct {
+        double value;
+        qint64 rounded;
+    } cases[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},    {-0.5, 0},  {-1.5, -2},
+        {-2.5, -2}, {71.25, 71}, {2.4999, 2}, {2.5001, 3}, {-7.6, -8},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(Numbers, IntegerDivisionTruncatesAndRemainderTakesDividendSign)
+{
+    EXPECT_EQ(idiv(7, 2), 3);
+    EXPECT_EQ(idiv(-7, 2), -3);
+    EXPECT_EQ(imod(-7, 2), -1);
+    EXPECT_EQ(imod(7, -2), 1);
+    EXPECT_EQ(imod(-250, 100), -50);
+}
+
+class NumberFormat : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(NumberFormat, WritesGeneralFormat)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {19.0, "19"},
+        {0.1, "0.1"},
+        {-12.0, "-12"},
+        {0.45, "0.45"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {0.0001, "0.0001"},
+        {0.00001, "0.00001"},
+        {0.000001, "1E-6"},
+        {0.3 - 0.1, "0.2"}, // 15 significant digits hide the binary noise
+        {1000.0, "1000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST_F(NumberFormat, ReadsBackWhatItWrites)
+{
+    for (double value : {0.0, 0.1, -0.35, 19.0, 2.0 / 3.0, 1e-7, 4.5e20, -123.456})
+        EXPECT_DOUBLE_EQ(*parseNumber(formatNumber(value)), std::stod(formatNumber(value).toStdString()));
+}
+
+TEST_F(NumberFormat, RefusesWhatIsNotANumber)
+{
+    for (const char* text : {"", " ", "-", "abc", "1,5x", "1..2", "e5", "--1"})
+        EXPECT_FALSE(parseNumber(QString::fromLatin1(text)).has_value()) << text;
+    EXPECT_DOUBLE_EQ(*parseNumber(QStringLiteral(" 2.5 ")), 2.5);
+    EXPECT_DOUBLE_EQ(*parseNumber(QStringLiteral("1e3")), 1000.0);
+}
+
+TEST(NumberFormatLocale, UsesTheLocaleDecimalSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_EQ(formatNumber(0.45), QStringLiteral("0,45"));
+    EXPECT_DOUBLE_EQ(*parseNumber(QStringLiteral("0,45")), 0.45);
+    EXPECT_DOUBLE_EQ(*parseNumber(QStringLiteral("0.45")), 0.45);
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST(Units, MillimetresToPixelsRoundHalvesToEven)
+{
+    EXPECT_EQ(mmtop(150, 19.0, 40), 71); // 71.25
+    EXPECT_EQ(mmtop(5, 20.0, 40), 2);    // 2.5
+    EXPECT_EQ(mmtop(7, 20.0, 40), 4);    // 3.5
+    EXPECT_EQ(mmtop(1000, 0.4, 40), 10);
+    EXPECT_EQ(mmtop(150, -19.0, 40), -71);
+}
+
+TEST(Units, EditorPixelsToMillimetres)
+{
+    EXPECT_DOUBLE_EQ(ptomm(75, 40), 20.0);
+    EXPECT_DOUBLE_EQ(ptomm(-75, 40), -20.0);
+    EXPECT_DOUBLE_EQ(ptomm(30, 40), 8.0);
+    EXPECT_DOUBLE_EQ(ptomm(1, 200), 200.0 / 150.0);
+}

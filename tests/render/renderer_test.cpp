@@ -1,0 +1,233 @@
+#include "render/renderer.h"
+
+#include "qstring_printer.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace tesmo;
+
+namespace {
+
+// Stub layers that record their calls and move the inset as a real layer would.
+struct RecordingLayers {
+    QStringList calls;
+    QList<double> lineitInsets;
+    double frameInsetLimit = 10.0; // what the frame call sets InsetLimit to
+    double textDepth = 0.0;        // how far the text layer moves the inset
+
+    SealLayers layers()
+    {
+        SealLayers l;
+        l.lineit = [this](const SealDocument&, RenderState& s, QImage&, const LineitArgs& a) {
+            calls << QStringLiteral("lineit");
+            lineitInsets << a.inset;
+            if (a.inset == 0.0)
+                s.InsetLimit = frameInsetLimit;
+            s.Inset += a.thickness1 + a.thickness2 + a.interval;
+        };
+        l.putalllines = [this](const SealDocument&, RenderState& s, QImage&) {
+            calls << QStringLiteral("putalllines");
+            s.Inset += textDepth;
+        };
+        l.putpicture = [this](const SealDocument&, RenderState& s, QImage&) {
+            calls << QStringLiteral("putpicture@") + QString::number(s.Inset);
+        };
+        l.putcenlines
+            = [this](const SealDocument&, RenderState&, QImage&) { calls << QStringLiteral("putcenlines"); };
+        return l;
+    }
+};
+
+QImage blackImage(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+} // namespace
+
+TEST(Renderer, RefusesAnOutlineThatIsNotReadyAndKeepsTheOldPicture)
+{
+    struct Case {
+        const char* name;
+        OutlineShape kind;
+        bool placed;
+        int points;
+        bool drawing;
+    };
+    const Case refused[] = {
+        {"circle being picked", Circle, false, 0, false},
+        {"rectangle being picked", Rectangle, false, 4, false},
+        {"polyline without points", Polyline, false, 0, false},
+        {"polyline with its first segment following the mouse", Polyline, false, 1, true},
+    };
+    for (const Case& c : refused) {
+        SealDocument doc;
+        doc.OutlineKind = c.kind;
+        doc.OutlinePlaced = c.placed;
+        doc.OutlinePointCount = c.points;
+        doc.PolylineDrawing = c.drawing;
+        RecordingLayers stub;
+        RenderState state;
+        QImage target = blackImage(50);
+        EXPECT_EQ(preview(doc, state, target, false, true, stub.layers()), RenderResult::Refused) << c.name;
+        EXPECT_EQ(target.pixel(25, 25), qRgb(0, 0, 0)) << c.name;
+        EXPECT_TRUE(stub.calls.isEmpty()) << c.name;
+    }
+}
+
+TEST(Renderer, RefusesAHiddenPreviewButNotACreateRender)
+{
+    SealDocument doc;
+    RecordingLayers stub;
+    RenderState state;
+    QImage target = blackImage(50);
+    EXPECT_EQ(preview(doc, state, target, false, false, stub.layers()), RenderResult::Refused);
+    EXPECT_EQ(preview(doc, state, target, true, false, stub.layers()), RenderResult::Drawn);
+    EXPECT_EQ(target.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(Renderer, SegmentOutlineWithoutSegmentsGivesAWhitePicture)
+{
+    SealDocument doc;
+    doc.OutlineKind = Rectangle;
+    doc.OutlinePointCount = 0;
+    RecordingLayers stub;
+    RenderState state;
+    QImage target = blackImage(40);
+    EXPECT_EQ(preview(doc, state, target, false, true, stub.layers()), RenderResult::Drawn);
+    EXPECT_EQ(target.pixel(39, 39), qRgb(255, 255, 255));
+    EXPECT_TRUE(stub.calls.isEmpty());
+}
+
+TEST(Renderer, CallsTheLayersInOrderAndSetsTheRenderState)
+{
+    SealDocument doc; // circle, lines 0.4 + 0.2 with a 0.4 gap, outline line 0.3
+    RecordingLayers stub;
+    stub.textDepth = 2.0;
+    RenderState state;
+    QImage target(300, 200, QImage::Format_RGB32);
+    ASSERT_EQ(preview(doc, state, target, false, true, stub.layers()), RenderResult::Drawn);
+
+    EXPECT_EQ(state.CentreXPx, 150);
+    EXPECT_EQ(state.CentreYPx, 100);
+    EXPECT_EQ(state.TargetSizePx, 200);
+    EXPECT_DOUBLE_EQ(state.InnerRadiusMm, 19.0);
+    // The frame at inset 0, the outline line where the text ended, and the
+    // pictures back at the outline line's outer edge.
+    ASSERT_EQ(stub.lineitInsets.size(), 2);
+    EXPECT_DOUBLE_EQ(stub.lineitInsets[0], 0.0);
+    EXPECT_DOUBLE_EQ(stub.lineitInsets[1], 3.0);
+    EXPECT_EQ(stub.calls, (QStringList{"lineit", "putalllines", "lineit", "putpicture@3", "putcenlines"}));
+}
+
+TEST(Renderer, SkipsLaterLayersOnceTheInsetReachesItsLimit)
+{
+    SealDocument doc;
+    RecordingLayers stub;
+    stub.frameInsetLimit = 5.0;
+    stub.textDepth = 4.0; // 1.0 of frame + 4.0 of text: exactly the limit
+    RenderState state;
+    QImage target(100, 100, QImage::Format_RGB32);
+    preview(doc, state, target, false, true, stub.layers());
+    // The comparisons are strict: at the limit the outline line is skipped,
+    // and the inset then ends 0.3 mm further out, which lets the later layers run.
+    EXPECT_EQ(stub.calls, (QStringList{"lineit", "putalllines", "putpicture@4.7", "putcenlines"}));
+
+    RecordingLayers deeper;
+    deeper.frameInsetLimit = 5.0;
+    deeper.textDepth = 10.0;
+    preview(doc, state, target, false, true, deeper.layers());
+    EXPECT_EQ(deeper.calls, (QStringList{"lineit", "putalllines"}));
+}
+
+TEST(Renderer, LeavesTheProvisionalPolylineSegmentOutOnlyForTheRender)
+{
+    SealDocument doc;
+    doc.OutlineKind = Polyline;
+    doc.OutlinePlaced = false;
+    doc.OutlinePointCount = 3;
+    doc.PolylineDrawing = true;
+    doc.PolylineRubberBand = true;
+    int seenCount = -1;
+    RecordingLayers stub;
+    SealLayers layers = stub.layers();
+    layers.putalllines
+        = [&](const SealDocument&, RenderState& s, QImage&) { seenCount = s.OutlinePointCount; };
+    RenderState state;
+    QImage target(60, 60, QImage::Format_RGB32);
+    preview(doc, state, target, false, true, layers);
+    EXPECT_EQ(seenCount, 2);
+    EXPECT_EQ(doc.OutlinePointCount, 3);
+}
+
+TEST(Renderer, InnerRadiusOfASquareIsItsHalfSide)
+{
+    SealDocument doc;
+    doc.OutlineKind = Rectangle;
+    const OutlineSegment square[]
+        = {{-10, -10, 10, -10}, {10, -10, 10, 10}, {10, 10, -10, 10}, {-10, 10, -10, -10}};
+    for (int i = 0; i < 4; ++i)
+        doc.OutlinePoints[size_t(i + 1)] = square[i];
+    doc.OutlinePointCount = 4;
+    RenderState state;
+    state.OutlinePointCount = 4;
+    getradius(doc, state);
+    EXPECT_NEAR(state.InnerRadiusMm, 10.0, 0.01);
+
+    // A repeated point (a zero-length segment) must not divide by zero.
+    doc.OutlinePoints[5] = {-10, -10, -10, -10};
+    state.OutlinePointCount = 5;
+    getradius(doc, state);
+    EXPECT_NEAR(state.InnerRadiusMm, 10.0, 0.01);
+}
+
+TEST(Renderer, EllipseInnerRadiusIsTheSmallerHalfAxis)
+{
+    SealDocument doc;
+    doc.OutlineKind = Ellipse;
+    doc.OutlineHalfWidthMm = 18.0;
+    doc.OutlineHalfHeightMm = 12.5;
+    RenderState state;
+    getradius(doc, state);
+    EXPECT_DOUBLE_EQ(state.InnerRadiusMm, 12.5);
+}
+
+namespace {
+
+struct RecordingProgress : ProgressSink {
+    QStringList texts;
+    void showProgress(const QString& text) override { texts << text; }
+};
+
+} // namespace
+
+TEST(Renderer, ShowsProgressOnlyInACreateRender)
+{
+    for (bool create : {true, false}) {
+        SealDocument doc;
+        RecordingProgress progress;
+        RenderState state;
+        state.Progress = &progress;
+        RecordingLayers stub;
+        SealLayers layers = stub.layers();
+        bool frameDrawn = false;
+        layers.lineit = [&frameDrawn](const SealDocument&, RenderState& s, QImage&, const LineitArgs&) {
+            if (frameDrawn)
+                return; // only the frame call reports progress here
+            frameDrawn = true;
+            s.startProgress(4);
+            for (int i = 0; i < 4; ++i)
+                s.stepProgress();
+        };
+        QImage target(100, 100, QImage::Format_RGB32);
+        preview(doc, state, target, create, true, layers);
+        if (create)
+            EXPECT_EQ(progress.texts, (QStringList{"Наложение рамки: 25%", "Наложение рамки: 50%",
+                                                   "Наложение рамки: 75%", "Наложение рамки: 100%", ""}));
+        else
+            EXPECT_EQ(progress.texts, QStringList{""}); // the status bar is only cleared
+    }
+}
