@@ -35,6 +35,8 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // The window's controls were laid out for a small 8-point face.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     setWindowTitle(QStringLiteral("Tesmo 0.81"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
