@@ -4,7 +4,11 @@
 
 #include "main_window.h"
 
+#include "app/number_edits.h"
+#include "text/line_settings_page.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
@@ -24,6 +28,20 @@ void TForm1::FormCreate()
     doc_.AutoCorrecting = false;
     doc_.WearBlur = true;
 
+    // 10. Every text line starts with the default settings and a copy of the
+    //     sample underline picture.
+    for (int i = 1; i <= TextLineCount; ++i) {
+        doc_.line(i) = TextLineSettings {};
+        doc_.UnderlinePictures[size_t(i - 1)] = doc_.UnderlineSamplePicture;
+    }
+
+    // 11. Line 1 is the current line; show its settings.
+    doc_.CurrentLine = 1;
+    doc_.line(1).TopIndentMm = 0.2;
+    doc_.line(1).SeparatorKind = quint8(lineSettingsPage_->UpDown20->position());
+    lineSettingsPage_->showSeparator();
+    lineSettingsPage_->changel();
+
     // 13. A private temporary directory, readable only by this user and
     //     removed when the window closes.
     if (tempDir_.isValid())
@@ -38,6 +56,13 @@ void TForm1::FormCreate()
         move(area.width() / 2 - frameGeometry().width() / 2,
              area.height() / 2 - frameGeometry().height() / 2);
     }
+
+    // 19. The spacing between characters, and the switches for all lines as
+    //     their check boxes start.
+    doc_.CharIntervalMm = 0.2;
+    writeNumber(lineSettingsPage_->Edit10, doc_.CharIntervalMm);
+    doc_.MinimalIndent = lineSettingsPage_->CheckBox3->isChecked();
+    doc_.AutoDistribute = lineSettingsPage_->CheckBox4->isChecked();
 
     // 25. Request the first refresh and clear the status bar.
     showr();

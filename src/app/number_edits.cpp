@@ -5,6 +5,9 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tesmo {
 
 std::optional<double> readNumber(const QLineEdit* edit)
@@ -32,6 +35,14 @@ void incr(QLineEdit* edit, int step)
 {
     if (const std::optional<double> value = readNumber(edit))
         writeNumber(edit, *value + step / 10.0);
+}
+
+void incr3(QLineEdit* edit, int step)
+{
+    if (const std::optional<double> value = readNumber(edit)) {
+        const double EditStepValue = std::max(0.0, std::abs(*value) + step / 10.0);
+        writeNumber(edit, EditStepValue);
+    }
 }
 
 } // namespace tesmo

@@ -21,4 +21,12 @@ void writeNumber(QLineEdit* edit, double value);
 // Steps the number in an edit by step / 10 (step +1 or -1), with no bounds.
 void incr(QLineEdit* edit, int step);
 
+// The steppers of the labelled edits. incr3 is for lengths: it steps the
+// absolute value and never goes below 0. incr4 is for signed values.
+void incr3(QLineEdit* edit, int step);
+inline void incr4(QLineEdit* edit, int step)
+{
+    incr(edit, step);
+}
+
 } // namespace tesmo

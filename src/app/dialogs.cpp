@@ -1,0 +1,42 @@
+#include "dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace tesmo {
+
+namespace {
+
+DialogResponder& currentResponder()
+{
+    static DialogResponder responder;
+    return responder;
+}
+
+} // namespace
+
+std::optional<Colour> askColour(QWidget* parent, Colour initial)
+{
+    if (currentResponder().colour)
+        return currentResponder().colour(initial);
+    const QColor chosen = QColorDialog::getColor(QColor(toQRgb(initial)), parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return fromQRgb(chosen.rgb());
+}
+
+QString askOpenFile(QWidget* parent, const QString& filter)
+{
+    if (currentResponder().openFile)
+        return currentResponder().openFile(filter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+DialogResponder setDialogResponder(DialogResponder responder)
+{
+    DialogResponder previous = currentResponder();
+    currentResponder() = std::move(responder);
+    return previous;
+}
+
+} // namespace tesmo

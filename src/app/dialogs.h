@@ -1,0 +1,28 @@
+#pragma once
+
+#include "document/colour.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tesmo {
+
+// The colour and open-file dialogs of the designer. Tests answer them through
+// a responder, so that no modal dialog blocks.
+std::optional<Colour> askColour(QWidget* parent, Colour initial); // nothing on cancel
+QString askOpenFile(QWidget* parent, const QString& filter); // empty on cancel
+
+struct DialogResponder {
+    std::function<std::optional<Colour>(Colour initial)> colour;
+    std::function<QString(const QString& filter)> openFile;
+};
+
+// Replaces the dialogs by a responder (tests); an empty one restores the
+// dialogs. Returns the previous responder.
+DialogResponder setDialogResponder(DialogResponder responder);
+
+} // namespace tesmo
