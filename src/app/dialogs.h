@@ -14,7 +14,7 @@ namespace tesmo {
 // The colour and open-file dialogs of the designer. Tests answer them through
 // a responder, so that no modal dialog blocks.
 std::optional<Colour> askColour(QWidget* parent, Colour initial); // nothing on cancel
-QString askOpenFile(QWidget* parent, const QString& filter); // empty on cancel
+QString askOpenFile(QWidget* parent, const QString& filter);      // empty on cancel
 
 struct DialogResponder {
     std::function<std::optional<Colour>(Colour initial)> colour;

@@ -40,8 +40,8 @@ QLineEdit* makeEdit(QWidget* parent, const char* name)
     return edit;
 }
 
-UpDown* makeUpDown(
-    QWidget* parent, const char* name, int minimum, int maximum, int position, QLineEdit* associate = nullptr)
+UpDown* makeUpDown(QWidget* parent, const char* name, int minimum, int maximum, int position,
+                   QLineEdit* associate = nullptr)
 {
     auto* upDown = new UpDown(parent);
     upDown->setObjectName(QString::fromLatin1(name));
@@ -59,8 +59,8 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& captio
 }
 
 // A caption above an edit and, when given, its up-down.
-QWidget* labeled(
-    QWidget* parent, const QString& caption, QLineEdit* edit, UpDown* upDown, QLabel** label = nullptr)
+QWidget* labeled(QWidget* parent, const QString& caption, QLineEdit* edit, UpDown* upDown,
+                 QLabel** label = nullptr)
 {
     auto* field = new QWidget(parent);
     auto* column = new QVBoxLayout(field);
@@ -148,7 +148,7 @@ void LineSettingsPage::buildLineGroup()
 
     ComboBox1 = new QComboBox(box);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({ QStringLiteral("Снизу"), QStringLiteral("Сверху"), QStringLiteral("Посередине") });
+    ComboBox1->addItems({QStringLiteral("Снизу"), QStringLiteral("Сверху"), QStringLiteral("Посередине")});
     auto* placement = new QWidget(box);
     auto* placementColumn = new QVBoxLayout(placement);
     placementColumn->setContentsMargins(0, 0, 0, 0);
@@ -209,8 +209,9 @@ void LineSettingsPage::buildLineGroup()
     grid->addLayout(sample, 5, 0, 1, 3);
 
     // The picture underline's controls show only while CheckBox6 is ticked.
-    for (QWidget* control : std::initializer_list<QWidget*> { LabeledEdit7, labeledEdit7Label_, Label19,
-             UpDown17, SpeedButton14, Image1, CheckBox8, CheckBox9 })
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{LabeledEdit7, labeledEdit7Label_, Label19, UpDown17, SpeedButton14,
+                                         Image1, CheckBox8, CheckBox9})
         control->hide();
 
     UpDown21 = makeUpDown(this, "UpDown21", 1, TextLineCount, TextLineCount);
@@ -228,7 +229,7 @@ void LineSettingsPage::buildSwitches()
     Edit10 = makeEdit(this, "Edit10");
     UpDown10 = makeUpDown(this, "UpDown10", -UnboundRange, UnboundRange, 0);
     // The spacing matters only while the texts are not stretched.
-    for (QWidget* control : std::initializer_list<QWidget*> { Label15, Edit10, UpDown10 })
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Edit10, UpDown10})
         control->hide();
 
     // UpDown21 sits beside the caption of the line it switches.
@@ -340,8 +341,8 @@ void LineSettingsPage::showUnderlineColour(Colour colour)
 
 void LineSettingsPage::showUnderlinePicture(const QImage& picture)
 {
-    Image1->setPixmap(QPixmap::fromImage(picture).scaled(
-        Image1->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::FastTransformation));
+    Image1->setPixmap(QPixmap::fromImage(picture).scaled(Image1->size() - QSize(2, 2), Qt::KeepAspectRatio,
+                                                         Qt::FastTransformation));
 }
 
 void LineSettingsPage::LabeledEdit1Change()
@@ -371,14 +372,14 @@ void LineSettingsPage::LabeledEdit3Change()
 
 void LineSettingsPage::LabeledEdit4Change()
 {
-    storeInteger(
-        context_, LabeledEdit4, [this](qint32 pct) { currentLine().CharWidthPct = pct <= 0 ? 1 : pct; });
+    storeInteger(context_, LabeledEdit4,
+                 [this](qint32 pct) { currentLine().CharWidthPct = pct <= 0 ? 1 : pct; });
 }
 
 void LineSettingsPage::LabeledEdit6Change()
 {
-    storeInteger(
-        context_, LabeledEdit6, [this](qint32 pct) { currentLine().CharHeightPct = pct <= 0 ? 1 : pct; });
+    storeInteger(context_, LabeledEdit6,
+                 [this](qint32 pct) { currentLine().CharHeightPct = pct <= 0 ? 1 : pct; });
 }
 
 void LineSettingsPage::ComboBox1Change()
@@ -396,7 +397,7 @@ void LineSettingsPage::CheckBox5Click()
 void LineSettingsPage::LabeledEdit5Change()
 {
     storeReal(context_, LabeledEdit5,
-        [this](double mm) { currentLine().Underline.ThicknessMm = std::max(0.0, mm); });
+              [this](double mm) { currentLine().Underline.ThicknessMm = std::max(0.0, mm); });
 }
 
 void LineSettingsPage::UpDown15Click(UpDown::Button button)
@@ -408,8 +409,8 @@ void LineSettingsPage::CheckBox6Click()
 {
     const bool ticked = CheckBox6->isChecked();
     currentLine().UnderlineFromPictures = ticked;
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             LabeledEdit7, labeledEdit7Label_, Label19, UpDown17, SpeedButton14, Image1 })
+    for (QWidget* control : std::initializer_list<QWidget*>{LabeledEdit7, labeledEdit7Label_, Label19,
+                                                            UpDown17, SpeedButton14, Image1})
         control->setVisible(ticked);
     // On an oval the count per side and the mitred corners mean nothing;
     // there the outline page decides whether they show.
@@ -425,7 +426,7 @@ void LineSettingsPage::LabeledEdit7Change()
 {
     // A count of 0 stays 0: what it means is up to the picture ring.
     storeInteger(context_, LabeledEdit7,
-        [this](qint32 count) { currentLine().Underline.Count = count < 0 ? 1 : count; });
+                 [this](qint32 count) { currentLine().Underline.Count = count < 0 ? 1 : count; });
 }
 
 void LineSettingsPage::CheckBox8Click()
@@ -490,7 +491,7 @@ void LineSettingsPage::CheckBox3Click()
 void LineSettingsPage::CheckBox4Click()
 {
     const bool ticked = CheckBox4->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*> { Label15, Edit10, UpDown10 })
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Edit10, UpDown10})
         control->setVisible(!ticked);
     context_.document().AutoDistribute = ticked;
     context_.showr();
@@ -498,8 +499,8 @@ void LineSettingsPage::CheckBox4Click()
 
 void LineSettingsPage::Edit10Change()
 {
-    storeReal(
-        context_, Edit10, [this](double mm) { context_.document().CharIntervalMm = std::max(0.0, mm); });
+    storeReal(context_, Edit10,
+              [this](double mm) { context_.document().CharIntervalMm = std::max(0.0, mm); });
 }
 
 void LineSettingsPage::UpDown10Click(UpDown::Button button)

@@ -65,7 +65,7 @@ std::vector<WordGroup> wordGroups(const SplitRun& run)
                 break;
             }
         }
-        WordGroup group { start, end, 0.0 };
+        WordGroup group{start, end, 0.0};
         for (int c = start; c <= end; ++c)
             group.width += run.widths[size_t(c)];
         groups.push_back(group);
@@ -75,7 +75,7 @@ std::vector<WordGroup> wordGroups(const SplitRun& run)
 }
 
 double assignmentScore(const std::vector<double>& groupWidths, const std::vector<double>& sideLengths,
-    const std::vector<int>& cuts)
+                       const std::vector<int>& cuts)
 {
     const double density = sumOf(groupWidths, groupWidths.size()) / sumOf(sideLengths, cuts.size());
     std::vector<double> terms;
@@ -161,7 +161,7 @@ SideCuts bestcut(const std::vector<double>& groupWidths, const std::vector<doubl
 }
 
 int upperSideCount(const std::vector<double>& sideLengths, double upperLength, double lowerLength,
-    bool hasUpper, bool hasLower)
+                   bool hasUpper, bool hasLower)
 {
     const int n = int(sideLengths.size());
     if (n == 0)
@@ -195,8 +195,8 @@ int upperSideCount(const std::vector<double>& sideLengths, double upperLength, d
     return k;
 }
 
-std::vector<SidePiece> putOnSides(
-    const SplitRun& run, const std::vector<int>& sides, const std::vector<double>& sideLengths)
+std::vector<SidePiece> putOnSides(const SplitRun& run, const std::vector<int>& sides,
+                                  const std::vector<double>& sideLengths)
 {
     const std::vector<WordGroup> groups = wordGroups(run);
     std::vector<double> groupWidths;
@@ -212,7 +212,7 @@ std::vector<SidePiece> putOnSides(
     for (size_t r = 0; r < best.cuts.size(); ++r) {
         // From the first character of the side's first group to the last of
         // its last group, with the spaces between its groups.
-        pieces.push_back({ sides[r], groups[size_t(previous)].first, groups[size_t(best.cuts[r] - 1)].last });
+        pieces.push_back({sides[r], groups[size_t(previous)].first, groups[size_t(best.cuts[r] - 1)].last});
         previous = best.cuts[r];
     }
     return pieces;

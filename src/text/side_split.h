@@ -48,7 +48,7 @@ struct SideCuts {
 // added from the last side to the first. A side of length 0 counts as
 // infinitely bad. groupWidths and sideLengths are in the order of laying.
 double assignmentScore(const std::vector<double>& groupWidths, const std::vector<double>& sideLengths,
-    const std::vector<int>& cuts);
+                       const std::vector<int>& cuts);
 
 // The best assignment of the groups to the sides. With at least as many groups
 // as sides, every side gets at least one group and the least score wins; among
@@ -62,7 +62,7 @@ SideCuts bestcut(const std::vector<double>& groupWidths, const std::vector<doubl
 // text: the share at which both texts are about equally dense. The lower
 // text gets the sides after k (all of them when there is no upper text).
 int upperSideCount(const std::vector<double>& sideLengths, double upperLength, double lowerLength,
-    bool hasUpper, bool hasLower);
+                   bool hasUpper, bool hasLower);
 
 // One piece of a run laid on one side: side counts from 1 like the outline's
 // segments; the characters first..last count from 0 (none when last < first).
@@ -73,8 +73,8 @@ struct SidePiece {
 };
 
 // The pieces of one run laid over the given sides, in the order of laying.
-std::vector<SidePiece> putOnSides(
-    const SplitRun& run, const std::vector<int>& sides, const std::vector<double>& sideLengths);
+std::vector<SidePiece> putOnSides(const SplitRun& run, const std::vector<int>& sides,
+                                  const std::vector<double>& sideLengths);
 
 // Both texts of a line split over the sides of the outline (sideLengths[i] is
 // the length of side i + 1 at the line's inset). Lower pieces run from the

@@ -159,16 +159,16 @@ TEST_F(LineSettingsPageTest, ArrowsStepLengthsByATenthAndNeverBelowZero)
         std::function<double()> stored;
     };
     const Case cases[] = {
-        { "top indent steps its absolute value", page->UpDown11, page->LabeledEdit1, -0.35, UpDown::Next,
-            0.45, [&] { return doc().line(1).TopIndentMm; } },
-        { "bottom indent down", page->UpDown12, page->LabeledEdit2, 1, UpDown::Previous, 0.9,
-            [&] { return doc().line(1).BottomIndentMm; } },
-        { "thickness stops at 0", page->UpDown15, page->LabeledEdit5, 0.05, UpDown::Previous, 0,
-            [&] { return doc().line(1).Underline.ThicknessMm; } },
-        { "spacing up", page->UpDown10, page->Edit10, 0.2, UpDown::Next, 0.3,
-            [&] { return doc().CharIntervalMm; } },
-        { "spacing stops at 0", page->UpDown10, page->Edit10, -0.05, UpDown::Previous, 0,
-            [&] { return doc().CharIntervalMm; } },
+        {"top indent steps its absolute value", page->UpDown11, page->LabeledEdit1, -0.35, UpDown::Next, 0.45,
+         [&] { return doc().line(1).TopIndentMm; }},
+        {"bottom indent down", page->UpDown12, page->LabeledEdit2, 1, UpDown::Previous, 0.9,
+         [&] { return doc().line(1).BottomIndentMm; }},
+        {"thickness stops at 0", page->UpDown15, page->LabeledEdit5, 0.05, UpDown::Previous, 0,
+         [&] { return doc().line(1).Underline.ThicknessMm; }},
+        {"spacing up", page->UpDown10, page->Edit10, 0.2, UpDown::Next, 0.3,
+         [&] { return doc().CharIntervalMm; }},
+        {"spacing stops at 0", page->UpDown10, page->Edit10, -0.05, UpDown::Previous, 0,
+         [&] { return doc().CharIntervalMm; }},
     };
     for (const Case& c : cases) {
         replaceText(c.edit, formatNumber(c.start));
@@ -189,17 +189,17 @@ TEST_F(LineSettingsPageTest, TypedValuesAreStoredWithinTheirRules)
         std::function<double()> field;
     };
     const Case cases[] = {
-        { page->LabeledEdit7, "0", 0, [&] { return line.Underline.Count; } }, // a count of 0 stays
-        { page->LabeledEdit7, "-3", 1, [&] { return line.Underline.Count; } },
-        { page->LabeledEdit4, "0", 1, [&] { return line.CharWidthPct; } },
-        { page->LabeledEdit4, "-5", 1, [&] { return line.CharWidthPct; } },
-        { page->LabeledEdit6, "0", 1, [&] { return line.CharHeightPct; } },
-        { page->LabeledEdit6, "250", 250, [&] { return line.CharHeightPct; } },
-        { page->LabeledEdit5, "-2", 0, [&] { return line.Underline.ThicknessMm; } },
-        { page->Edit10, "-1", 0, [&] { return doc().CharIntervalMm; } },
-        { page->LabeledEdit1, "-1.5", -1.5, [&] { return line.TopIndentMm; } }, // indents are not limited
-        { page->LabeledEdit2, "-0.5", -0.5, [&] { return line.BottomIndentMm; } },
-        { page->LabeledEdit3, "-250", -250, [&] { return line.ShiftPct; } }, // nor the shift
+        {page->LabeledEdit7, "0", 0, [&] { return line.Underline.Count; }}, // a count of 0 stays
+        {page->LabeledEdit7, "-3", 1, [&] { return line.Underline.Count; }},
+        {page->LabeledEdit4, "0", 1, [&] { return line.CharWidthPct; }},
+        {page->LabeledEdit4, "-5", 1, [&] { return line.CharWidthPct; }},
+        {page->LabeledEdit6, "0", 1, [&] { return line.CharHeightPct; }},
+        {page->LabeledEdit6, "250", 250, [&] { return line.CharHeightPct; }},
+        {page->LabeledEdit5, "-2", 0, [&] { return line.Underline.ThicknessMm; }},
+        {page->Edit10, "-1", 0, [&] { return doc().CharIntervalMm; }},
+        {page->LabeledEdit1, "-1.5", -1.5, [&] { return line.TopIndentMm; }}, // indents are not limited
+        {page->LabeledEdit2, "-0.5", -0.5, [&] { return line.BottomIndentMm; }},
+        {page->LabeledEdit3, "-250", -250, [&] { return line.ShiftPct; }}, // nor the shift
     };
     for (const Case& c : cases) {
         replaceText(c.edit, QString::fromUtf8(c.text).replace('.', QLocale().decimalPoint()));
@@ -225,9 +225,9 @@ TEST_F(LineSettingsPageTest, TextThatIsNotANumberIsReportedAndChangesNothing)
         QLineEdit* edit;
         std::function<double()> field;
     } cases[] = {
-        { page->LabeledEdit1, [&] { return doc().line(1).TopIndentMm; } },
-        { page->LabeledEdit7, [&] { return doc().line(1).Underline.Count; } },
-        { page->Edit10, [&] { return doc().CharIntervalMm; } },
+        {page->LabeledEdit1, [&] { return doc().line(1).TopIndentMm; }},
+        {page->LabeledEdit7, [&] { return doc().line(1).Underline.Count; }},
+        {page->Edit10, [&] { return doc().CharIntervalMm; }},
     };
     for (const auto& c : cases) {
         const double before = c.field();
@@ -246,8 +246,8 @@ TEST_F(LineSettingsPageTest, TextThatIsNotANumberIsReportedAndChangesNothing)
 
 TEST_F(LineSettingsPageTest, PictureUnderlineControlsShowWithCheckBox6)
 {
-    const QList<QWidget*> pictureControls { page->LabeledEdit7, page->Label19, page->UpDown17,
-        page->SpeedButton14, page->Image1 };
+    const QList<QWidget*> pictureControls{page->LabeledEdit7, page->Label19, page->UpDown17,
+                                          page->SpeedButton14, page->Image1};
     auto shown = [&](QWidget* w) { return w->isVisibleTo(page); };
     for (QWidget* control : pictureControls)
         EXPECT_FALSE(shown(control)) << control->objectName().toStdString();
@@ -283,8 +283,8 @@ TEST_F(LineSettingsPageTest, SwitchesActOnAllLines)
     EXPECT_TRUE(doc().MinimalIndent);
     EXPECT_TRUE(doc().SplitBySides);
     EXPECT_FALSE(doc().AutoDistribute);
-    for (QWidget* control : { static_cast<QWidget*>(page->Label15), static_cast<QWidget*>(page->Edit10),
-             static_cast<QWidget*>(page->UpDown10) })
+    for (QWidget* control : {static_cast<QWidget*>(page->Label15), static_cast<QWidget*>(page->Edit10),
+                             static_cast<QWidget*>(page->UpDown10)})
         EXPECT_TRUE(control->isVisibleTo(page)) << control->objectName().toStdString();
     QTest::mouseClick(page->CheckBox4, Qt::LeftButton);
     EXPECT_TRUE(doc().AutoDistribute);
@@ -294,7 +294,7 @@ TEST_F(LineSettingsPageTest, SwitchesActOnAllLines)
 TEST_F(LineSettingsPageTest, UnderlineColourComesFromTheColourDialog)
 {
     std::optional<Colour> answer = 0x0000FF; // red
-    setDialogResponder({ [&](Colour) { return answer; }, {} });
+    setDialogResponder({[&](Colour) { return answer; }, {}});
     QTest::mouseClick(page->Panel4, Qt::LeftButton);
     EXPECT_EQ(doc().line(1).UnderlineColour, 0x0000FFu);
     EXPECT_EQ(page->Panel4->palette().color(QPalette::Button), QColor(255, 0, 0));
@@ -331,10 +331,10 @@ TEST_F(LineSettingsPageTest, UnderlinePictureIsReadAsAMaskForTheCurrentLine)
 
     QString answer = path;
     QString filterAsked;
-    setDialogResponder({ {}, [&](const QString& filter) {
+    setDialogResponder({{}, [&](const QString& filter) {
                             filterAsked = filter;
                             return answer;
-                        } });
+                        }});
     showLine(2);
     QTest::mouseClick(page->CheckBox6, Qt::LeftButton);
     QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);

@@ -27,8 +27,8 @@ std::vector<std::string> groupTexts(const std::string& text)
     std::vector<std::string> texts;
     for (const WordGroup& group : wordGroups(runOf(text)))
         texts.push_back(group.last < group.first
-                ? std::string()
-                : text.substr(size_t(group.first), size_t(group.last - group.first + 1)));
+                            ? std::string()
+                            : text.substr(size_t(group.first), size_t(group.last - group.first + 1)));
     return texts;
 }
 
@@ -89,17 +89,17 @@ TEST(WordGroups, SpacesBetweenWordsAreShared)
         std::string text;
         std::vector<std::string> groups;
     } cases[] = {
-        { "stamp", { "stamp" } },
-        { "ab cd", { "ab", "cd" } }, // a single space belongs to neither word
-        { "ab  cd", { "ab ", "cd" } }, // one stays before, one is dropped
-        { "ab   cd", { "ab ", " cd" } }, // and the rest goes with the next word
-        { "ab     cd", { "ab  ", "  cd" } },
-        { "a b c", { "a", "b", "c" } },
-        { " ab", { "", "ab" } }, // a leading space gives an empty group
-        { "   ab", { "", "  ab" } },
-        { "ab  ", { "ab " } }, // trailing spaces: half stay
-        { " ", { "" } },
-        { "x", { "x" } },
+        {"stamp", {"stamp"}},
+        {"ab cd", {"ab", "cd"}},     // a single space belongs to neither word
+        {"ab  cd", {"ab ", "cd"}},   // one stays before, one is dropped
+        {"ab   cd", {"ab ", " cd"}}, // and the rest goes with the next word
+        {"ab     cd", {"ab  ", "  cd"}},
+        {"a b c", {"a", "b", "c"}},
+        {" ab", {"", "ab"}}, // a leading space gives an empty group
+        {"   ab", {"", "  ab"}},
+        {"ab  ", {"ab "}}, // trailing spaces: half stay
+        {" ", {""}},
+        {"x", {"x"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(groupTexts(c.text), c.groups) << '"' << c.text << '"';
@@ -113,7 +113,7 @@ TEST(WordGroups, WidthsAddTheGroupsCharacters)
     EXPECT_DOUBLE_EQ(groups[0].width, 1 + 2 + 3);
     EXPECT_DOUBLE_EQ(groups[1].width, 2 + 3 + 1);
     EXPECT_DOUBLE_EQ(wordGroups(runOf(" ab"))[0].width, 0.0);
-    EXPECT_TRUE(wordGroups(SplitRun {}).empty());
+    EXPECT_TRUE(wordGroups(SplitRun{}).empty());
 }
 
 TEST(Bestcut, AgreesWithTheExhaustiveSearch)
@@ -137,7 +137,7 @@ TEST(Bestcut, AgreesWithTheExhaustiveSearch)
         for (double& a : sideLengths)
             a = whole ? double(1 + small(random)) : value();
 
-        ExhaustiveSearch reference { groupWidths, sideLengths, std::vector<int>(sideLengths.size() + 1) };
+        ExhaustiveSearch reference{groupWidths, sideLengths, std::vector<int>(sideLengths.size() + 1)};
         reference.search(1, 0);
         const SideCuts fast = bestcut(groupWidths, sideLengths);
         ASSERT_EQ(fast.cuts, reference.bestCut) << "trial " << trial;
@@ -148,40 +148,40 @@ TEST(Bestcut, AgreesWithTheExhaustiveSearch)
 TEST(Bestcut, EvenWordsOnEqualSidesTakeTheEarliestBest)
 {
     // Six equal words on three equal sides: two words a side is exact.
-    const SideCuts best = bestcut({ 2, 2, 2, 2, 2, 2 }, { 10, 10, 10 });
-    EXPECT_EQ(best.cuts, (std::vector<int> { 2, 4, 6 }));
+    const SideCuts best = bestcut({2, 2, 2, 2, 2, 2}, {10, 10, 10});
+    EXPECT_EQ(best.cuts, (std::vector<int>{2, 4, 6}));
     EXPECT_EQ(best.score, 0.0);
     // Two equal words on three sides of which the first two are equal: the
     // words go alone on the first two sides.
-    EXPECT_EQ(bestcut({ 3, 3 }, { 5, 5, 5 }).cuts, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(bestcut({3, 3}, {5, 5, 5}).cuts, (std::vector<int>{1, 2}));
     // Three words on two equal sides: splitting 1 | 2 and 2 | 1 score the same;
     // the smaller first cut wins.
-    EXPECT_EQ(bestcut({ 1, 1, 1 }, { 4, 4 }).cuts, (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(bestcut({1, 1, 1}, {4, 4}).cuts, (std::vector<int>{1, 3}));
 }
 
 TEST(Bestcut, NoSideOrNoGroupGivesNoAssignment)
 {
-    EXPECT_TRUE(bestcut({ 1, 2 }, {}).cuts.empty());
-    EXPECT_TRUE(bestcut({}, { 5 }).cuts.empty());
+    EXPECT_TRUE(bestcut({1, 2}, {}).cuts.empty());
+    EXPECT_TRUE(bestcut({}, {5}).cuts.empty());
 }
 
 TEST(UpperSideCount, SharesTheSidesByDensity)
 {
-    const std::vector<double> square { 10, 10, 10, 10 };
+    const std::vector<double> square{10, 10, 10, 10};
     const struct {
         const char* what;
         std::vector<double> sides;
         double upper, lower;
         int k;
     } cases[] = {
-        { "three times longer upper text", square, 30, 10, 3 },
-        { "equal texts", square, 10, 10, 2 },
-        { "upper only takes every side", square, 10, 0, 4 },
-        { "lower only: the least deviation", square, 0, 10, 1 },
-        { "one side for both", { 10 }, 10, 10, 0 },
-        { "one side for the upper text", { 10 }, 10, 0, 1 },
-        { "equal deviations: the first wins", { 10, 0, 10 }, 10, 10, 1 },
-        { "no side", {}, 10, 10, 0 },
+        {"three times longer upper text", square, 30, 10, 3},
+        {"equal texts", square, 10, 10, 2},
+        {"upper only takes every side", square, 10, 0, 4},
+        {"lower only: the least deviation", square, 0, 10, 1},
+        {"one side for both", {10}, 10, 10, 0},
+        {"one side for the upper text", {10}, 10, 0, 1},
+        {"equal deviations: the first wins", {10, 0, 10}, 10, 10, 1},
+        {"no side", {}, 10, 10, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(upperSideCount(c.sides, c.upper, c.lower, c.upper > 0, c.lower > 0), c.k) << c.what;
@@ -189,29 +189,29 @@ TEST(UpperSideCount, SharesTheSidesByDensity)
 
 TEST(SplitBySides, PlacesWholeWordsOnTheSides)
 {
-    const std::vector<double> square { 10, 10, 10, 10 };
+    const std::vector<double> square{10, 10, 10, 10};
     // One word: one group, alone on the first side of the share.
-    SideSplit split = splitBySides(square, runOf("stamp"), SplitRun {});
-    expectPieces(split.upper, { { 1, 0, 4 } });
+    SideSplit split = splitBySides(square, runOf("stamp"), SplitRun{});
+    expectPieces(split.upper, {{1, 0, 4}});
     EXPECT_TRUE(split.lower.empty());
 
     // Two words and one space, upper text only: a side each, the space dropped.
-    split = splitBySides(square, runOf("ab cd"), SplitRun {});
-    expectPieces(split.upper, { { 1, 0, 1 }, { 2, 3, 4 } });
+    split = splitBySides(square, runOf("ab cd"), SplitRun{});
+    expectPieces(split.upper, {{1, 0, 1}, {2, 3, 4}});
 
     // Two spaces: the first word keeps one of them.
-    split = splitBySides(square, runOf("ab  cd"), SplitRun {});
-    expectPieces(split.upper, { { 1, 0, 2 }, { 2, 4, 5 } });
+    split = splitBySides(square, runOf("ab  cd"), SplitRun{});
+    expectPieces(split.upper, {{1, 0, 2}, {2, 4, 5}});
 
     // Lower text only: every side, from the last one backwards.
-    split = splitBySides(square, SplitRun {}, runOf("ab cd"));
+    split = splitBySides(square, SplitRun{}, runOf("ab cd"));
     EXPECT_TRUE(split.upper.empty());
-    expectPieces(split.lower, { { 4, 0, 1 }, { 3, 3, 4 } });
+    expectPieces(split.lower, {{4, 0, 1}, {3, 3, 4}});
 
     // One side and both texts: the lower text gets it.
-    split = splitBySides({ 25 }, runOf("ab"), runOf("cd ef"));
+    split = splitBySides({25}, runOf("ab"), runOf("cd ef"));
     EXPECT_TRUE(split.upper.empty());
-    expectPieces(split.lower, { { 1, 0, 4 } });
+    expectPieces(split.lower, {{1, 0, 4}});
 
     // No sides: nothing is laid.
     split = splitBySides({}, runOf("ab"), runOf("cd"));
@@ -229,10 +229,10 @@ TEST(SplitBySides, BothTextsShareTheSidesAndFillThemEvenly)
     }();
     SplitRun lower = runOf("ggg");
     std::fill(lower.widths.begin(), lower.widths.end(), 1.0);
-    const SideSplit split = splitBySides({ 10, 10, 10, 10 }, upper, lower);
+    const SideSplit split = splitBySides({10, 10, 10, 10}, upper, lower);
     // Upper 23 mm against lower 3 mm: three sides above, two words on each.
-    expectPieces(split.upper, { { 1, 0, 6 }, { 2, 8, 14 }, { 3, 16, 22 } });
-    expectPieces(split.lower, { { 4, 0, 2 } });
+    expectPieces(split.upper, {{1, 0, 6}, {2, 8, 14}, {3, 16, 22}});
+    expectPieces(split.lower, {{4, 0, 2}});
 }
 
 TEST(PutOnSides, FollowsTheGivenSideOrderAndLengths)
@@ -241,7 +241,7 @@ TEST(PutOnSides, FollowsTheGivenSideOrderAndLengths)
     // piece meets depends on the order of laying.
     SplitRun run = runOf("aaaaaaaa b c");
     std::fill(run.widths.begin(), run.widths.end(), 1.0);
-    const std::vector<double> lengths { 2, 20 };
-    expectPieces(putOnSides(run, sidesFrom(2, 1), lengths), { { 2, 0, 9 }, { 1, 11, 11 } });
-    expectPieces(putOnSides(run, sidesFrom(1, 2), lengths), { { 1, 0, 7 }, { 2, 9, 11 } });
+    const std::vector<double> lengths{2, 20};
+    expectPieces(putOnSides(run, sidesFrom(2, 1), lengths), {{2, 0, 9}, {1, 11, 11}});
+    expectPieces(putOnSides(run, sidesFrom(1, 2), lengths), {{1, 0, 7}, {2, 9, 11}});
 }
