@@ -202,6 +202,7 @@ void LineSettingsPage::buildLineGroup()
     sides->addWidget(CheckBox9);
     grid->addLayout(sides, 4, 1, 1, 2);
     auto* sample = new QHBoxLayout;
+    sample->setSpacing(6);
     sample->addWidget(Label19);
     sample->addWidget(Image1);
     sample->addWidget(SpeedButton14);
