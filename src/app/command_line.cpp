@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "document/seal_document.h"
+#include "outline/outline_argument.h"
 #include "render/renderer.h"
 
 #include <QCommandLineParser>
@@ -39,12 +40,28 @@ void addRenderOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("size"),
                       QStringLiteral("Side of the square raster in pixels (250 to 2800, default 1000)."),
                       QStringLiteral("px"), QStringLiteral("1000")});
+    parser.addOption({QStringLiteral("outline"),
+                      QStringLiteral("The outline: circle:R, ellipse:AxB, rectangle:AxB or polygon:NxR "
+                                     "(radius and half sizes in mm, N corners; default circle:19)."),
+                      QStringLiteral("shape")});
+    parser.addOption({QStringLiteral("seal-size"),
+                      QStringLiteral("Millimetres spanned by the picture's side (1 to 200, default 40)."),
+                      QStringLiteral("mm")});
 }
 
 // Applies the design options to the start-up design. Returns an error text,
 // or an empty one when every option was understood.
-QString configureDocument(const QCommandLineParser&, SealDocument&)
+QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
 {
+    // The seal size first: the outline's editor sizes are measured in it.
+    if (parser.isSet(QStringLiteral("seal-size")))
+        if (QString error = applySealSizeArgument(parser.value(QStringLiteral("seal-size")), doc);
+            !error.isEmpty())
+            return error;
+    if (parser.isSet(QStringLiteral("outline")))
+        if (QString error = applyOutlineArgument(parser.value(QStringLiteral("outline")), doc);
+            !error.isEmpty())
+            return error;
     return QString();
 }
 

@@ -5,6 +5,10 @@
 #include "main_window.h"
 
 #include "app/number_edits.h"
+#include "document/units.h"
+#include "outline/outline_page.h"
+#include "outline/shape_editor_widget.h"
+#include "outline/shape_group_widget.h"
 #include "text/line_settings_page.h"
 
 #include <QApplication>
@@ -12,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
+#include <QSpinBox>
 
 namespace tesmo {
 
@@ -64,9 +69,32 @@ void TForm1::FormCreate()
     doc_.MinimalIndent = lineSettingsPage_->CheckBox3->isChecked();
     doc_.AutoDistribute = lineSettingsPage_->CheckBox4->isChecked();
 
-    // 25. Request the first refresh and clear the status bar.
+    ShapeGroupWidget& shape = *outlinePage_->shapeGroup();
+
+    // 21. The seal size as the spin edit shows it.
+    doc_.SealSizeMm = shape.SpinEdit1->value();
+
+    // 22. The outline radius.
+    doc_.OutlineRadiusMm = 19.0;
+
+    // 23. The size edits; their handlers set the half sizes and the editor's
+    //     pixel sizes from the texts.
+    writeNumber(shape.Edit6, doc_.OutlineRadiusMm);
+    writeNumber(shape.Edit7, doc_.OutlineRadiusMm);
+
+    // 24. The placed circle.
+    doc_.OutlinePlaced = true;
+    doc_.CornerCount = shape.spinedit2->value();
+    doc_.OutlineKind = Circle;
+    doc_.ShapePreviewRadiusPx = qint32(mmtop(150, doc_.OutlineRadiusMm, doc_.SealSizeMm));
+
+    // 25. Draw the outline editor, request the first refresh and clear the
+    //     status bar.
+    shape.clearform();
+    shape.showform();
     showr();
     setStatusText(QString());
+    shape.sform->unsetCursor();
 }
 
 } // namespace tesmo

@@ -4,7 +4,11 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace tesmo {
+
+class ShapeGroupWidget;
 
 // The page "Форма": the outline shape with its editor, and the frame.
 class OutlinePage : public QWidget {
@@ -12,8 +16,12 @@ class OutlinePage : public QWidget {
 public:
     OutlinePage(DesignerContext& context, QWidget* parent = nullptr);
 
+    ShapeGroupWidget* shapeGroup() const { return shapeGroup_; }
+
 private:
     DesignerContext& context_;
+    QHBoxLayout* row_;
+    ShapeGroupWidget* shapeGroup_;
 };
 
 } // namespace tesmo

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tesmo::canvas {
@@ -13,6 +14,34 @@ void preparePainter(QPainter& painter, QRgb pen, QRgb brush)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor::fromRgb(pen), 0)); // cosmetic 1-pixel pen
     painter.setBrush(QColor::fromRgb(brush));
+}
+
+// Cuts the line from `from` to `to` to the box [-1, width] x [-1, height]
+// (Liang-Barsky). False when the line misses the box.
+bool clipToBox(QPointF& from, QPointF& to, int width, int height)
+{
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    double enter = 0.0, leave = 1.0;
+    const double p[4] = { -dx, dx, -dy, dy };
+    const double q[4] = { from.x() + 1, width - from.x(), from.y() + 1, height - from.y() };
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    const QPointF start = from;
+    from = start + (to - start) * enter;
+    to = start + (to - start) * leave;
+    return true;
 }
 
 } // namespace
@@ -49,6 +78,19 @@ void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush)
 
 void lineWithoutEnd(QImage& image, QPoint from, QPoint to, QRgb pen)
 {
+    // A line far longer than any picture (an absurd typed size) is first cut
+    // to the picture, so that drawing it never takes noticeably long. Its end
+    // then lies outside the picture, where leaving out the end pixel changes
+    // nothing; the pixels inside may differ by one from the uncut line.
+    constexpr qint64 LongLine = 1 << 16;
+    if (std::abs(qint64(to.x()) - from.x()) > LongLine || std::abs(qint64(to.y()) - from.y()) > LongLine) {
+        QPointF a(from), b(to);
+        if (!clipToBox(a, b, image.width(), image.height()))
+            return;
+        from = a.toPoint();
+        to = b.toPoint();
+    }
+
     // Bresenham, stopping one pixel short of the end point.
     int x = from.x(), y = from.y();
     const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
