@@ -91,49 +91,12 @@ void pickedRectangle(const SealDocument& doc, QImage& picture)
     line(picture, c - dx, c - dy, c - dx, c + dy);
 }
 
-void placedOutline(SealDocument& doc, QImage& picture)
+// A placed outline is drawn from its millimetre sizes.
+void refreshPixelSizes(SealDocument& doc)
 {
     doc.ShapePreviewDxPx = qint32(mmtop(EditorSidePx, doc.OutlineHalfWidthMm, doc.SealSizeMm));
     doc.ShapePreviewDyPx = qint32(mmtop(EditorSidePx, doc.OutlineHalfHeightMm, doc.SealSizeMm));
     doc.ShapePreviewRadiusPx = qint32(mmtop(EditorSidePx, doc.OutlineRadiusMm, doc.SealSizeMm));
-    switch (doc.OutlineKind) {
-    case Polyline:
-    case RegularPolygon:
-    case Rectangle:
-        segments(doc, picture);
-        break;
-    case Ellipse:
-        centredEllipse(picture, doc.ShapePreviewDxPx, doc.ShapePreviewDyPx);
-        break;
-    case Circle:
-        centredEllipse(picture, doc.ShapePreviewRadiusPx, doc.ShapePreviewRadiusPx);
-        break;
-    case NoOutline:
-        break;
-    }
-}
-
-void pickedOutline(SealDocument& doc, QImage& picture)
-{
-    switch (doc.OutlineKind) {
-    case Polyline:
-        segments(doc, picture);
-        break;
-    case RegularPolygon:
-        pickedPolygon(doc, picture);
-        break;
-    case Ellipse:
-        centredEllipse(picture, doc.ShapePreviewDxPx, doc.ShapePreviewDyPx);
-        break;
-    case Circle:
-        centredEllipse(picture, doc.ShapePreviewRadiusPx, doc.ShapePreviewRadiusPx);
-        break;
-    case Rectangle:
-        pickedRectangle(doc, picture);
-        break;
-    case NoOutline:
-        break;
-    }
 }
 
 } // namespace
@@ -154,9 +117,26 @@ void clearform(QImage& picture)
 void showform(SealDocument& doc, QImage& picture)
 {
     if (doc.OutlinePlaced)
-        placedOutline(doc, picture);
-    else
-        pickedOutline(doc, picture);
+        refreshPixelSizes(doc);
+    switch (doc.OutlineKind) {
+    case Polyline:
+        segments(doc, picture);
+        break;
+    case RegularPolygon:
+        doc.OutlinePlaced ? segments(doc, picture) : pickedPolygon(doc, picture);
+        break;
+    case Rectangle:
+        doc.OutlinePlaced ? segments(doc, picture) : pickedRectangle(doc, picture);
+        break;
+    case Ellipse:
+        centredEllipse(picture, doc.ShapePreviewDxPx, doc.ShapePreviewDyPx);
+        break;
+    case Circle:
+        centredEllipse(picture, doc.ShapePreviewRadiusPx, doc.ShapePreviewRadiusPx);
+        break;
+    case NoOutline:
+        break;
+    }
     centreMark(picture);
 }
 
