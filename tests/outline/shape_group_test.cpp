@@ -49,6 +49,7 @@ protected:
         // The mouse reaches the editor only on the page shown.
         window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->setCurrentWidget(group->parentWidget());
         window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         doc = &window->document();
         forgetRefresh();
     }
