@@ -58,7 +58,7 @@ void segments(SealDocument& doc, QImage& picture)
     for (int i = 1; i <= count; ++i) {
         const OutlineSegment& s = doc.OutlinePoints[size_t(i)];
         line(picture, editorPx(s.X1, doc.SealSizeMm), editorPx(s.Y1, doc.SealSizeMm),
-            editorPx(s.X2, doc.SealSizeMm), editorPx(s.Y2, doc.SealSizeMm));
+             editorPx(s.X2, doc.SealSizeMm), editorPx(s.Y2, doc.SealSizeMm));
     }
 }
 
@@ -77,7 +77,7 @@ void pickedPolygon(const SealDocument& doc, QImage& picture)
         const double from = angle(k), to = angle(k + 1);
         const qint64 endY = n == 3 ? qint64(r * std::sin(to)) : roundHalfEven(r * std::sin(to));
         line(picture, int(roundHalfEven(r * std::cos(from))) + c, int(roundHalfEven(r * std::sin(from))) + c,
-            int(roundHalfEven(r * std::cos(to))) + c, int(endY) + c);
+             int(roundHalfEven(r * std::cos(to))) + c, int(endY) + c);
     }
 }
 
@@ -147,7 +147,7 @@ QString coordinatesText(int x, int y, qint32 sealSizeMm)
     };
     const QString first = QStringLiteral("Координаты  X = ") + tenths(x) + QStringLiteral(" мм, ");
     return first.leftJustified(26, QLatin1Char(' ')) + QStringLiteral("Y = ") + tenths(y)
-        + QStringLiteral(" мм");
+           + QStringLiteral(" мм");
 }
 
 void trackMouse(SealDocument& doc, int x, int y)

@@ -40,8 +40,8 @@ std::vector<OutlineSegment> regularPolygon(int corners, double radius, int first
     segments.reserve(size_t(corners));
     for (int k = 0; k < corners; ++k) {
         const double from = angle(k), to = angle(k + 1);
-        segments.push_back({ radius * std::cos(from), radius * std::sin(from), radius * std::cos(to),
-            radius * std::sin(to) });
+        segments.push_back(
+            {radius * std::cos(from), radius * std::sin(from), radius * std::cos(to), radius * std::sin(to)});
     }
     return segments;
 }
@@ -49,7 +49,7 @@ std::vector<OutlineSegment> regularPolygon(int corners, double radius, int first
 std::array<OutlineSegment, 4> rectangleSegments(double halfWidth, double halfHeight)
 {
     const double w = halfWidth, h = halfHeight;
-    return { { { -w, -h, w, -h }, { w, -h, w, h }, { w, h, -w, h }, { -w, h, -w, -h } } };
+    return {{{-w, -h, w, -h}, {w, -h, w, h}, {w, h, -w, h}, {-w, h, -w, -h}}};
 }
 
 void storeSegments(OutlinePointArray& points, std::span<const OutlineSegment> segments)

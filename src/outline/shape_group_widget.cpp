@@ -28,10 +28,10 @@ QIcon kindIcon(OutlineShape kind)
     painter.setPen(QPen(Qt::black, 1.5));
     switch (kind) {
     case Polyline:
-        painter.drawPolyline(QPolygonF({ { 2, 15 }, { 6, 4 }, { 10, 12 }, { 16, 3 } }));
+        painter.drawPolyline(QPolygonF({{2, 15}, {6, 4}, {10, 12}, {16, 3}}));
         break;
     case RegularPolygon:
-        painter.drawPolygon(QPolygonF({ { 9, 2 }, { 16, 7 }, { 13.5, 15.5 }, { 4.5, 15.5 }, { 2, 7 } }));
+        painter.drawPolygon(QPolygonF({{9, 2}, {16, 7}, {13.5, 15.5}, {4.5, 15.5}, {2, 7}}));
         break;
     case Ellipse:
         painter.drawEllipse(QRectF(1.5, 4.5, 15, 9));
@@ -72,8 +72,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 }
 
 // An edit with its up-down to the right, at (x, y).
-QLineEdit* editWithUpDown(
-    QWidget* parent, const char* name, UpDown*& upDown, const char* upDownName, int x, int y)
+QLineEdit* editWithUpDown(QWidget* parent, const char* name, UpDown*& upDown, const char* upDownName, int x,
+                          int y)
 {
     auto* edit = named<QLineEdit>(parent, name);
     edit->setGeometry(x, y, 58, 22);
@@ -127,11 +127,11 @@ void ShapeGroupWidget::buildControls()
         const char* hint;
     };
     const KindButton kinds[] = {
-        { SpeedButton4, "SpeedButton4", Polyline, "Ломанная линия(для истинных извращенцев)" },
-        { SpeedButton5, "SpeedButton5", RegularPolygon, "Правильный многоугольник" },
-        { SpeedButton6, "SpeedButton6", Ellipse, "Эллипс" },
-        { SpeedButton7, "SpeedButton7", Circle, "Окружность" },
-        { SpeedButton8, "SpeedButton8", Rectangle, "Прямоугольник" },
+        {SpeedButton4, "SpeedButton4", Polyline, "Ломанная линия(для истинных извращенцев)"},
+        {SpeedButton5, "SpeedButton5", RegularPolygon, "Правильный многоугольник"},
+        {SpeedButton6, "SpeedButton6", Ellipse, "Эллипс"},
+        {SpeedButton7, "SpeedButton7", Circle, "Окружность"},
+        {SpeedButton8, "SpeedButton8", Rectangle, "Прямоугольник"},
     };
     auto* group = new QButtonGroup(this); // one of the five is always down
     int x = 10;
@@ -200,7 +200,7 @@ void ShapeGroupWidget::redraw()
 
 void ShapeGroupWidget::enableSizeEdits(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { Edit6, Edit7, UpDown6, UpDown7 })
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
         w->setEnabled(enabled);
 }
 
@@ -226,11 +226,11 @@ void ShapeGroupWidget::showCheckBoxes(std::initializer_list<const char*> names, 
 // Even spacing and a count for each side make no sense on a round outline.
 void ShapeGroupWidget::arrangeOtherPages()
 {
-    showCheckBoxes({ "CheckBox2", "CheckBox7" }, true);
+    showCheckBoxes({"CheckBox2", "CheckBox7"}, true);
     if (const QCheckBox* fromPictures = otherCheckBox("CheckBox6"); fromPictures && fromPictures->isChecked())
-        showCheckBoxes({ "CheckBox8", "CheckBox9" }, true);
+        showCheckBoxes({"CheckBox8", "CheckBox9"}, true);
     if (doc_.OutlineKind == Ellipse || doc_.OutlineKind == Circle)
-        showCheckBoxes({ "CheckBox2", "CheckBox7", "CheckBox8", "CheckBox9" }, false);
+        showCheckBoxes({"CheckBox2", "CheckBox7", "CheckBox8", "CheckBox9"}, false);
 }
 
 void ShapeGroupWidget::arrangeControls()
@@ -238,8 +238,8 @@ void ShapeGroupWidget::arrangeControls()
     Label10->setText(QStringLiteral("Радиус X"));
     Label11->setText(QStringLiteral("Радиус Y"));
     Label11->show();
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             Label12, Label13, label3, spinedit2, Edit8, Edit9, UpDown8, UpDown9 })
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label12, Label13, label3, spinedit2, Edit8, Edit9, UpDown8, UpDown9})
         w->hide();
     Edit7->show();
     UpDown7->show();
@@ -247,25 +247,25 @@ void ShapeGroupWidget::arrangeControls()
 
     switch (doc_.OutlineKind) {
     case Polyline:
-        for (QWidget* w : std::initializer_list<QWidget*> { Label12, Label13, label3, spinedit2 })
+        for (QWidget* w : std::initializer_list<QWidget*>{Label12, Label13, label3, spinedit2})
             w->show();
         label3->setText(QStringLiteral("Номер линии"));
         spinedit2->setMinimum(0);
         if (!doc_.LoadingParameters) {
-            for (QLineEdit* edit : { Edit6, Edit7, Edit8, Edit9 })
+            for (QLineEdit* edit : {Edit6, Edit7, Edit8, Edit9})
                 edit->setText(QStringLiteral("0"));
             spinedit2->setValue(0);
         }
         Label10->setText(QStringLiteral("X1"));
         Label11->setText(QStringLiteral("Y1"));
         enableSizeEdits(true);
-        for (QWidget* w : std::initializer_list<QWidget*> { Edit8, Edit9, UpDown8, UpDown9 })
+        for (QWidget* w : std::initializer_list<QWidget*>{Edit8, Edit9, UpDown8, UpDown9})
             w->show();
         break;
     case RegularPolygon:
     case Circle:
         Label10->setText(QStringLiteral("Радиус"));
-        for (QWidget* w : std::initializer_list<QWidget*> { Label11, Edit7, UpDown7 })
+        for (QWidget* w : std::initializer_list<QWidget*>{Label11, Edit7, UpDown7})
             w->hide();
         if (doc_.OutlineKind == RegularPolygon) {
             label3->setText(QStringLiteral("Кол-во углов"));

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "outline/outline_argument.h"
 #include "outline/outline_shapes.h"
+#include "qstring_printer.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -53,9 +54,13 @@ TEST(OutlineArgument, SetsEachKindAsTypedSizesDo)
 
 TEST(OutlineArgument, RefusesWhatItCannotBuildAndChangesNothing)
 {
-    const char* bad[]
-        = { "circle", "circle:", "circle:0", "circle:-3", "circle:1x2", "circle:abc", "ellipse:5",
-              "rectangle:5x", "polygon:2x5", "polygon:101x5", "polygon:3.5x5", "polygon:5", "square:4", "" };
+    const char* bad[] = {"circle",        "circle:",
+                         "circle:0",      "circle:-3",
+                         "circle:1x2",    "circle:abc",
+                         "ellipse:5",     "rectangle:5x",
+                         "polygon:2x5",   "polygon:101x5",
+                         "polygon:3.5x5", "polygon:5",
+                         "square:4",      ""};
     for (const char* text : bad) {
         SealDocument doc;
         EXPECT_FALSE(applyOutlineArgument(QString::fromLatin1(text), doc).isEmpty()) << text;
@@ -72,8 +77,8 @@ TEST(SealSizeArgument, TakesWholeMillimetresFromOneTo200)
         bool accepted;
         int size;
     };
-    const Case cases[] = { { "1", true, 1 }, { "200", true, 200 }, { "55", true, 55 }, { "0", false, 40 },
-        { "201", false, 40 }, { "-5", false, 40 }, { "2.5", false, 40 }, { "abc", false, 40 } };
+    const Case cases[] = {{"1", true, 1},     {"200", true, 200}, {"55", true, 55},   {"0", false, 40},
+                          {"201", false, 40}, {"-5", false, 40},  {"2.5", false, 40}, {"abc", false, 40}};
     for (const Case& c : cases) {
         SealDocument doc;
         EXPECT_EQ(applySealSizeArgument(QString::fromLatin1(c.text), doc).isEmpty(), c.accepted) << c.text;
@@ -85,20 +90,21 @@ TEST(RenderCommand, RendersEveryKindAndRefusesABadOutline)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* outline : { "circle:15", "ellipse:18x10", "rectangle:15x10", "polygon:5x17" }) {
+    for (const char* outline : {"circle:15", "ellipse:18x10", "rectangle:15x10", "polygon:5x17"}) {
         const QString file = dir.filePath(QString::fromLatin1(outline).replace(':', '_') + ".png");
-        const QStringList arguments { QStringLiteral("render"), QStringLiteral("-o"), file,
-            QStringLiteral("--size"), QStringLiteral("300"), QStringLiteral("--outline"),
-            QString::fromLatin1(outline), QStringLiteral("--seal-size"), QStringLiteral("50") };
+        const QStringList arguments{
+            QStringLiteral("render"),     QStringLiteral("-o"),          file,
+            QStringLiteral("--size"),     QStringLiteral("300"),         QStringLiteral("--outline"),
+            QString::fromLatin1(outline), QStringLiteral("--seal-size"), QStringLiteral("50")};
         EXPECT_EQ(runCommandLine(arguments), 0) << outline;
         EXPECT_TRUE(QFileInfo::exists(file)) << outline;
     }
     const QString file = dir.filePath(QStringLiteral("bad.png"));
-    EXPECT_NE(runCommandLine({ QStringLiteral("render"), QStringLiteral("-o"), file,
-                  QStringLiteral("--outline"), QStringLiteral("polygon:2x5") }),
-        0);
-    EXPECT_NE(runCommandLine({ QStringLiteral("render"), QStringLiteral("-o"), file,
-                  QStringLiteral("--seal-size"), QStringLiteral("0") }),
-        0);
+    EXPECT_NE(runCommandLine({QStringLiteral("render"), QStringLiteral("-o"), file,
+                              QStringLiteral("--outline"), QStringLiteral("polygon:2x5")}),
+              0);
+    EXPECT_NE(runCommandLine({QStringLiteral("render"), QStringLiteral("-o"), file,
+                              QStringLiteral("--seal-size"), QStringLiteral("0")}),
+              0);
     EXPECT_FALSE(QFileInfo::exists(file));
 }

@@ -1,5 +1,6 @@
 #include "document/numbers.h"
 #include "outline/outline_editor.h"
+#include "qstring_printer.h"
 #include "render/canvas.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,13 @@ TEST(EditorStatus, CoordinatesArePaddedToTwentySixCharacters)
         QString text;
     };
     const Case cases[] = {
-        { 105, 60, 40, QStringLiteral("Координаты  X = 8 мм,     Y = -4 мм") },
-        { 75, 75, 40, QStringLiteral("Координаты  X = 0 мм,     Y = 0 мм") },
-        { 0, 149, 40,
-            QStringLiteral("Координаты  X = -20 мм,   Y = 19.7 мм").replace('.', formatNumber(0.5).at(1)) },
+        {105, 60, 40, QStringLiteral("Координаты  X = 8 мм,     Y = -4 мм")},
+        {75, 75, 40, QStringLiteral("Координаты  X = 0 мм,     Y = 0 мм")},
+        {0, 149, 40,
+         QStringLiteral("Координаты  X = -20 мм,   Y = 19.7 мм").replace('.', formatNumber(0.5).at(1))},
         // A text longer than the field is not cut.
-        { -10000, 75, 200,
-            QStringLiteral("Координаты  X = -13433.3 мм, Y = 0 мм").replace('.', formatNumber(0.5).at(1)) },
+        {-10000, 75, 200,
+         QStringLiteral("Координаты  X = -13433.3 мм, Y = 0 мм").replace('.', formatNumber(0.5).at(1))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(coordinatesText(c.x, c.y, c.sealSize), c.text) << c.x << ", " << c.y;
@@ -52,12 +53,12 @@ TEST(EditorMouse, RadiusStaysWithinTwoAndSeventyFive)
         int x, y, dx, dy, radius, mouseX, mouseY;
     };
     const Case cases[] = {
-        { 75, 75, 0, 0, 2, 75, 75 }, // the centre gives the smallest radius
-        { 76, 75, 1, 0, 2, 76, 75 }, // so does the pixel beside it
-        { 105, 115, 30, 40, 50, 105, 115 },
-        { 0, 0, 75, 75, 75, 1, 1 }, // a corner reaches beyond 75; the position is at least 1
-        { 149, 75, 74, 0, 74, 149, 75 },
-        { -20, 75, 95, 0, 75, 1, 75 },
+        {75, 75, 0, 0, 2, 75, 75}, // the centre gives the smallest radius
+        {76, 75, 1, 0, 2, 76, 75}, // so does the pixel beside it
+        {105, 115, 30, 40, 50, 105, 115},
+        {0, 0, 75, 75, 75, 1, 1}, // a corner reaches beyond 75; the position is at least 1
+        {149, 75, 74, 0, 74, 149, 75},
+        {-20, 75, 95, 0, 75, 1, 75},
     };
     for (const Case& c : cases) {
         SealDocument doc;
@@ -100,7 +101,7 @@ TEST(EditorDrawing, PlacedCircleFollowsItsMillimetres)
     EXPECT_EQ(at(picture, 75, 3), White);
     EXPECT_EQ(at(picture, 75, 146), White);
     EXPECT_EQ(at(picture, 40, 75), White); // filled white inside
-    EXPECT_EQ(at(picture, 75, 75), Red); // the centre mark is drawn last
+    EXPECT_EQ(at(picture, 75, 75), Red);   // the centre mark is drawn last
 }
 
 TEST(EditorDrawing, PickedRectangleLeavesOutTheEndPixels)
@@ -147,12 +148,12 @@ TEST(EditorDrawing, PolylineBeingDrawnEndsAtTheMouse)
     doc.OutlinePlaced = false;
     doc.OutlinePointCount = 1;
     doc.PolylineDrawing = true;
-    doc.OutlinePoints[1] = { -8, 0, 0, 0 };
+    doc.OutlinePoints[1] = {-8, 0, 0, 0};
     trackMouse(doc, 100, 50);
     const QImage picture = drawn(doc);
     EXPECT_NEAR(doc.OutlinePoints[1].X2, 25 * 40 / 150.0, 1e-12);
     EXPECT_NEAR(doc.OutlinePoints[1].Y2, -25 * 40 / 150.0, 1e-12);
-    EXPECT_EQ(at(picture, 45, 75), Black); // the start, 8 mm left of the centre
+    EXPECT_EQ(at(picture, 45, 75), Black);  // the start, 8 mm left of the centre
     EXPECT_EQ(at(picture, 100, 50), White); // the end pixel is left out
 }
 
@@ -163,11 +164,11 @@ TEST(EditorDrawing, AbsurdSizesDrawTheirVisiblePart)
     doc.OutlinePointCount = 4;
     doc.OutlineHalfWidthMm = 1e7;
     doc.OutlineHalfHeightMm = 10; // 37.5 pixels: the edges lie on y 37 and 113
-    const auto edges = std::array<OutlineSegment, 4> { { { -1e7, -10, 1e7, -10 }, { 1e7, -10, 1e7, 10 },
-        { 1e7, 10, -1e7, 10 }, { -1e7, 10, -1e7, -10 } } };
+    const auto edges = std::array<OutlineSegment, 4>{
+        {{-1e7, -10, 1e7, -10}, {1e7, -10, 1e7, 10}, {1e7, 10, -1e7, 10}, {-1e7, 10, -1e7, -10}}};
     std::copy(edges.begin(), edges.end(), doc.OutlinePoints.begin() + 1);
     const QImage picture = drawn(doc);
-    for (int x : { 0, 74, 149 }) {
+    for (int x : {0, 74, 149}) {
         EXPECT_EQ(at(picture, x, 37), Black) << x;
         EXPECT_EQ(at(picture, x, 113), Black) << x;
         EXPECT_EQ(at(picture, x, 36), White) << x;
@@ -182,14 +183,8 @@ TEST(PolylineClicks, ShownSegment)
         int shown;
     };
     const Case cases[] = {
-        { 0, false, 0 },
-        { 0, true, 0 },
-        { 1, true, 0 },
-        { 1, false, 0 },
-        { 2, true, 1 },
-        { 2, false, 2 },
-        { 7, true, 6 },
-        { 7, false, 7 },
+        {0, false, 0}, {0, true, 0},  {1, true, 0}, {1, false, 0},
+        {2, true, 1},  {2, false, 2}, {7, true, 6}, {7, false, 7},
     };
     for (const Case& c : cases) {
         SealDocument doc;
@@ -207,7 +202,7 @@ TEST(PolylineClicks, AFullOutlineRefusesAnotherSegment)
     doc.OutlinePointCount = MaxOutlineSegments;
     doc.PolylineDrawing = true;
     doc.PolylineRubberBand = true;
-    doc.OutlinePoints[MaxOutlineSegments + 1] = { 1, 2, 3, 4 };
+    doc.OutlinePoints[MaxOutlineSegments + 1] = {1, 2, 3, 4};
 
     EXPECT_FALSE(polylineClick(doc, false, 10, 10));
     EXPECT_EQ(doc.OutlinePointCount, MaxOutlineSegments);

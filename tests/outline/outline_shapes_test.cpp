@@ -42,8 +42,8 @@ TEST(RegularPolygon, PickedSquareRunsFromTheBottomClockwise)
 
 TEST(RegularPolygon, EveryPolygonIsClosedJoinedAndOnItsCircle)
 {
-    for (int corners : { 3, 5, 6, 17, 100 })
-        for (int first : { 0, corners / 2 }) {
+    for (int corners : {3, 5, 6, 17, 100})
+        for (int first : {0, corners / 2}) {
             SCOPED_TRACE(testing::Message() << corners << " corners from corner " << first);
             const std::vector<OutlineSegment> edges = regularPolygon(corners, 7.5, first);
             ASSERT_EQ(edges.size(), size_t(corners));
@@ -77,14 +77,14 @@ TEST(Rectangle, SegmentsRunTopRightBottomLeft)
 
 TEST(StoreSegments, FillsSlotsFromOneAndStopsAtTheLimit)
 {
-    OutlinePointArray points {};
+    OutlinePointArray points{};
     storeSegments(points, rectangleSegments(2, 1));
     expectSegment(points[0], 0, 0, 0, 0);
     expectSegment(points[1], -2, -1, 2, -1);
     expectSegment(points[4], -2, 1, -2, -1);
     expectSegment(points[5], 0, 0, 0, 0);
 
-    const std::vector<OutlineSegment> many(2000, OutlineSegment { 1, 1, 1, 1 });
+    const std::vector<OutlineSegment> many(2000, OutlineSegment{1, 1, 1, 1});
     storeSegments(points, many);
     EXPECT_EQ(points[MaxOutlineSegments].X1, 1);
     EXPECT_EQ(points[MaxOutlineSegments + 1].X1, 0); // the working slots after the last stay free
@@ -97,7 +97,7 @@ TEST(TypedSize, NegativeSizeIsTakenByItsMagnitude)
     EXPECT_EQ(doc.OutlineRadiusMm, 12);
     EXPECT_EQ(doc.OutlineHalfWidthMm, 12);
     EXPECT_EQ(doc.OutlineHalfHeightMm, 19); // the other half size keeps its value
-    EXPECT_EQ(doc.ShapePreviewDxPx, 45); // 150 × 12 / 40
+    EXPECT_EQ(doc.ShapePreviewDxPx, 45);    // 150 × 12 / 40
     EXPECT_EQ(doc.ShapePreviewRadiusPx, 45);
     EXPECT_EQ(doc.ShapePreviewDyPx, 71);
 
@@ -141,12 +141,12 @@ TEST(Joined, AddsTheSignedDifferences)
         bool joined;
     };
     const Case cases[] = {
-        { "same point", { 0, 0, 3, 4 }, { 3, 4, 9, 9 }, true },
-        { "within the tolerance", { 0, 0, 3, 4 }, { 3.000005, 4, 9, 9 }, true },
-        { "beyond the tolerance", { 0, 0, 3, 4 }, { 3.00002, 4, 9, 9 }, false },
-        { "apart in x", { 0, 0, 3, 4 }, { 4, 4, 9, 9 }, false },
-        { "apart in y", { 0, 0, 3, 4 }, { 3, 3, 9, 9 }, false },
-        { "differences cancel", { 0, 0, 3, 4 }, { 3.5, 3.5, 9, 9 }, true },
+        {"same point", {0, 0, 3, 4}, {3, 4, 9, 9}, true},
+        {"within the tolerance", {0, 0, 3, 4}, {3.000005, 4, 9, 9}, true},
+        {"beyond the tolerance", {0, 0, 3, 4}, {3.00002, 4, 9, 9}, false},
+        {"apart in x", {0, 0, 3, 4}, {4, 4, 9, 9}, false},
+        {"apart in y", {0, 0, 3, 4}, {3, 3, 9, 9}, false},
+        {"differences cancel", {0, 0, 3, 4}, {3.5, 3.5, 9, 9}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(joined(c.earlier, c.later), c.joined) << c.what;
@@ -154,10 +154,10 @@ TEST(Joined, AddsTheSignedDifferences)
 
 TEST(PolylineEdits, JoinedNeighboursMoveTogether)
 {
-    OutlinePointArray points {};
-    points[1] = { 0, 0, 5, 5 };
-    points[2] = { 5, 5, 10, 0 };
-    points[3] = { 7, 7, 1, 1 }; // not joined to segment 2
+    OutlinePointArray points{};
+    points[1] = {0, 0, 5, 5};
+    points[2] = {5, 5, 10, 0};
+    points[3] = {7, 7, 1, 1}; // not joined to segment 2
     movePolylineStart(points, 2, Axis::X, 6);
     expectSegment(points[1], 0, 0, 6, 5);
     expectSegment(points[2], 6, 5, 10, 0);
@@ -177,8 +177,8 @@ TEST(PolylineEdits, JoinedNeighboursMoveTogether)
 
 TEST(PolylineEdits, SegmentZeroSelectsNothing)
 {
-    OutlinePointArray points {};
-    points[1] = { 0, 0, 5, 5 };
+    OutlinePointArray points{};
+    points[1] = {0, 0, 5, 5};
     const OutlinePointArray before = points;
     movePolylineStart(points, 0, Axis::X, 3);
     movePolylineEnd(points, 0, Axis::Y, 3);
@@ -186,6 +186,6 @@ TEST(PolylineEdits, SegmentZeroSelectsNothing)
     movePolylineEnd(points, OutlineSlotCount - 1, Axis::Y, 3);
     for (size_t i = 0; i < points.size(); ++i)
         ASSERT_TRUE(points[i].X1 == before[i].X1 && points[i].Y1 == before[i].Y1
-            && points[i].X2 == before[i].X2 && points[i].Y2 == before[i].Y2)
+                    && points[i].X2 == before[i].X2 && points[i].Y2 == before[i].Y2)
             << "slot " << i;
 }

@@ -8,6 +8,7 @@
 #include "document/units.h"
 #include "outline/shape_editor_widget.h"
 #include "outline/shape_group_widget.h"
+#include "qstring_printer.h"
 #include "render/canvas.h"
 #include "render/renderer.h"
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         previousSink_ = setMessageSink([this](MessageKind kind, const QString& text) {
-            messages.push_back({ kind, text });
+            messages.push_back({kind, text});
         });
         window = std::make_unique<TForm1>();
         auto* preview = new TForm2(window.get());
@@ -47,7 +48,8 @@ protected:
         group = window->findChild<ShapeGroupWidget*>(QStringLiteral("GroupBox1"));
         ASSERT_NE(group, nullptr);
         // The mouse reaches the editor only on the page shown.
-        window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->setCurrentWidget(group->parentWidget());
+        window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))
+            ->setCurrentWidget(group->parentWidget());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         doc = &window->document();
@@ -157,7 +159,7 @@ TEST_F(ShapeGroupTest, NegativeRadiusIsTakenByItsMagnitudeInBothEdits)
 
 TEST_F(ShapeGroupTest, TextThatIsNotANumberIsReportedAndChangesNothing)
 {
-    for (const QString& text : { QStringLiteral("abc"), QStringLiteral("-"), QString() }) {
+    for (const QString& text : {QStringLiteral("abc"), QStringLiteral("-"), QString()}) {
         messages.clear();
         group->Edit6->setText(text);
         ASSERT_EQ(messages.size(), 1u) << text.toStdString();
@@ -192,16 +194,15 @@ TEST_F(ShapeGroupTest, KindButtonsArrangeTheControls)
         bool frameOptions;
     };
     const Case cases[] = {
-        { &ShapeGroupWidget::SpeedButton4, Polyline, "X1", true, true, "Номер линии", true, true },
-        { &ShapeGroupWidget::SpeedButton5, RegularPolygon, "Радиус", false, true, "Кол-во углов", false,
-            true },
-        { &ShapeGroupWidget::SpeedButton6, Ellipse, "Радиус X", true, false, nullptr, false, false },
-        { &ShapeGroupWidget::SpeedButton7, Circle, "Радиус", false, false, nullptr, false, false },
-        { &ShapeGroupWidget::SpeedButton8, Rectangle, "Радиус X", true, false, nullptr, false, true },
+        {&ShapeGroupWidget::SpeedButton4, Polyline, "X1", true, true, "Номер линии", true, true},
+        {&ShapeGroupWidget::SpeedButton5, RegularPolygon, "Радиус", false, true, "Кол-во углов", false, true},
+        {&ShapeGroupWidget::SpeedButton6, Ellipse, "Радиус X", true, false, nullptr, false, false},
+        {&ShapeGroupWidget::SpeedButton7, Circle, "Радиус", false, false, nullptr, false, false},
+        {&ShapeGroupWidget::SpeedButton8, Rectangle, "Радиус X", true, false, nullptr, false, true},
     };
     QCheckBox* fromPictures = checkBox("CheckBox6");
     fromPictures->setChecked(true);
-    const char* frameBoxes[] = { "CheckBox2", "CheckBox7", "CheckBox8", "CheckBox9" };
+    const char* frameBoxes[] = {"CheckBox2", "CheckBox7", "CheckBox8", "CheckBox9"};
     for (const char* name : frameBoxes)
         checkBox(name);
 
@@ -222,8 +223,8 @@ TEST_F(ShapeGroupTest, KindButtonsArrangeTheControls)
         if (c.label3 != nullptr)
             EXPECT_EQ(group->label3->text(), QString::fromUtf8(c.label3));
         const bool polyline = c.kind == Polyline;
-        for (QWidget* w : std::initializer_list<QWidget*> {
-                 group->Edit8, group->Edit9, group->UpDown8, group->UpDown9, group->Label12, group->Label13 })
+        for (QWidget* w : std::initializer_list<QWidget*>{group->Edit8, group->Edit9, group->UpDown8,
+                                                          group->UpDown9, group->Label12, group->Label13})
             EXPECT_EQ(w->isHidden(), !polyline) << w->objectName().toStdString();
         EXPECT_EQ(group->Edit6->isEnabled(), c.sizesEnabled);
         EXPECT_EQ(group->UpDown6->isEnabled(), c.sizesEnabled);
@@ -242,7 +243,7 @@ TEST_F(ShapeGroupTest, KindButtonsArrangeTheControls)
 TEST_F(ShapeGroupTest, PolylineButtonClearsTheSizesAndSelectsNoSegment)
 {
     press(group->SpeedButton4);
-    for (QLineEdit* edit : { group->Edit6, group->Edit7, group->Edit8, group->Edit9 })
+    for (QLineEdit* edit : {group->Edit6, group->Edit7, group->Edit8, group->Edit9})
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
     EXPECT_EQ(group->spinedit2->value(), 0);
     EXPECT_EQ(doc->CornerCount, 0);
@@ -258,10 +259,10 @@ TEST_F(ShapeGroupTest, EachKindIsPickedByAClickAndThenPreviewed)
         OutlineShape kind;
     };
     const Case cases[] = {
-        { &ShapeGroupWidget::SpeedButton5, RegularPolygon },
-        { &ShapeGroupWidget::SpeedButton6, Ellipse },
-        { &ShapeGroupWidget::SpeedButton7, Circle },
-        { &ShapeGroupWidget::SpeedButton8, Rectangle },
+        {&ShapeGroupWidget::SpeedButton5, RegularPolygon},
+        {&ShapeGroupWidget::SpeedButton6, Ellipse},
+        {&ShapeGroupWidget::SpeedButton7, Circle},
+        {&ShapeGroupWidget::SpeedButton8, Rectangle},
     };
     const double dx = mm(20), dy = mm(10), r = mm(22); // the mouse 20 right and 10 below the centre
     for (const Case& c : cases) {
@@ -396,16 +397,16 @@ TEST_F(ShapeGroupTest, PolylineStatesFollowTheClicks)
         bool ready;
     };
     const Step steps[] = {
-        { "right click on the empty polyline", Qt::RightButton, 10, 10, 0, true, false, 0, false },
-        { "right click again", Qt::RightButton, 10, 10, 0, false, false, 0, false },
-        { "first point", Qt::LeftButton, 20, 20, 1, true, true, 0, false },
-        { "second point", Qt::LeftButton, 120, 30, 2, true, true, 1, true },
-        { "middle button adds too", Qt::MiddleButton, 100, 130, 3, true, true, 2, true },
-        { "right click finishes", Qt::RightButton, 60, 60, 2, false, false, 2, true },
-        { "right click resumes the last segment", Qt::RightButton, 60, 60, 2, true, false, 1, true },
-        { "left click fixes it", Qt::LeftButton, 40, 110, 3, true, true, 2, true },
-        { "same pixel again", Qt::LeftButton, 40, 110, 4, true, true, 3, true },
-        { "finish", Qt::RightButton, 40, 110, 3, false, false, 3, true },
+        {"right click on the empty polyline", Qt::RightButton, 10, 10, 0, true, false, 0, false},
+        {"right click again", Qt::RightButton, 10, 10, 0, false, false, 0, false},
+        {"first point", Qt::LeftButton, 20, 20, 1, true, true, 0, false},
+        {"second point", Qt::LeftButton, 120, 30, 2, true, true, 1, true},
+        {"middle button adds too", Qt::MiddleButton, 100, 130, 3, true, true, 2, true},
+        {"right click finishes", Qt::RightButton, 60, 60, 2, false, false, 2, true},
+        {"right click resumes the last segment", Qt::RightButton, 60, 60, 2, true, false, 1, true},
+        {"left click fixes it", Qt::LeftButton, 40, 110, 3, true, true, 2, true},
+        {"same pixel again", Qt::LeftButton, 40, 110, 4, true, true, 3, true},
+        {"finish", Qt::RightButton, 40, 110, 3, false, false, 3, true},
     };
     press(group->SpeedButton4);
     for (const Step& s : steps) {
@@ -534,7 +535,7 @@ TEST_F(ShapeGroupTest, EditsChangeNothingWhileAParameterFileIsRead)
     const int corners = doc->CornerCount;
     const OutlineSegment first = doc->OutlinePoints[1];
 
-    for (QLineEdit* edit : { group->Edit6, group->Edit7, group->Edit8, group->Edit9 })
+    for (QLineEdit* edit : {group->Edit6, group->Edit7, group->Edit8, group->Edit9})
         edit->setText(QStringLiteral("7"));
     group->spinedit2->setValue(2);
     EXPECT_EQ(doc->OutlineRadiusMm, radius);
