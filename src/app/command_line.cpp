@@ -1,10 +1,12 @@
 #include "command_line.h"
 
+#include "centre/centre_picture_slots.h"
 #include "document/seal_document.h"
 #include "outline/outline_argument.h"
 #include "render/renderer.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -93,6 +95,7 @@ int render(const QStringList& arguments)
         return fail(QStringLiteral("--size must be a whole number from 250 to 2800"));
 
     SealDocument doc;
+    setStartCentrePictures(doc, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
     if (const QString error = configureDocument(parser, doc); !error.isEmpty())
         return fail(error);
 

@@ -5,6 +5,9 @@
 #include "main_window.h"
 
 #include "app/number_edits.h"
+#include "centre/centre_page.h"
+#include "centre/centre_picture_slots.h"
+#include "centre/centre_pictures_widget.h"
 #include "document/units.h"
 #include "outline/outline_page.h"
 #include "outline/shape_editor_widget.h"
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
 
@@ -32,6 +36,22 @@ void TForm1::FormCreate()
     doc_.LoadingParameters = false;
     doc_.AutoCorrecting = false;
     doc_.WearBlur = true;
+
+    // 4. Centre spacings and the outline line; the centre page shows picture 1.
+    auto edit = [this](const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    doc_.CentreCharSpacingMm = 0.1;
+    doc_.CentreLineSpacingMm = 0.1;
+    writeNumber(edit("LabeledEdit16"), doc_.CentreCharSpacingMm);
+    writeNumber(edit("LabeledEdit17"), doc_.CentreLineSpacingMm);
+    doc_.OutlineLineThicknessMm = 0.3;
+    doc_.CurrentPicture = 1;
+
+    // 5.–7. The start-up centre picture from the current directory if there
+    //    is one (otherwise the built-in emblem) in every slot, slot 1 on; the
+    //    outline line thickness and picture 1 shown.
+    setStartCentrePictures(doc_, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
+    writeNumber(edit("LabeledEdit13"), doc_.OutlineLineThicknessMm);
+    centrePage_->pictures()->showCurrentPicture();
 
     // 10. Every text line starts with the default settings and a copy of the
     //     sample underline picture.

@@ -26,6 +26,17 @@ std::optional<qint32> readInteger(const QLineEdit* edit)
     return value;
 }
 
+bool readNonNegative(QLineEdit* edit, double& field)
+{
+    const std::optional<double> value = readNumber(edit);
+    if (!value)
+        return false;
+    field = std::max(0.0, *value);
+    if (*value < 0)
+        writeNumber(edit, field);
+    return true;
+}
+
 void writeNumber(QLineEdit* edit, double value)
 {
     edit->setText(formatNumber(value));

@@ -14,6 +14,12 @@ namespace tesmo {
 std::optional<double> readNumber(const QLineEdit* edit);
 std::optional<qint32> readInteger(const QLineEdit* edit);
 
+// Reads a length that may not be negative into `field`. A negative number is
+// stored as 0 and the edit rewritten to show it; other texts stay as typed,
+// so that a number can be typed digit by digit. False, with the error box and
+// the field unchanged, when the text does not convert.
+bool readNonNegative(QLineEdit* edit, double& field);
+
 // Writes a number in the general format. Setting the text runs the edit's
 // change handler, as the designer's handler chains expect.
 void writeNumber(QLineEdit* edit, double value);

@@ -1,5 +1,7 @@
 #include "up_down_widget.h"
 
+#include "document/numbers.h"
+
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,6 +46,11 @@ void UpDown::setPosition(int position)
 
 void UpDown::click(Button button)
 {
+    // Like the platform's up-down, step from the number the edit shows, which
+    // may have been typed or written since the last click.
+    if (associate_ != nullptr)
+        if (const std::optional<qint32> shown = parseInteger(associate_->text()))
+            setPosition(*shown);
     setPosition(position_ + (button == Next ? increment_ : -increment_));
     if (associate_ != nullptr)
         associate_->setText(QString::number(position_));

@@ -9,14 +9,18 @@ namespace tesmo {
 
 // A pair of small arrow buttons with a position in a range, as beside many
 // edits of the designer. An arrow moves the position by the increment within
-// the range, writes it into the associated edit (if any; the write runs the
-// edit's change handler), then reports the click.
+// the range, starting from the whole number the associated edit shows (if
+// any), writes it into that edit (the write runs the edit's change handler),
+// then reports the click.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
     enum Button { Next, Previous }; // the upper and the lower arrow
 
     explicit UpDown(QWidget* parent = nullptr);
+
+    // The step of the edit steppers for an arrow: +1 up, -1 down.
+    static int step(Button button) { return button == Next ? 1 : -1; }
 
     int minimum() const { return min_; }
     int maximum() const { return max_; }

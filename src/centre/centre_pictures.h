@@ -7,7 +7,9 @@
 
 namespace tesmo {
 
-// Draws every enabled centre picture slot, slot 1 first.
+// Draws every enabled centre picture slot, slot 1 first, centred on the seal
+// and moved by the slot's offsets. In a create render it shows the share of
+// slots drawn as progress.
 void putpicture(const SealDocument& doc, RenderState& state, QImage& target);
 
 } // namespace tesmo

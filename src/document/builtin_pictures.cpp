@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace tesmo {
 
 namespace {
@@ -40,22 +42,34 @@ QImage builtinUnderlinePicture()
 
 QImage builtinCentrePicture()
 {
-    // A five-pointed star in a ring: 100 x 100.
-    QImage image = whiteImage(100, 100);
+    // A plain emblem, 240 x 240: a double ring around an eight-pointed star
+    // whose upright points are longer than the slanted ones, with a small
+    // ring at its heart. Black on white only: drawn without antialiasing.
+    constexpr int Side = 240;
+    constexpr double Middle = Side / 2.0;
+    QImage image = whiteImage(Side, Side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 6));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QPointF(50, 50), 45, 45);
+    painter.setPen(QPen(Qt::black, 9));
+    painter.drawEllipse(QPointF(Middle, Middle), 109, 109);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawEllipse(QPointF(Middle, Middle), 95, 95);
+
     QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = (i % 2 == 0) ? 36 : 14;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        star << QPointF(50 + radius * std::cos(angle), 50 + radius * std::sin(angle));
+    for (int i = 0; i < 16; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 8;
+        const double radius = i % 2 == 1 ? 20 : (i % 4 == 0 ? 86 : 58);
+        star << QPointF(Middle + radius * std::cos(angle), Middle + radius * std::sin(angle));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawPolygon(star);
+
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(Middle, Middle), 11, 11);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(Middle, Middle), 5, 5);
     return image;
 }
 

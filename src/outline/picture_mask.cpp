@@ -26,6 +26,21 @@ QImage uncolor(const QImage& source, int threshold, Colour colour)
     return mask;
 }
 
+QImage oneBitMask(const QImage& mask)
+{
+    const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
+    QImage bits(rgb.size(), QImage::Format_Mono);
+    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    bits.fill(0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((in[x] | 0xFF000000u) != qRgb(255, 255, 255))
+                bits.setPixel(x, y, 1);
+    }
+    return bits;
+}
+
 QImage readPictureFile(const QString& path, QString* error)
 {
     QImageReader reader(path);

@@ -12,6 +12,10 @@ namespace tesmo {
 // white. The result holds exactly those two values.
 QImage uncolor(const QImage& source, int threshold, Colour colour);
 
+// A one-bit copy of a mask: every pixel that is not exactly white becomes
+// black, the rest white (a two-entry palette, white first).
+QImage oneBitMask(const QImage& mask);
+
 // Reads a picture file (BMP, PNG, JPEG or GIF). A file that cannot be read,
 // or holds an empty picture, gives a null image and a message in `error`.
 QImage readPictureFile(const QString& path, QString* error);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace tesmo::canvas {
 
@@ -42,6 +43,20 @@ bool clipToBox(QPointF& from, QPointF& to, int width, int height)
     from = start + (to - start) * enter;
     to = start + (to - start) * leave;
     return true;
+}
+
+// The source pixels [first, last) that land on target pixel `index` when
+// `sourceLength` pixels are stretched onto `targetLength`. Shrinking gives
+// adjacent runs that cover the source; enlarging repeats one source pixel.
+struct SourceSpan {
+    qint64 first, last;
+};
+
+SourceSpan sourceSpan(qint64 index, qint64 sourceLength, qint64 targetLength)
+{
+    const qint64 first = std::clamp(index * sourceLength / targetLength, qint64(0), sourceLength - 1);
+    const qint64 last = std::clamp((index + 1) * sourceLength / targetLength, first + 1, sourceLength);
+    return {first, last};
 }
 
 } // namespace
@@ -121,6 +136,47 @@ void setPixel(QImage& image, int x, int y, QRgb colour)
 {
     if (image.valid(x, y))
         image.setPixel(x, y, colour);
+}
+
+void drawStretchedMask(
+    QImage& image, const QImage& mask, qint64 left, qint64 top, qint64 width, qint64 height, QRgb colour)
+{
+    if (width <= 0 || height <= 0 || mask.isNull() || qRgb(255, 255, 255) == (colour | 0xFF000000u))
+        return;
+    const QImage source = mask.convertToFormat(QImage::Format_RGB32);
+    const qint64 sourceWidth = source.width();
+    const qint64 sourceHeight = source.height();
+    const qint64 xBegin = std::max<qint64>(0, left);
+    const qint64 xEnd = std::min<qint64>(image.width(), left + width);
+    const qint64 yBegin = std::max<qint64>(0, top);
+    const qint64 yEnd = std::min<qint64>(image.height(), top + height);
+
+    // Per target row: which source columns hold ink in any source row that
+    // lands on it, counted as a running sum so that a column span is one lookup.
+    std::vector<int> inkBefore(size_t(sourceWidth + 1));
+    for (qint64 y = yBegin; y < yEnd; ++y) {
+        const SourceSpan rows = sourceSpan(y - top, sourceHeight, height);
+        std::fill(inkBefore.begin(), inkBefore.end(), 0);
+        for (qint64 sy = rows.first; sy < rows.last; ++sy) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(int(sy)));
+            for (qint64 sx = 0; sx < sourceWidth; ++sx)
+                if ((line[sx] | 0xFF000000u) != qRgb(255, 255, 255))
+                    inkBefore[size_t(sx + 1)] = 1;
+        }
+        for (qint64 sx = 0; sx < sourceWidth; ++sx)
+            inkBefore[size_t(sx + 1)] += inkBefore[size_t(sx)];
+
+        QRgb* out = image.depth() == 32 ? reinterpret_cast<QRgb*>(image.scanLine(int(y))) : nullptr;
+        for (qint64 x = xBegin; x < xEnd; ++x) {
+            const SourceSpan columns = sourceSpan(x - left, sourceWidth, width);
+            if (inkBefore[size_t(columns.last)] == inkBefore[size_t(columns.first)])
+                continue;
+            if (out != nullptr)
+                out[x] = colour;
+            else
+                image.setPixel(int(x), int(y), colour);
+        }
+    }
 }
 
 } // namespace tesmo::canvas

@@ -32,5 +32,14 @@ void lineWithoutEnd(QImage& image, QPoint from, QPoint to, QRgb pen);
 QRgb pixel(const QImage& image, int x, int y);
 void setPixel(QImage& image, int x, int y, QRgb colour);
 
+// Draws a one-colour mask (every pixel that is not white is ink) stretched
+// onto the box of `width` x `height` pixels whose top left corner is
+// (left, top): each box pixel covered by ink becomes `colour`, the others keep
+// what lies beneath, since white is transparent (so a white colour draws
+// nothing). Where several mask pixels fall onto one, ink wins, so thin lines
+// survive shrinking. The box may reach beyond the image; an empty box draws nothing.
+void drawStretchedMask(QImage& image, const QImage& mask, qint64 left, qint64 top, qint64 width,
+                       qint64 height, QRgb colour);
+
 } // namespace canvas
 } // namespace tesmo
