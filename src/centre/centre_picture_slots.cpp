@@ -8,10 +8,11 @@ void setStartCentrePictures(SealDocument& doc, const QString& startPicturePath)
 {
     const QImage picture = readPictureFile(startPicturePath, nullptr);
     if (!picture.isNull())
-        doc.CentreStartPicture = uncolor(picture, 255 - doc.BrightnessThreshold, doc.picture(1).PictureColour);
+        doc.CentreStartPicture
+            = uncolor(picture, 255 - doc.BrightnessThreshold, doc.picture(1).PictureColour);
 
     for (CentrePicture& slot : doc.Pictures) {
-        slot = CentrePicture{};
+        slot = CentrePicture {};
         slot.PictureMask = oneBitMask(doc.CentreStartPicture);
     }
     doc.picture(1).PictureEnabled = true;

@@ -33,7 +33,7 @@ PictureSizePx pictureSize(const CentrePicture& slot, const RenderState& state, q
         baseWidth = targetPx(state, 2 * (state.InnerRadiusMm - state.Inset), sealSizeMm);
         baseHeight = baseWidth;
     }
-    return {idiv(baseWidth * slot.PictureWidthPct, 100), idiv(baseHeight * slot.PictureHeightPct, 100)};
+    return { idiv(baseWidth * slot.PictureWidthPct, 100), idiv(baseHeight * slot.PictureHeightPct, 100) };
 }
 
 } // namespace

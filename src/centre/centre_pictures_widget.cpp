@@ -104,7 +104,7 @@ void CentrePicturesWidget::buildControls()
     grid->addWidget(Panel5, 1, 1);
     grid->addWidget(Label27, 2, 1);
     grid->addWidget(TrackBar1, 3, 1);
-    grid->addWidget(CheckBox13, 4, 0, 1, 2);
+    grid->addWidget(CheckBox13, 4, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(width, 5, 0);
     grid->addWidget(height, 5, 1);
     grid->addWidget(Label33, 6, 0, 1, 2);
@@ -120,7 +120,7 @@ void CentrePicturesWidget::buildControls()
     column->setSpacing(4);
     column->addLayout(switchRow);
     column->addWidget(slotControls_);
-    column->addWidget(thickness);
+    column->addWidget(thickness, 0, Qt::AlignLeft);
     column->addStretch();
 
     slotControls_->setVisible(slot.PictureEnabled);
