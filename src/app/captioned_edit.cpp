@@ -8,8 +8,8 @@
 
 namespace tesmo {
 
-CaptionedEdit::CaptionedEdit(
-    const QString& editName, const QString& caption, const QString& text, QWidget* parent)
+CaptionedEdit::CaptionedEdit(const QString& editName, const QString& caption, const QString& text,
+                             QWidget* parent)
     : QWidget(parent)
     , caption_(new QLabel(caption, this))
     , edit_(new QLineEdit(text, this))

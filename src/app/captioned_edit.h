@@ -16,8 +16,8 @@ class UpDown;
 class CaptionedEdit : public QWidget {
     Q_OBJECT
 public:
-    CaptionedEdit(
-        const QString& editName, const QString& caption, const QString& text, QWidget* parent = nullptr);
+    CaptionedEdit(const QString& editName, const QString& caption, const QString& text,
+                  QWidget* parent = nullptr);
 
     QLineEdit* edit() const { return edit_; }
     QLabel* caption() const { return caption_; }

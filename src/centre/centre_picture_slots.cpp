@@ -12,7 +12,7 @@ void setStartCentrePictures(SealDocument& doc, const QString& startPicturePath)
             = uncolor(picture, 255 - doc.BrightnessThreshold, doc.picture(1).PictureColour);
 
     for (CentrePicture& slot : doc.Pictures) {
-        slot = CentrePicture {};
+        slot = CentrePicture{};
         slot.PictureMask = oneBitMask(doc.CentreStartPicture);
     }
     doc.picture(1).PictureEnabled = true;

@@ -33,7 +33,7 @@ PictureSizePx pictureSize(const CentrePicture& slot, const RenderState& state, q
         baseWidth = targetPx(state, 2 * (state.InnerRadiusMm - state.Inset), sealSizeMm);
         baseHeight = baseWidth;
     }
-    return { idiv(baseWidth * slot.PictureWidthPct, 100), idiv(baseHeight * slot.PictureHeightPct, 100) };
+    return {idiv(baseWidth * slot.PictureWidthPct, 100), idiv(baseHeight * slot.PictureHeightPct, 100)};
 }
 
 } // namespace
@@ -41,7 +41,7 @@ PictureSizePx pictureSize(const CentrePicture& slot, const RenderState& state, q
 void putpicture(const SealDocument& doc, RenderState& state, QImage& target)
 {
     const auto enabled = std::count_if(doc.Pictures.begin(), doc.Pictures.end(),
-        [](const CentrePicture& slot) { return slot.PictureEnabled; });
+                                       [](const CentrePicture& slot) { return slot.PictureEnabled; });
     if (enabled == 0)
         return;
     state.startProgress(qint32(enabled));
@@ -55,8 +55,8 @@ void putpicture(const SealDocument& doc, RenderState& state, QImage& target)
         const qint64 top
             = state.CentreYPx + targetPx(state, slot.PictureOffsetYMm, doc.SealSizeMm) - idiv(size.height, 2);
         const Colour colour = resolveInk(slot.PictureColour, doc.InkColour);
-        canvas::drawStretchedMask(
-            target, slot.PictureMask, left, top, size.width, size.height, toQRgb(colour));
+        canvas::drawStretchedMask(target, slot.PictureMask, left, top, size.width, size.height,
+                                  toQRgb(colour));
     }
 }
 

@@ -74,25 +74,25 @@ void CentrePicturesWidget::buildControls()
     CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
     CheckBox13->setChecked(slot.PictureAutoSize);
     auto* width = new CaptionedEdit(QStringLiteral("LabeledEdit11"), QStringLiteral("Ширина в %"),
-        QString::number(slot.PictureWidthPct), slotControls_);
+                                    QString::number(slot.PictureWidthPct), slotControls_);
     LabeledEdit11 = width->edit();
     UpDown27 = width->addCountingUpDown(QStringLiteral("UpDown27"), 1, 999);
     auto* height = new CaptionedEdit(QStringLiteral("LabeledEdit12"), QStringLiteral("Высота в %"),
-        QString::number(slot.PictureHeightPct), slotControls_);
+                                     QString::number(slot.PictureHeightPct), slotControls_);
     LabeledEdit12 = height->edit();
     UpDown28 = height->addCountingUpDown(QStringLiteral("UpDown28"), 1, 999);
     Label33 = new QLabel(QStringLiteral("Смещение рисунка"), slotControls_);
     Label33->setObjectName(QStringLiteral("Label33"));
     auto* offsetX = new CaptionedEdit(QStringLiteral("LabeledEdit15"), QStringLiteral("По X"),
-        formatNumber(slot.PictureOffsetXMm), slotControls_);
+                                      formatNumber(slot.PictureOffsetXMm), slotControls_);
     LabeledEdit15 = offsetX->edit();
     UpDown31 = offsetX->addSteppingUpDown(QStringLiteral("UpDown31"));
     auto* offsetY = new CaptionedEdit(QStringLiteral("LabeledEdit14"), QStringLiteral("По Y"),
-        formatNumber(slot.PictureOffsetYMm), slotControls_);
+                                      formatNumber(slot.PictureOffsetYMm), slotControls_);
     LabeledEdit14 = offsetY->edit();
     UpDown30 = offsetY->addSteppingUpDown(QStringLiteral("UpDown30"));
     auto* thickness = new CaptionedEdit(QStringLiteral("LabeledEdit13"), QStringLiteral("Толщина обвода"),
-        formatNumber(doc.OutlineLineThicknessMm), this);
+                                        formatNumber(doc.OutlineLineThicknessMm), this);
     LabeledEdit13 = thickness->edit();
     UpDown29 = thickness->addSteppingUpDown(QStringLiteral("UpDown29"));
 

@@ -18,19 +18,21 @@ CentreTextSettingsWidget::CentreTextSettingsWidget(DesignerContext& context, QWi
     setObjectName(QStringLiteral("CentreTextSettings"));
     const SealDocument& doc = context_.document();
     auto* widthBox = new CaptionedEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Ширина симв."),
-        QString::number(doc.CentreCharWidthPct), this);
+                                       QString::number(doc.CentreCharWidthPct), this);
     LabeledEdit9 = widthBox->edit();
     UpDown25 = widthBox->addCountingUpDown(QStringLiteral("UpDown25"), 1, 999);
     auto* heightBox = new CaptionedEdit(QStringLiteral("LabeledEdit10"), QStringLiteral("Высота сиволов в %"),
-        QString::number(doc.CentreCharHeightPct), this);
+                                        QString::number(doc.CentreCharHeightPct), this);
     LabeledEdit10 = heightBox->edit();
     UpDown26 = heightBox->addCountingUpDown(QStringLiteral("UpDown26"), 1, 999);
-    auto* charSpacingBox = new CaptionedEdit(QStringLiteral("LabeledEdit16"),
-        QStringLiteral("Между символами"), formatNumber(doc.CentreCharSpacingMm), this);
+    auto* charSpacingBox
+        = new CaptionedEdit(QStringLiteral("LabeledEdit16"), QStringLiteral("Между символами"),
+                            formatNumber(doc.CentreCharSpacingMm), this);
     LabeledEdit16 = charSpacingBox->edit();
     UpDown33 = charSpacingBox->addSteppingUpDown(QStringLiteral("UpDown33"));
-    auto* lineSpacingBox = new CaptionedEdit(QStringLiteral("LabeledEdit17"),
-        QStringLiteral("Между строками"), formatNumber(doc.CentreLineSpacingMm), this);
+    auto* lineSpacingBox
+        = new CaptionedEdit(QStringLiteral("LabeledEdit17"), QStringLiteral("Между строками"),
+                            formatNumber(doc.CentreLineSpacingMm), this);
     LabeledEdit17 = lineSpacingBox->edit();
     UpDown34 = lineSpacingBox->addSteppingUpDown(QStringLiteral("UpDown34"));
 

@@ -138,8 +138,8 @@ void setPixel(QImage& image, int x, int y, QRgb colour)
         image.setPixel(x, y, colour);
 }
 
-void drawStretchedMask(
-    QImage& image, const QImage& mask, qint64 left, qint64 top, qint64 width, qint64 height, QRgb colour)
+void drawStretchedMask(QImage& image, const QImage& mask, qint64 left, qint64 top, qint64 width,
+                       qint64 height, QRgb colour)
 {
     if (width <= 0 || height <= 0 || mask.isNull() || qRgb(255, 255, 255) == (colour | 0xFF000000u))
         return;
@@ -151,30 +151,44 @@ void drawStretchedMask(
     const qint64 yBegin = std::max<qint64>(0, top);
     const qint64 yEnd = std::min<qint64>(image.height(), top + height);
 
-    // Per target row: which source columns hold ink in any source row that
-    // lands on it, counted as a running sum so that a column span is one lookup.
+    // Which source columns land on each target column, once for all rows.
+    std::vector<SourceSpan> columns;
+    for (qint64 x = xBegin; x < xEnd; ++x)
+        columns.push_back(sourceSpan(x - left, sourceWidth, width));
+
+    // For the source rows that land on a target row: the number of ink
+    // columns before each column (a running sum, so that a span is one
+    // lookup), and from it the target columns to paint. Enlarging repeats
+    // source rows, so both are worked out again only when the rows change.
     std::vector<int> inkBefore(size_t(sourceWidth + 1));
+    std::vector<char> paint(columns.size());
+    SourceSpan lastRows{-1, -1};
     for (qint64 y = yBegin; y < yEnd; ++y) {
         const SourceSpan rows = sourceSpan(y - top, sourceHeight, height);
-        std::fill(inkBefore.begin(), inkBefore.end(), 0);
-        for (qint64 sy = rows.first; sy < rows.last; ++sy) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(int(sy)));
+        if (rows.first != lastRows.first || rows.last != lastRows.last) {
+            lastRows = rows;
+            std::fill(inkBefore.begin(), inkBefore.end(), 0);
+            for (qint64 sy = rows.first; sy < rows.last; ++sy) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(int(sy)));
+                for (qint64 sx = 0; sx < sourceWidth; ++sx)
+                    if ((line[sx] | 0xFF000000u) != qRgb(255, 255, 255))
+                        inkBefore[size_t(sx + 1)] = 1;
+            }
             for (qint64 sx = 0; sx < sourceWidth; ++sx)
-                if ((line[sx] | 0xFF000000u) != qRgb(255, 255, 255))
-                    inkBefore[size_t(sx + 1)] = 1;
+                inkBefore[size_t(sx + 1)] += inkBefore[size_t(sx)];
+            for (size_t i = 0; i < columns.size(); ++i)
+                paint[i] = inkBefore[size_t(columns[i].last)] != inkBefore[size_t(columns[i].first)];
         }
-        for (qint64 sx = 0; sx < sourceWidth; ++sx)
-            inkBefore[size_t(sx + 1)] += inkBefore[size_t(sx)];
 
         QRgb* out = image.depth() == 32 ? reinterpret_cast<QRgb*>(image.scanLine(int(y))) : nullptr;
-        for (qint64 x = xBegin; x < xEnd; ++x) {
-            const SourceSpan columns = sourceSpan(x - left, sourceWidth, width);
-            if (inkBefore[size_t(columns.last)] == inkBefore[size_t(columns.first)])
+        for (size_t i = 0; i < paint.size(); ++i) {
+            if (!paint[i])
                 continue;
+            const int x = int(xBegin + qint64(i));
             if (out != nullptr)
                 out[x] = colour;
             else
-                image.setPixel(int(x), int(y), colour);
+                image.setPixel(x, int(y), colour);
         }
     }
 }

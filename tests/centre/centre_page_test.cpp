@@ -164,9 +164,9 @@ TEST_F(CentrePageTest, NegativeLengthsAreStoredAndShownAsZero)
         const char* edit;
         double SealDocument::*field;
     } cases[] = {
-        { "LabeledEdit17", &SealDocument::CentreLineSpacingMm },
-        { "LabeledEdit16", &SealDocument::CentreCharSpacingMm },
-        { "LabeledEdit13", &SealDocument::OutlineLineThicknessMm },
+        {"LabeledEdit17", &SealDocument::CentreLineSpacingMm},
+        {"LabeledEdit16", &SealDocument::CentreCharSpacingMm},
+        {"LabeledEdit13", &SealDocument::OutlineLineThicknessMm},
     };
     for (const Case& c : cases) {
         const double charSpacing = doc().CentreCharSpacingMm, lineSpacing = doc().CentreLineSpacingMm;
@@ -207,12 +207,12 @@ TEST_F(CentrePageTest, ArrowsStepByATenth)
         UpDown::Button button;
         double expected;
     } cases[] = {
-        { "UpDown29", "LabeledEdit13", 0.05, UpDown::Previous, 0.0 }, // lengths stop at 0
-        { "UpDown29", "LabeledEdit13", 0.3, UpDown::Next, 0.4 },
-        { "UpDown33", "LabeledEdit16", 0.05, UpDown::Previous, 0.0 },
-        { "UpDown34", "LabeledEdit17", 1.0, UpDown::Previous, 0.9 },
-        { "UpDown30", "LabeledEdit14", 0.0, UpDown::Previous, -0.1 }, // offsets may go negative
-        { "UpDown31", "LabeledEdit15", -0.3, UpDown::Next, -0.2 },
+        {"UpDown29", "LabeledEdit13", 0.05, UpDown::Previous, 0.0}, // lengths stop at 0
+        {"UpDown29", "LabeledEdit13", 0.3, UpDown::Next, 0.4},
+        {"UpDown33", "LabeledEdit16", 0.05, UpDown::Previous, 0.0},
+        {"UpDown34", "LabeledEdit17", 1.0, UpDown::Previous, 0.9},
+        {"UpDown30", "LabeledEdit14", 0.0, UpDown::Previous, -0.1}, // offsets may go negative
+        {"UpDown31", "LabeledEdit15", -0.3, UpDown::Next, -0.2},
     };
     for (const Case& c : cases) {
         control<QLineEdit>(c.edit)->setText(formatNumber(c.start));
@@ -227,7 +227,7 @@ TEST_F(CentrePageTest, ArrowsStepByATenth)
 TEST_F(CentrePageTest, TextThatIsNotANumberIsReportedAndChangesNothing)
 {
     doc().picture(1).PictureOffsetYMm = 1.0;
-    const QStringList texts { QStringLiteral("1x"), QStringLiteral("abc") };
+    const QStringList texts{QStringLiteral("1x"), QStringLiteral("abc")};
     for (const QString& text : texts) {
         messages.clear();
         control<QLineEdit>("LabeledEdit14")->setText(text);
@@ -285,15 +285,15 @@ TEST(CentreStartPicture, ComesFromTheCurrentDirectoryIfThere)
     picture.fill(Qt::white);
     for (int x = 0; x < 40; ++x)
         picture.setPixel(x, 10, qRgb(120, 250, 250)); // dark enough in red at threshold 128
-    picture.setPixel(5, 5, qRgb(129, 129, 129)); // not dark enough
+    picture.setPixel(5, 5, qRgb(129, 129, 129));      // not dark enough
 
     struct Case {
         const char* what;
         bool withFile;
         QImage expected;
     } cases[] = {
-        { "with rusgerb.bmp", true, uncolor(picture, 128, 0) },
-        { "without it", false, builtinCentrePicture() },
+        {"with rusgerb.bmp", true, uncolor(picture, 128, 0)},
+        {"without it", false, builtinCentrePicture()},
     };
     const QString previousDir = QDir::currentPath();
     for (const Case& c : cases) {

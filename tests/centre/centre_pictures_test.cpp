@@ -117,17 +117,17 @@ TEST(CentrePictures, ColourZeroTakesTheInkColourAndOthersStay)
         Colour picture, ink;
         QRgb drawn;
     } cases[] = {
-        { 0, 0, black },
-        { 0, fromQRgb(blue), blue },
-        { fromQRgb(red), fromQRgb(blue), red },
-        { fromQRgb(red), 0, red },
+        {0, 0, black},
+        {0, fromQRgb(blue), blue},
+        {fromQRgb(red), fromQRgb(blue), red},
+        {fromQRgb(red), 0, red},
     };
     for (const Case& c : cases) {
         PictureScene scene(250);
         scene.doc.picture(1).PictureColour = c.picture;
         scene.doc.InkColour = c.ink;
         scene.draw();
-        EXPECT_EQ(coloursOf(scene.target), (std::set<QRgb> { qRgb(255, 255, 255), c.drawn }))
+        EXPECT_EQ(coloursOf(scene.target), (std::set<QRgb>{qRgb(255, 255, 255), c.drawn}))
             << "picture colour " << c.picture << ", ink " << c.ink;
     }
 }
@@ -177,10 +177,10 @@ TEST(CentrePictures, SizesOfZeroOrLessDrawNothing)
         qint32 widthPct, heightPct;
         double inset;
     } cases[] = {
-        { "width 0 %", false, 0, 90, 2.0 },
-        { "height below 0 %", false, 90, -20, 2.0 },
-        { "inset at the inner radius", true, 90, 90, 12.0 },
-        { "inset beyond the inner radius", true, 90, 90, 15.0 },
+        {"width 0 %", false, 0, 90, 2.0},
+        {"height below 0 %", false, 90, -20, 2.0},
+        {"inset at the inner radius", true, 90, 90, 12.0},
+        {"inset beyond the inner radius", true, 90, 90, 15.0},
     };
     for (const Case& c : cases) {
         PictureScene scene(500);
@@ -240,9 +240,8 @@ TEST(CentrePictures, CreateRenderShowsTheShareOfSlotsDrawn)
     EXPECT_FALSE(inkBox(target).isEmpty());
 
     renderPicturesOnly(doc, state, target, true);
-    EXPECT_EQ(log.texts,
-        (QStringList { QStringLiteral("Наложение центральных рисунков: 50%"),
-            QStringLiteral("Наложение центральных рисунков: 100%") }));
+    EXPECT_EQ(log.texts, (QStringList{QStringLiteral("Наложение центральных рисунков: 50%"),
+                                      QStringLiteral("Наложение центральных рисунков: 100%")}));
 }
 
 TEST(CentrePictures, NoSlotEnabledDrawsNothingAndReportsNothing)

@@ -1,0 +1,55 @@
+// The start-up centre picture stretched onto the largest raster: our mask
+// drawing (ink wins when shrinking, white transparent) beside Qt's own
+// stretched drawing of the same mask into the same box. Qt may spread its
+// drawing over threads, so both are timed by the clock, not by CPU time.
+
+#include "document/builtin_pictures.h"
+#include "outline/picture_mask.h"
+#include "render/canvas.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+using namespace tesmo;
+
+// The raster side; the boxes are the start-up picture enlarged to 90 % of a
+// 19 mm radius at this raster (2394 px), and shrunk to half its size.
+constexpr int Side = 2800;
+
+static void QtStretchedDraw(benchmark::State& state)
+{
+    const QImage mask = oneBitMask(builtinCentrePicture());
+    QImage target = canvas::whiteImage(Side, Side);
+    const int box = int(state.range(0));
+    const QRect rect((Side - box) / 2, (Side - box) / 2, box, box);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(rect, mask);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(QtStretchedDraw)->Arg(2394)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void DrawStretchedMask(benchmark::State& state)
+{
+    const QImage mask = oneBitMask(builtinCentrePicture());
+    QImage target = canvas::whiteImage(Side, Side);
+    const int box = int(state.range(0));
+    for (auto _ : state) {
+        canvas::drawStretchedMask(target, mask, (Side - box) / 2, (Side - box) / 2, box, box,
+                                  qRgb(0, 0, 255));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(DrawStretchedMask)->Arg(2394)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
