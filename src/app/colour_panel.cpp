@@ -1,6 +1,7 @@
 #include "colour_panel.h"
 
 #include <QColor>
+#include <QPalette>
 
 namespace tesmo {
 
@@ -9,15 +10,18 @@ ColourPanel::ColourPanel(const QString& name, const QString& caption, QWidget* p
 {
     setObjectName(name);
     setFlat(true);
+    setAutoFillBackground(true);
     setColour(0);
 }
 
 void ColourPanel::setColour(Colour colour)
 {
     colour_ = colour;
-    setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid gray; }")
-            .arg(QColor::fromRgb(toQRgb(colour)).name(), QColor::fromRgb(toQRgb(captionColour())).name()));
+    // A palette rather than a style sheet, so the panel keeps the window's font.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Button, QColor::fromRgb(toQRgb(colour)));
+    palette.setColor(QPalette::ButtonText, QColor::fromRgb(toQRgb(captionColour())));
+    setPalette(palette);
 }
 
 } // namespace tesmo
