@@ -7,6 +7,7 @@
 #include "document/builtin_pictures.h"
 #include "document/numbers.h"
 #include "outline/picture_mask.h"
+#include "qstring_printer.h"
 
 #include <QApplication>
 #include <QCheckBox>

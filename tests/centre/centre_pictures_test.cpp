@@ -2,6 +2,7 @@
 #include "document/units.h"
 #include "render/canvas.h"
 #include "render/renderer.h"
+#include "qstring_printer.h"
 
 #include <QRect>
 #include <QStringList>
