@@ -2,26 +2,31 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPushButton>
 
 namespace tesmo {
 
-ColourPanel::ColourPanel(const QString& name, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
+QPushButton* makeColourPanel(QWidget* parent, const QString& name, const QString& caption)
 {
-    setObjectName(name);
-    setFlat(true);
-    setAutoFillBackground(true);
-    setColour(0);
+    auto* panel = new QPushButton(caption, parent);
+    panel->setObjectName(name);
+    panel->setFlat(true);
+    panel->setAutoFillBackground(true);
+    paintColourPanel(panel, 0);
+    return panel;
 }
 
-void ColourPanel::setColour(Colour colour)
+void paintColourPanel(QPushButton* panel, Colour colour)
 {
-    colour_ = colour;
-    // A palette rather than a style sheet, so the panel keeps the window's font.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Button, QColor::fromRgb(toQRgb(colour)));
-    palette.setColor(QPalette::ButtonText, QColor::fromRgb(toQRgb(captionColour())));
-    setPalette(palette);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Button, QColor(toQRgb(colour)));
+    palette.setColor(QPalette::ButtonText, QColor(toQRgb(inverseColour(colour))));
+    panel->setPalette(palette);
+}
+
+Colour panelColour(const QPushButton* panel)
+{
+    return fromQRgb(panel->palette().color(QPalette::Button).rgb());
 }
 
 } // namespace tesmo

@@ -2,25 +2,23 @@
 
 #include "document/colour.h"
 
-#include <QPushButton>
+#include <QString>
+
+class QPushButton;
+class QWidget;
 
 namespace tesmo {
 
-// A flat coloured panel with a caption, clicked to choose a colour. The
-// caption is drawn in the inverse of the panel's colour so that it stays
+// A colour panel: a flat button filled with a colour, clicked to choose
+// another. Its caption is drawn in the inverse colour so that it stays
 // readable on any colour.
-class ColourPanel : public QPushButton {
-    Q_OBJECT
-public:
-    ColourPanel(const QString& name, const QString& caption, QWidget* parent = nullptr);
+QPushButton* makeColourPanel(QWidget* parent, const QString& name, const QString& caption);
 
-    // Paints the panel in `colour` and its caption in the inverse colour.
-    void setColour(Colour colour);
-    Colour colour() const { return colour_; }
-    Colour captionColour() const { return inverseColour(colour_); }
+// Fills the panel with `colour` and draws its caption in the inverse colour.
+// Through the palette, so that the panel keeps the window's font.
+void paintColourPanel(QPushButton* panel, Colour colour);
 
-private:
-    Colour colour_ = 0;
-};
+// The colour a panel is filled with.
+Colour panelColour(const QPushButton* panel);
 
 } // namespace tesmo

@@ -2,6 +2,7 @@
 
 #include "app/captioned_edit.h"
 #include "app/colour_panel.h"
+#include "app/dialogs.h"
 #include "app/message_boxes.h"
 #include "app/number_edits.h"
 #include "centre_picture_slots.h"
@@ -9,8 +10,6 @@
 #include "outline/picture_mask.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,8 +60,8 @@ void CentrePicturesWidget::buildControls()
     Image4->setFrameShape(QFrame::Box);
     SpeedButton16 = new QPushButton(QStringLiteral("Открыть"), slotControls_);
     SpeedButton16->setObjectName(QStringLiteral("SpeedButton16"));
-    Panel5 = new ColourPanel(QStringLiteral("Panel5"), QStringLiteral("Выбрать цвет"), slotControls_);
-    Panel5->setColour(slot.PictureColour);
+    Panel5 = makeColourPanel(slotControls_, QStringLiteral("Panel5"), QStringLiteral("Выбрать цвет"));
+    paintColourPanel(Panel5, slot.PictureColour);
     Label27 = new QLabel(QStringLiteral("Яркость"), slotControls_);
     Label27->setObjectName(QStringLiteral("Label27"));
     TrackBar1 = new QSlider(Qt::Horizontal, slotControls_);
@@ -163,7 +162,7 @@ void CentrePicturesWidget::showCurrentPicture()
     showMask();
     CheckBox12->setChecked(slot.PictureEnabled);
     CheckBox12->setText(slotCaption(number));
-    Panel5->setColour(slot.PictureColour);
+    paintColourPanel(Panel5, slot.PictureColour);
     CheckBox13->setChecked(slot.PictureAutoSize);
     LabeledEdit11->setText(QString::number(slot.PictureWidthPct));
     LabeledEdit12->setText(QString::number(slot.PictureHeightPct));
@@ -186,8 +185,7 @@ void CentrePicturesWidget::CheckBox12Click()
 
 void CentrePicturesWidget::SpeedButton16Click()
 {
-    const QString path
-        = QFileDialog::getOpenFileName(context_.mainWindow(), QString(), QString(), pictureFileFilter());
+    const QString path = askOpenFile(context_.mainWindow(), pictureFileFilter());
     if (!path.isEmpty())
         openPictureFile(path);
 }
@@ -209,12 +207,11 @@ void CentrePicturesWidget::openPictureFile(const QString& path)
 
 void CentrePicturesWidget::Panel5Click()
 {
-    const QColor chosen
-        = QColorDialog::getColor(QColor::fromRgb(toQRgb(shownSlot().PictureColour)), context_.mainWindow());
-    if (!chosen.isValid())
+    const std::optional<Colour> chosen = askColour(context_.mainWindow(), shownSlot().PictureColour);
+    if (!chosen)
         return;
-    shownSlot().PictureColour = fromQRgb(chosen.rgb());
-    Panel5->setColour(shownSlot().PictureColour);
+    shownSlot().PictureColour = *chosen;
+    paintColourPanel(Panel5, *chosen);
     context_.showr();
 }
 

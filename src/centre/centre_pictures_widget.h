@@ -13,8 +13,6 @@ class QSlider;
 
 namespace tesmo {
 
-class ColourPanel;
-
 // The centre pictures on the page "Центр": the slot switch, the shown slot's
 // picture, colour, size and offset, and the thickness of the outline line.
 // Every value handler writes into the shown slot, CurrentPicture.
@@ -26,11 +24,6 @@ public:
     // Shows the values of slot CurrentPicture in the controls; writing them
     // runs their handlers, which store the same values back.
     void showCurrentPicture();
-
-    // Makes the picture file at `path` the shown slot's mask, at the current
-    // brightness. A file that cannot be read is reported and changes only
-    // the slot's load colour.
-    void openPictureFile(const QString& path);
 
 public slots:
     void UpDown32Click();
@@ -50,6 +43,10 @@ public slots:
 
 private:
     CentrePicture& shownSlot();
+    // Makes the picture file at `path` the shown slot's mask, at the current
+    // brightness. A file that cannot be read is reported and changes only
+    // the slot's load colour.
+    void openPictureFile(const QString& path);
     void showMask();
     void buildControls();
     void connectControls();
@@ -61,7 +58,7 @@ private:
     QWidget* slotControls_ = nullptr; // hidden while the shown slot is off
     QLabel* Image4 = nullptr;
     QPushButton* SpeedButton16 = nullptr;
-    ColourPanel* Panel5 = nullptr;
+    QPushButton* Panel5 = nullptr;
     QLabel* Label27 = nullptr;
     QSlider* TrackBar1 = nullptr;
     QCheckBox* CheckBox13 = nullptr;

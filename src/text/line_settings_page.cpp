@@ -1,5 +1,6 @@
 #include "line_settings_page.h"
 
+#include "app/colour_panel.h"
 #include "app/dialogs.h"
 #include "app/message_boxes.h"
 #include "app/number_edits.h"
@@ -26,11 +27,6 @@ namespace tesmo {
 namespace {
 
 constexpr int UnboundRange = 30000; // the range of the up-downs that only step their edit
-
-int stepOf(UpDown::Button button)
-{
-    return button == UpDown::Next ? 1 : -1;
-}
 
 QLineEdit* makeEdit(QWidget* parent, const char* name)
 {
@@ -162,10 +158,7 @@ void LineSettingsPage::buildLineGroup()
     CheckBox8 = makeCheckBox(box, "CheckBox8", QStringLiteral("На каждую сторону"));
     CheckBox9 = makeCheckBox(box, "CheckBox9", QStringLiteral("Равномерность"));
 
-    Panel4 = new QPushButton(QStringLiteral("Выбрать"), box);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFlat(true);
-    Panel4->setAutoFillBackground(true);
+    Panel4 = makeColourPanel(box, QStringLiteral("Panel4"), QStringLiteral("Выбрать"));
     Panel4->setFixedSize(64, 22);
 
     Label19 = new QLabel(QStringLiteral("Вид линии"), box);
@@ -334,10 +327,7 @@ void LineSettingsPage::showSeparator()
 
 void LineSettingsPage::showUnderlineColour(Colour colour)
 {
-    QPalette palette = Panel4->palette();
-    palette.setColor(QPalette::Button, QColor(toQRgb(colour)));
-    palette.setColor(QPalette::ButtonText, QColor(toQRgb(inverseColour(colour))));
-    Panel4->setPalette(palette);
+    paintColourPanel(Panel4, colour);
 }
 
 void LineSettingsPage::showUnderlinePicture(const QImage& picture)
@@ -353,7 +343,7 @@ void LineSettingsPage::LabeledEdit1Change()
 
 void LineSettingsPage::UpDown11Click(UpDown::Button button)
 {
-    incr3(LabeledEdit1, stepOf(button));
+    incr3(LabeledEdit1, UpDown::step(button));
 }
 
 void LineSettingsPage::LabeledEdit2Change()
@@ -363,7 +353,7 @@ void LineSettingsPage::LabeledEdit2Change()
 
 void LineSettingsPage::UpDown12Click(UpDown::Button button)
 {
-    incr3(LabeledEdit2, stepOf(button));
+    incr3(LabeledEdit2, UpDown::step(button));
 }
 
 void LineSettingsPage::LabeledEdit3Change()
@@ -403,7 +393,7 @@ void LineSettingsPage::LabeledEdit5Change()
 
 void LineSettingsPage::UpDown15Click(UpDown::Button button)
 {
-    incr3(LabeledEdit5, stepOf(button));
+    incr3(LabeledEdit5, UpDown::step(button));
 }
 
 void LineSettingsPage::CheckBox6Click()
@@ -506,7 +496,7 @@ void LineSettingsPage::Edit10Change()
 
 void LineSettingsPage::UpDown10Click(UpDown::Button button)
 {
-    incr3(Edit10, stepOf(button));
+    incr3(Edit10, UpDown::step(button));
 }
 
 void LineSettingsPage::CheckBox10Click()

@@ -1,4 +1,5 @@
 #include "app/colour_panel.h"
+#include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/message_boxes.h"
 #include "app/up_down_widget.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -111,8 +113,8 @@ TEST_F(CentrePageTest, SwitchingSlotsShowsEachSlotsOwnValues)
     EXPECT_EQ(control<QLineEdit>("LabeledEdit12")->text(), QStringLiteral("60"));
     EXPECT_EQ(control<QLineEdit>("LabeledEdit15")->text(), formatNumber(1.5));
     EXPECT_EQ(control<QLineEdit>("LabeledEdit14")->text(), formatNumber(-2.0));
-    EXPECT_EQ(control<ColourPanel>("Panel5")->colour(), 0x0000FFu);
-    EXPECT_EQ(control<ColourPanel>("Panel5")->captionColour(), 0xFFFF00u);
+    EXPECT_EQ(panelColour(control<QPushButton>("Panel5")), 0x0000FFu);
+    EXPECT_EQ(control<QPushButton>("Panel5")->palette().color(QPalette::ButtonText), QColor(0, 255, 255));
     EXPECT_EQ(asRgb(control<QLabel>("Image4")->pixmap().toImage()), otherMask);
 
     // Showing wrote the values back through the handlers: nothing moved.
@@ -127,7 +129,7 @@ TEST_F(CentrePageTest, SwitchingSlotsShowsEachSlotsOwnValues)
     EXPECT_TRUE(slotControlsShown());
     EXPECT_EQ(control<QLineEdit>("LabeledEdit11")->text(), QStringLiteral("90"));
     EXPECT_EQ(control<QLineEdit>("LabeledEdit14")->text(), QStringLiteral("0"));
-    EXPECT_EQ(control<ColourPanel>("Panel5")->colour(), 0u);
+    EXPECT_EQ(panelColour(control<QPushButton>("Panel5")), 0u);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -248,10 +250,21 @@ TEST_F(CentrePageTest, OpeningAPictureMakesItTheShownSlotsMask)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture.bmp"));
     ASSERT_TRUE(picture.save(path));
+    const QImage startMask = doc().picture(1).PictureMask;
 
-    auto* pictures = page()->findChild<CentrePicturesWidget*>();
+    QString answer; // the file the open dialog returns; empty for cancel
+    const DialogResponder previous = setDialogResponder({{}, [&](const QString&) { return answer; }});
+    auto open = [&](const QString& file) {
+        answer = file;
+        QTest::mouseClick(control<QPushButton>("SpeedButton16"), Qt::LeftButton);
+    };
+
     doc().picture(1).PictureColour = 0x00FF00;
-    pictures->openPictureFile(path);
+    open(QString());
+    EXPECT_EQ(doc().picture(1).PictureMask, startMask) << "cancelled";
+    EXPECT_EQ(doc().picture(1).PictureLoadColour, 0u) << "cancelled";
+
+    open(path);
     const QImage mask = doc().picture(1).PictureMask;
     EXPECT_EQ(mask.size(), QSize(30, 20));
     EXPECT_EQ(mask.depth(), 1);
@@ -263,15 +276,35 @@ TEST_F(CentrePageTest, OpeningAPictureMakesItTheShownSlotsMask)
 
     // A brightness of 0 makes every pixel ink.
     control<QSlider>("TrackBar1")->setValue(0);
-    pictures->openPictureFile(path);
+    open(path);
     EXPECT_EQ(asRgb(doc().picture(1).PictureMask), asRgb(uncolor(picture, 255, 0)));
     EXPECT_TRUE(messages.isEmpty());
 
     // A file that cannot be read is reported and leaves the mask alone.
-    doc().picture(1).PictureColour = 0x0000FF;
-    pictures->openPictureFile(dir.filePath(QStringLiteral("missing.bmp")));
+    open(dir.filePath(QStringLiteral("missing.bmp")));
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(asRgb(doc().picture(1).PictureMask), asRgb(uncolor(picture, 255, 0)));
+    setDialogResponder(previous);
+}
+
+TEST_F(CentrePageTest, ChoosingAColourPaintsTheShownSlot)
+{
+    std::optional<Colour> answer; // the colour dialog's answer; nothing for cancel
+    const DialogResponder previous = setDialogResponder({[&](Colour) { return answer; }, {}});
+    control<UpDown>("UpDown32")->click(UpDown::Previous); // slot 2
+    clickBox("CheckBox12");
+    QApplication::processEvents();
+
+    answer = 0xFF0000; // blue
+    QTest::mouseClick(control<QPushButton>("Panel5"), Qt::LeftButton);
+    EXPECT_EQ(doc().picture(2).PictureColour, 0xFF0000u);
+    EXPECT_EQ(panelColour(control<QPushButton>("Panel5")), 0xFF0000u);
+    EXPECT_EQ(doc().picture(1).PictureColour, 0u);
+
+    answer.reset();
+    QTest::mouseClick(control<QPushButton>("Panel5"), Qt::LeftButton);
+    EXPECT_EQ(doc().picture(2).PictureColour, 0xFF0000u) << "cancelled";
+    setDialogResponder(previous);
 }
 
 } // namespace

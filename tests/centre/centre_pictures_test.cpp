@@ -1,8 +1,8 @@
 #include "centre/centre_pictures.h"
 #include "document/units.h"
+#include "qstring_printer.h"
 #include "render/canvas.h"
 #include "render/renderer.h"
-#include "qstring_printer.h"
 
 #include <QRect>
 #include <QStringList>
