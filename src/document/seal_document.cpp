@@ -2,6 +2,8 @@
 
 #include "builtin_pictures.h"
 
+#include <QFont>
+
 namespace tesmo {
 
 SealDocument::SealDocument()
@@ -18,6 +20,12 @@ SealDocument::SealDocument()
         slot.PictureMask = CentreStartPicture;
     Pictures[0].PictureEnabled = true;
     LineSettings[0].TopIndentMm = 0.2;
+
+    // The editors start empty; what is typed first shows in "Arial", 15 points.
+    QFont startFont(QStringLiteral("Arial"));
+    startFont.setPointSize(15);
+    for (QTextDocument* text : { UpperText.get(), LowerText.get(), CentreText.get() })
+        text->setDefaultFont(startFont);
 }
 
 } // namespace tesmo

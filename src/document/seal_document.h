@@ -116,6 +116,7 @@ struct SealDocument {
     std::unique_ptr<QTextDocument> UpperText; // Editor1
     std::unique_ptr<QTextDocument> LowerText; // Editor2
     quint8 CurrentEditor = 1;
+    bool FontSyncGuard = false; // on while a font row is filled from a selection
     qint32 TextFontSizePt = 15; // FontSize with UpDown14
     double TextMmPerPoint = 0.2;
     double CharIntervalMm = 0.2;

@@ -1,5 +1,7 @@
 #include "separators.h"
 
+#include "editing/font_substitution.h"
+
 namespace tesmo {
 
 const char* const SeparatorFonts[SeparatorKindCount + 1] = {
@@ -43,5 +45,31 @@ const quint8 SeparatorChars[SeparatorKindCount + 1] = {
     182, // 16
     61,  // 17
 };
+
+namespace {
+
+bool knownKind(int kind)
+{
+    return kind >= 1 && kind <= SeparatorKindCount;
+}
+
+} // namespace
+
+char32_t separatorChar(int kind)
+{
+    if (!knownKind(kind))
+        return U'*';
+    return faceCodeChar(QLatin1String(SeparatorFonts[kind]), SeparatorChars[kind]);
+}
+
+GlyphRecord withSeparator(GlyphRecord record, int kind)
+{
+    if (record.ch != U'*' || !knownKind(kind))
+        return record;
+    record.face = QLatin1String(SeparatorFonts[kind]);
+    record.ch = separatorChar(kind);
+    record.charset = 1;
+    return record;
+}
 
 } // namespace tesmo

@@ -1,0 +1,44 @@
+#include "char_attributes.h"
+
+#include "document/numbers.h"
+
+#include <QBrush>
+
+namespace tesmo {
+
+CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaultFont)
+{
+    const QFont font = format.font().resolve(defaultFont);
+    CharAttributes a;
+    a.face = font.family();
+    a.charset = quint8(format.intProperty(CharsetProperty));
+    if (!format.hasProperty(CharsetProperty))
+        a.charset = 1;
+    double points = font.pointSizeF();
+    if (points <= 0 && font.pixelSize() > 0)
+        points = font.pixelSize() * 72.0 / 96.0;
+    a.sizePt = int(roundHalfEven(points));
+    const QBrush foreground = format.foreground();
+    a.colour = foreground.style() == Qt::NoBrush ? 0 : fromQRgb(foreground.color().rgb());
+    a.bold = font.bold();
+    a.italic = font.italic();
+    a.underline = font.underline();
+    a.strikeout = font.strikeOut();
+    return a;
+}
+
+QTextCharFormat attributeFormat(const CharAttributes& a)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({ a.face });
+    format.setProperty(CharsetProperty, int(a.charset));
+    format.setFontPointSize(a.sizePt);
+    format.setForeground(QColor::fromRgb(toQRgb(a.colour)));
+    format.setFontWeight(a.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(a.italic);
+    format.setFontUnderline(a.underline);
+    format.setFontStrikeOut(a.strikeout);
+    return format;
+}
+
+} // namespace tesmo
