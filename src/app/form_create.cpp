@@ -9,6 +9,8 @@
 #include "centre/centre_picture_slots.h"
 #include "centre/centre_pictures_widget.h"
 #include "document/units.h"
+#include "editing/font_faces.h"
+#include "editing/font_row_widget.h"
 #include "outline/outline_page.h"
 #include "outline/shape_editor_widget.h"
 #include "outline/shape_group_widget.h"
@@ -74,6 +76,30 @@ void TForm1::FormCreate()
 
     // 14. The preview starts switched off.
     doc_.PreviewShown = false;
+
+    // 15. The face lists of both font rows: every installed family, sorted.
+    auto* linesFonts = findChild<FontRowWidget*>(QStringLiteral("LinesFontRow"));
+    auto* centreFonts = findChild<FontRowWidget*>(QStringLiteral("CentreFontRow"));
+    const QStringList faces = installedFontFaces();
+    linesFonts->setFaces(faces);
+    centreFonts->setFaces(faces);
+
+    // 16. The millimetre scales, then the sizes; each write runs its handler.
+    doc_.TextMmPerPoint = 0.2;
+    linesFonts->setScale(doc_.TextMmPerPoint);
+    centreFonts->setScale(doc_.CentreMmPerPoint);
+    centreFonts->setSizePosition(15);
+    linesFonts->setSizePosition(15);
+
+    // 17. "Arial", 15 points for the text typed first into Editor2 and
+    //     editorc, then into Editor1, each row filled from its editor.
+    doc_.CurrentEditor = 2;
+    linesFonts->applyStartFont();
+    centreFonts->applyStartFont();
+    linesFonts->fillFromSelection();
+    doc_.CurrentEditor = 1;
+    linesFonts->applyStartFont();
+    linesFonts->fillFromSelection();
 
     // 18. Centre the window on the screen.
     if (const QScreen* screen = QApplication::primaryScreen()) {

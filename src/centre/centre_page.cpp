@@ -2,6 +2,7 @@
 
 #include "centre_pictures_widget.h"
 #include "centre_text_settings_widget.h"
+#include "editing/centre_text_widget.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,7 +18,7 @@ CentrePage::CentrePage(DesignerContext& context, QWidget* parent)
 
     // Left: the centre text with its proportions and spacings below it.
     auto* textColumn = new QVBoxLayout;
-    textColumn->addStretch();
+    textColumn->addWidget(new CentreTextWidget(context, this), 1);
     textColumn->addWidget(new CentreTextSettingsWidget(context, this));
 
     // Right: the centre pictures and the outline line.

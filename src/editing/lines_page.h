@@ -4,7 +4,12 @@
 
 #include <QWidget>
 
+class QToolButton;
+
 namespace tesmo {
+
+class FontRowWidget;
+class RichTextEditorWidget;
 
 // The page "Строки": the upper and lower text editors and their font row.
 class LinesPage : public QWidget {
@@ -12,8 +17,22 @@ class LinesPage : public QWidget {
 public:
     LinesPage(DesignerContext& context, QWidget* parent = nullptr);
 
+public slots:
+    void Editor1Enter();
+    void Editor2Enter();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+
 private:
+    // The editor the font row acts on: Editor1 or Editor2, by CurrentEditor.
+    RichTextEditorWidget* currentEditor() const;
+
     DesignerContext& context_;
+    FontRowWidget* fontRow_ = nullptr;
+    RichTextEditorWidget* Editor1 = nullptr;
+    RichTextEditorWidget* Editor2 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
 };
 
 } // namespace tesmo

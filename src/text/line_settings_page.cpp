@@ -5,6 +5,8 @@
 #include "app/message_boxes.h"
 #include "app/number_edits.h"
 #include "document/numbers.h"
+#include "editing/font_substitution.h"
+#include "editing/rich_text_editor_widget.h"
 #include "outline/picture_mask.h"
 #include "separators.h"
 
@@ -218,6 +220,7 @@ void LineSettingsPage::buildSwitches()
     CheckBox4 = makeCheckBox(this, "CheckBox4", QStringLiteral("Автораспределение"));
     CheckBox4->setChecked(true);
     CheckBox10 = makeCheckBox(this, "CheckBox10", QStringLiteral("Разбиение по сторонам"));
+    CheckBox14 = makeCheckBox(this, "CheckBox14", QStringLiteral("Угловые кавычки"));
     Label15 = new QLabel(QStringLiteral("Интервал между символами"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
     Edit10 = makeEdit(this, "Edit10");
@@ -245,6 +248,7 @@ void LineSettingsPage::buildSwitches()
     switches->addWidget(CheckBox4, 0, 1);
     switches->addWidget(CheckBox10, 1, 0);
     switches->addLayout(spacing, 1, 1);
+    switches->addWidget(CheckBox14, 2, 0);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 4, 6, 4);
@@ -281,6 +285,7 @@ void LineSettingsPage::connectHandlers()
     connect(Edit10, &QLineEdit::textChanged, this, &LineSettingsPage::Edit10Change);
     connect(UpDown10, &UpDown::clicked, this, &LineSettingsPage::UpDown10Click);
     connect(CheckBox10, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox10Click);
+    connect(CheckBox14, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox14Click);
 }
 
 TextLineSettings& LineSettingsPage::currentLine()
@@ -319,10 +324,12 @@ void LineSettingsPage::showSeparator()
 {
     // The up-down keeps the kind within the table even when a stored kind is not.
     const int kind = UpDown20->position();
-    QFont font(QString::fromLatin1(SeparatorFonts[kind]));
+    // Shown as the seal draws it: a sign the named face lacks comes from a face that has it.
+    const DrawnGlyph glyph = resolveGlyph(QString::fromLatin1(SeparatorFonts[kind]), separatorChar(kind));
+    QFont font(glyph.family);
     font.setPixelSize(16);
     LabeledEdit8->setFont(font);
-    LabeledEdit8->setText(QString(QChar(SeparatorChars[kind])));
+    LabeledEdit8->setText(QString::fromUcs4(&glyph.ch, 1));
 }
 
 void LineSettingsPage::showUnderlineColour(Colour colour)
@@ -503,6 +510,12 @@ void LineSettingsPage::CheckBox10Click()
 {
     context_.document().SplitBySides = CheckBox10->isChecked();
     context_.showr();
+}
+
+void LineSettingsPage::CheckBox14Click()
+{
+    context_.document().AngleQuotes = CheckBox14->isChecked();
+    runEditorChangeHandlers(*context_.mainWindow());
 }
 
 } // namespace tesmo

@@ -63,6 +63,7 @@ public:
     QLineEdit* Edit10 = nullptr;
     UpDown* UpDown10 = nullptr;
     QCheckBox* CheckBox10 = nullptr;
+    QCheckBox* CheckBox14 = nullptr; // "Угловые кавычки"
 
 public slots:
     void LabeledEdit1Change();
@@ -89,6 +90,7 @@ public slots:
     void Edit10Change();
     void UpDown10Click(tesmo::UpDown::Button button);
     void CheckBox10Click();
+    void CheckBox14Click();
 
 private:
     void buildLineGroup();

@@ -2,7 +2,9 @@
 #include "app/main_window.h"
 #include "app/message_boxes.h"
 #include "document/numbers.h"
+#include "editing/font_substitution.h"
 #include "text/line_settings_page.h"
+#include "text/separators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,8 +124,10 @@ TEST_F(LineSettingsPageTest, EachLineKeepsItsOwnSettings)
     EXPECT_EQ(doc().line(2).SeparatorKind, 2);
     EXPECT_TRUE(doc().line(2).Inverted);
     EXPECT_EQ(doc().line(2).Placement, 2);
-    EXPECT_EQ(page->LabeledEdit8->font().family(), QStringLiteral("Wingdings"));
-    EXPECT_EQ(page->LabeledEdit8->text(), QString(QChar(171)));
+    // Wingdings 171, a star: drawn from Symbola where the installed Wingdings lacks it.
+    const DrawnGlyph star = resolveGlyph(QStringLiteral("Wingdings"), separatorChar(2));
+    EXPECT_EQ(page->LabeledEdit8->font().family(), star.family);
+    EXPECT_EQ(page->LabeledEdit8->text(), QString::fromUcs4(&star.ch, 1));
 
     page->UpDown21->click(UpDown::Next); // the upper arrow: back to line 1
     EXPECT_EQ(page->GroupBox3->title(), QStringLiteral("Строка 1"));

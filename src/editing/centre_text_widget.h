@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/designer_context.h"
+
+#include <QWidget>
+
+namespace tesmo {
+
+class FontRowWidget;
+class RichTextEditorWidget;
+
+// The left part of the page "Центр": the centre lines "Строки в центре
+// печати" in the editor editorc, under their font row.
+class CentreTextWidget : public QWidget {
+    Q_OBJECT
+public:
+    CentreTextWidget(DesignerContext& context, QWidget* parent = nullptr);
+
+private:
+    FontRowWidget* fontRow_ = nullptr;
+    RichTextEditorWidget* editorc = nullptr;
+};
+
+} // namespace tesmo

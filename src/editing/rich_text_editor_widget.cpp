@@ -1,0 +1,63 @@
+#include "rich_text_editor_widget.h"
+
+#include "angle_quotes.h"
+
+namespace tesmo {
+
+RichTextEditorWidget::RichTextEditorWidget(
+    DesignerContext& context, const QString& name, QTextDocument* text, QWidget* parent)
+    : QTextEdit(parent)
+    , context_(context)
+{
+    setObjectName(name);
+    setDocument(text);
+    setLineWrapMode(QTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(this, &QTextEdit::textChanged, this, &RichTextEditorWidget::contentChanged);
+}
+
+void RichTextEditorWidget::selectCharacterAfterCaret()
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.atBlockEnd()
+        || document()->characterAt(cursor.position()) == QChar::LineSeparator)
+        return;
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+CharAttributes RichTextEditorWidget::selectionAttributes() const
+{
+    return readAttributes(currentCharFormat(), document()->defaultFont());
+}
+
+void RichTextEditorWidget::applyFormat(const QTextCharFormat& change)
+{
+    mergeCurrentCharFormat(change);
+}
+
+void RichTextEditorWidget::contentChanged()
+{
+    // A conversion changes the text again and so runs this handler once
+    // more, which finds nothing left to convert.
+    if (context_.document().AngleQuotes)
+        convertAngleQuotes(*document());
+    context_.showr();
+}
+
+void RichTextEditorWidget::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    emit entered();
+}
+
+void runEditorChangeHandlers(QWidget& mainWindow)
+{
+    for (const char* name : { "Editor1", "Editor2", "editorc" }) {
+        if (auto* editor = mainWindow.findChild<RichTextEditorWidget*>(QLatin1String(name)))
+            editor->contentChanged();
+    }
+}
+
+} // namespace tesmo
