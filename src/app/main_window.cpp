@@ -85,7 +85,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The pages' editors view the document's texts: they go before the document does.
+    delete takeCentralWidget();
+}
 
 void TForm1::buildMenu()
 {

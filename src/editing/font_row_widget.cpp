@@ -239,10 +239,9 @@ void FontRowWidget::dialogClicked()
     if (!chosen)
         return;
     editor->applyFormat(attributeFormat(*chosen));
-    face_->setEditText(chosen->face);
-    size_->setText(QString::number(chosen->sizePt)); // runs sizeChanged, which shows the size in mm
-    bold_->setChecked(chosen->bold);
-    italic_->setChecked(chosen->italic);
+    context_.document().*setup_.fontSize = chosen->sizePt;
+    fillFromSelection(); // face, size, bold and italic as the character now is
+    showSizeMm();
 }
 
 void FontRowWidget::scaleChanged()
