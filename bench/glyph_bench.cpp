@@ -88,7 +88,7 @@ void BM_QtDrawText(benchmark::State& state)
         font.setPixelSize(1000);
         const double cell1000 = QFontMetricsF(font).height();
         font.setPixelSize(int(std::lround(cellPx * 1000 / cell1000)));
-        return Font { font, QFontMetricsF(font) };
+        return Font{font, QFontMetricsF(font)};
     };
     std::vector<Font> fonts;
     for (const Placed& p : glyphs)
@@ -106,8 +106,9 @@ void BM_QtDrawText(benchmark::State& state)
             const Font& f = fonts[i];
             const QString text = p.record.text();
             length += f.metrics.horizontalAdvance(text);
-            const tesmo::GlyphCell cell = tesmo::placeGlyph(p.place,
-                f.metrics.horizontalAdvance(text) / f.metrics.height(), HeightMm, RasterPx, SealMm, 0);
+            const tesmo::GlyphCell cell
+                = tesmo::placeGlyph(p.place, f.metrics.horizontalAdvance(text) / f.metrics.height(), HeightMm,
+                                    RasterPx, SealMm, 0);
             painter.setFont(f.font);
             painter.resetTransform();
             painter.translate(cell.left, cell.top);

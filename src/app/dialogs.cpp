@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "editing/font_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -30,6 +32,13 @@ QString askOpenFile(QWidget* parent, const QString& filter)
     if (currentResponder().openFile)
         return currentResponder().openFile(filter);
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial)
+{
+    if (currentResponder().font)
+        return currentResponder().font(initial);
+    return chooseFont(initial, parent);
 }
 
 DialogResponder setDialogResponder(DialogResponder responder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/colour.h"
+#include "editing/char_attributes.h"
 
 #include <QString>
 
@@ -16,9 +17,13 @@ namespace tesmo {
 std::optional<Colour> askColour(QWidget* parent, Colour initial); // nothing on cancel
 QString askOpenFile(QWidget* parent, const QString& filter);      // empty on cancel
 
+// The font dialog "Шрифт" (editing/font_dialog.h); nothing on cancel.
+std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial);
+
 struct DialogResponder {
     std::function<std::optional<Colour>(Colour initial)> colour;
     std::function<QString(const QString& filter)> openFile;
+    std::function<std::optional<CharAttributes>(const CharAttributes& initial)> font;
 };
 
 // Replaces the dialogs by a responder (tests); an empty one restores the

@@ -24,7 +24,7 @@ std::vector<QuoteReplacement> angleQuoteReplacements(QStringView text)
             open = false;
         } else if (c == QLatin1Char('"')) {
             open = !open;
-            replacements.push_back({ int(p), open ? OpenQuote : CloseQuote });
+            replacements.push_back({int(p), open ? OpenQuote : CloseQuote});
         }
     }
     return replacements;

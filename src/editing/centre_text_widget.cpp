@@ -12,12 +12,12 @@ CentreTextWidget::CentreTextWidget(DesignerContext& context, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CentreText"));
-    editorc = new RichTextEditorWidget(
-        context, QStringLiteral("editorc"), context.document().CentreText.get(), this);
-    const FontRowWidget::Setup row {
+    editorc = new RichTextEditorWidget(context, QStringLiteral("editorc"),
+                                       context.document().CentreText.get(), this);
+    const FontRowWidget::Setup row{
         "CentreFontRow",
-        { "fontnamec", "Fontsizec", "UpDown23", "Edit15", "UpDown24", "Edit16", "SpeedButton11",
-            "SpeedButton12", "SpeedButton13" },
+        {"fontnamec", "Fontsizec", "UpDown23", "Edit15", "UpDown24", "Edit16", "SpeedButton11",
+         "SpeedButton12", "SpeedButton13"},
         &SealDocument::CentreMmPerPoint,
         &SealDocument::CentreFontSizePt,
         false,

@@ -30,7 +30,7 @@ CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaul
 QTextCharFormat attributeFormat(const CharAttributes& a)
 {
     QTextCharFormat format;
-    format.setFontFamilies({ a.face });
+    format.setFontFamilies({a.face});
     format.setProperty(CharsetProperty, int(a.charset));
     format.setFontPointSize(a.sizePt);
     format.setForeground(QColor::fromRgb(toQRgb(a.colour)));

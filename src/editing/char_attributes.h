@@ -12,8 +12,8 @@ namespace tesmo {
 struct CharAttributes {
     QString face;
     quint8 charset = 1; // the Windows font character set (1: default)
-    int sizePt = 15; // whole points
-    Colour colour = 0; // 0x00BBGGRR; 0 draws in the ink colour
+    int sizePt = 15;    // whole points
+    Colour colour = 0;  // 0x00BBGGRR; 0 draws in the ink colour
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -1,8 +1,8 @@
 #include "font_dialog.h"
 
+#include "app/dialogs.h"
 #include "document/numbers.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -22,16 +22,11 @@ struct Charset {
     const char* name;
 };
 constexpr Charset Charsets[] = {
-    { 0, "Западный" },
-    { 1, "По умолчанию" },
-    { 2, "Символ" },
-    { 161, "Греческий" },
-    { 162, "Турецкий" },
-    { 177, "Иврит" },
-    { 178, "Арабский" },
-    { 186, "Балтийский" },
-    { 204, "Кириллический" },
-    { 238, "Центральноевропейский" },
+    {0, "Западный"},        {1, "По умолчанию"},
+    {2, "Символ"},          {161, "Греческий"},
+    {162, "Турецкий"},      {177, "Иврит"},
+    {178, "Арабский"},      {186, "Балтийский"},
+    {204, "Кириллический"}, {238, "Центральноевропейский"},
 };
 
 QFont fontOf(const CharAttributes& a)
@@ -68,9 +63,8 @@ std::optional<CharAttributes> chooseFont(const CharAttributes& initial, QWidget*
     auto* colourButton = new QPushButton(QStringLiteral("Выбрать"), &dialog);
     showColour(colourButton, colour);
     QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor chosen = QColorDialog::getColor(QColor::fromRgb(toQRgb(colour)), &dialog);
-        if (chosen.isValid()) {
-            colour = fromQRgb(chosen.rgb());
+        if (const std::optional<Colour> chosen = askColour(&dialog, colour)) {
+            colour = *chosen;
             showColour(colourButton, colour);
         }
     });

@@ -1,8 +1,8 @@
 #include "font_row_widget.h"
 
+#include "app/dialogs.h"
 #include "app/number_edits.h"
 #include "document/numbers.h"
-#include "font_dialog.h"
 #include "rich_text_editor_widget.h"
 
 #include <QComboBox>
@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
-
-#include <cmath>
 
 namespace tesmo {
 
@@ -59,13 +57,12 @@ QHBoxLayout* joined(QWidget* first, QWidget* second)
 
 } // namespace
 
-FontRowWidget::FontRowWidget(
-    DesignerContext& context, const Setup& setup, EditorSource editor, QWidget* parent)
+FontRowWidget::FontRowWidget(DesignerContext& context, const Setup& setup, EditorSource editor,
+                             QWidget* parent)
     : QWidget(parent)
     , context_(context)
     , setup_(setup)
     , editor_(std::move(editor))
-    , chooser_(chooseFont)
 {
     setObjectName(QLatin1String(setup.name));
     const Names& n = setup.names;
@@ -154,7 +151,7 @@ void FontRowWidget::setSizePosition(int points)
 void FontRowWidget::applyStartFont()
 {
     QTextCharFormat start;
-    start.setFontFamilies({ QStringLiteral("Arial") });
+    start.setFontFamilies({QStringLiteral("Arial")});
     start.setFontPointSize(15);
     selectionForChange()->applyFormat(start);
 }
@@ -192,7 +189,7 @@ void FontRowWidget::faceChosen(int index)
     if (context_.document().FontSyncGuard || index < 0)
         return;
     QTextCharFormat change;
-    change.setFontFamilies({ face_->itemText(index) });
+    change.setFontFamilies({face_->itemText(index)});
     apply(change);
 }
 
@@ -235,7 +232,7 @@ void FontRowWidget::dialogClicked()
 {
     RichTextEditorWidget* editor = selectionForChange();
     const std::optional<CharAttributes> chosen
-        = chooser_(editor->selectionAttributes(), context_.mainWindow());
+        = askFont(context_.mainWindow(), editor->selectionAttributes());
     if (!chosen)
         return;
     editor->applyFormat(attributeFormat(*chosen));
@@ -262,11 +259,7 @@ void FontRowWidget::scaleChanged()
 
 void FontRowWidget::scaleStepped(UpDown::Button button)
 {
-    const std::optional<double> value = readNumber(scale_);
-    if (!value)
-        return;
-    const double stepped = std::abs(*value) + (button == UpDown::Next ? 0.1 : -0.1);
-    writeNumber(scale_, std::max(stepped, 0.0));
+    incr3(scale_, button == UpDown::Next ? 1 : -1);
     showSizeMm();
 }
 

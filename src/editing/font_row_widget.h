@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -49,20 +48,16 @@ public:
     struct Setup {
         const char* name; // of the row itself
         Names names;
-        double SealDocument::*scale; // TextMmPerPoint or CentreMmPerPoint
+        double SealDocument::*scale;    // TextMmPerPoint or CentreMmPerPoint
         qint32 SealDocument::*fontSize; // the size box's value: TextFontSizePt or CentreFontSizePt
-        bool emptyScaleIgnored; // Edit11 ignores an empty text; Edit15 reports it
+        bool emptyScaleIgnored;         // Edit11 ignores an empty text; Edit15 reports it
     };
     // The editor the row acts on and reads (Editor1 or Editor2 by
     // CurrentEditor, or editorc).
     using EditorSource = std::function<RichTextEditorWidget*()>;
-    // Shows the font dialog; tests replace it.
-    using FontChooser = std::function<std::optional<CharAttributes>(const CharAttributes&, QWidget*)>;
 
-    FontRowWidget(
-        DesignerContext& context, const Setup& setup, EditorSource editor, QWidget* parent = nullptr);
-
-    void setFontChooser(FontChooser chooser) { chooser_ = std::move(chooser); }
+    FontRowWidget(DesignerContext& context, const Setup& setup, EditorSource editor,
+                  QWidget* parent = nullptr);
 
     // Start-up: the face list (getfonts), the scale written into its box, the
     // size up-down moved (writing the size box), the start font applied.
@@ -72,13 +67,13 @@ public:
     void applyStartFont();
 
 public slots:
-    void fillFromSelection(); // Editor1SelectionChange, editorcSelectionChange
-    void faceChosen(int index); // FontNameChange, fontnamecChange
-    void sizeChanged(); // FontSizeChange, FontsizecChange
-    void boldClicked(); // BoldButtonClick, SpeedButton11Click
-    void italicClicked(); // ItalicButtonClick, SpeedButton12Click
-    void dialogClicked(); // SpeedButton1Click, SpeedButton13Click
-    void scaleChanged(); // Edit11Change, Edit15Change
+    void fillFromSelection();                   // Editor1SelectionChange, editorcSelectionChange
+    void faceChosen(int index);                 // FontNameChange, fontnamecChange
+    void sizeChanged();                         // FontSizeChange, FontsizecChange
+    void boldClicked();                         // BoldButtonClick, SpeedButton11Click
+    void italicClicked();                       // ItalicButtonClick, SpeedButton12Click
+    void dialogClicked();                       // SpeedButton1Click, SpeedButton13Click
+    void scaleChanged();                        // Edit11Change, Edit15Change
     void scaleStepped(tesmo::UpDown::Button b); // UpDown16Click, UpDown24Click
 
 private:
@@ -90,7 +85,6 @@ private:
     DesignerContext& context_;
     Setup setup_;
     EditorSource editor_;
-    FontChooser chooser_;
 
     QComboBox* face_;
     QLineEdit* size_;

@@ -48,10 +48,10 @@ LinesPage::LinesPage(DesignerContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TabLines"));
     SealDocument& doc = context.document();
 
-    const FontRowWidget::Setup row {
+    const FontRowWidget::Setup row{
         "LinesFontRow",
-        { "FontName", "FontSize", "UpDown14", "Edit11", "UpDown16", "Edit12", "BoldButton", "ItalicButton",
-            "SpeedButton1" },
+        {"FontName", "FontSize", "UpDown14", "Edit11", "UpDown16", "Edit12", "BoldButton", "ItalicButton",
+         "SpeedButton1"},
         &SealDocument::TextMmPerPoint,
         &SealDocument::TextFontSizePt,
         true,
@@ -76,7 +76,7 @@ LinesPage::LinesPage(DesignerContext& context, QWidget* parent)
     connect(Editor2, &RichTextEditorWidget::entered, this, &LinesPage::Editor2Enter);
     // Editor1SelectionChange: a selection change in either editor fills the
     // row from the current editor.
-    for (RichTextEditorWidget* editor : { Editor1, Editor2 }) {
+    for (RichTextEditorWidget* editor : {Editor1, Editor2}) {
         connect(editor, &QTextEdit::cursorPositionChanged, fontRow_, &FontRowWidget::fillFromSelection);
         connect(editor, &QTextEdit::currentCharFormatChanged, fontRow_, &FontRowWidget::fillFromSelection);
     }

@@ -4,8 +4,8 @@
 
 namespace tesmo {
 
-RichTextEditorWidget::RichTextEditorWidget(
-    DesignerContext& context, const QString& name, QTextDocument* text, QWidget* parent)
+RichTextEditorWidget::RichTextEditorWidget(DesignerContext& context, const QString& name, QTextDocument* text,
+                                           QWidget* parent)
     : QTextEdit(parent)
     , context_(context)
 {
@@ -54,7 +54,7 @@ void RichTextEditorWidget::focusInEvent(QFocusEvent* event)
 
 void runEditorChangeHandlers(QWidget& mainWindow)
 {
-    for (const char* name : { "Editor1", "Editor2", "editorc" }) {
+    for (const char* name : {"Editor1", "Editor2", "editorc"}) {
         if (auto* editor = mainWindow.findChild<RichTextEditorWidget*>(QLatin1String(name)))
             editor->contentChanged();
     }

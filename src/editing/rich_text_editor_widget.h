@@ -15,8 +15,8 @@ namespace tesmo {
 class RichTextEditorWidget : public QTextEdit {
     Q_OBJECT
 public:
-    RichTextEditorWidget(
-        DesignerContext& context, const QString& name, QTextDocument* text, QWidget* parent = nullptr);
+    RichTextEditorWidget(DesignerContext& context, const QString& name, QTextDocument* text,
+                         QWidget* parent = nullptr);
 
     // Makes the selection that a change of attributes acts on (curattr,
     // cenattr): with nothing selected, the character after the caret

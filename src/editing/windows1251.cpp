@@ -10,7 +10,7 @@ namespace tesmo {
 namespace {
 
 struct CodePage {
-    std::array<char32_t, 256> characters {};
+    std::array<char32_t, 256> characters{};
     QHash<char32_t, quint8> bytes;
 
     CodePage()

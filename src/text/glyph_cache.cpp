@@ -47,7 +47,7 @@ GlyphCache::~GlyphCache() = default;
 
 const GlyphCache::Fonts& GlyphCache::fonts(const QString& family, FontStyle style)
 {
-    const FontKey key { family, style.bits() };
+    const FontKey key{family, style.bits()};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         QFont font(family);
@@ -64,7 +64,7 @@ const GlyphCache::Fonts& GlyphCache::fonts(const QString& family, FontStyle styl
 
 const GlyphShape& GlyphCache::shape(const QString& face, FontStyle style, char32_t ch)
 {
-    const GlyphKey key { face, style.bits(), ch };
+    const GlyphKey key{face, style.bits(), ch};
     auto found = shapes_.find(key);
     if (found != shapes_.end())
         return found->second;

@@ -21,9 +21,9 @@ struct FontStyle {
 // One character of one face and style in the large measuring font: only
 // the proportions count, the drawing scales them to the cell.
 struct GlyphShape {
-    double advance = 0; // W∞
+    double advance = 0;    // W∞
     double cellHeight = 0; // H∞: ascent plus descent
-    QPainterPath outline; // with underline and strike-out, the cell's top-left corner at (0, 0)
+    QPainterPath outline;  // with underline and strike-out, the cell's top-left corner at (0, 0)
 };
 
 // Everything measured about faces and characters, kept for the whole run so

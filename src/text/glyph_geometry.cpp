@@ -15,8 +15,8 @@ constexpr double MaxCellPx = 1 << 24;
 
 } // namespace
 
-GlyphCell placeGlyph(
-    const GlyphPlacement& place, double aspect, double heightMm, int sizePx, qint32 sealSizeMm, double raise)
+GlyphCell placeGlyph(const GlyphPlacement& place, double aspect, double heightMm, int sizePx,
+                     qint32 sealSizeMm, double raise)
 {
     constexpr double pi = std::numbers::pi;
     double a = place.angle;

@@ -12,7 +12,7 @@ constexpr Colour DefaultColour = 0x80000000; // the colour of a character whose 
 
 FontStyle styleOf(const GlyphRecord& record)
 {
-    return { record.bold, record.italic, record.underline, record.strikeout };
+    return {record.bold, record.italic, record.underline, record.strikeout};
 }
 
 // The first row from the top whose pixel in `column` is not white; the
@@ -37,7 +37,7 @@ double getcharl(const GlyphRecord& record, int widthPct)
 }
 
 void putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
-    qint32 sealSizeMm, Colour inkColour)
+             qint32 sealSizeMm, Colour inkColour)
 {
     const double raise = glyphCache().raise(record.face, [&] { return getraise(record.face); });
     Colour colour = record.colour;
@@ -69,9 +69,9 @@ void rottext(QImage& canvas, const GlyphShape& shape, const GlyphCell& cell, QRg
 double getraise(const QString& face)
 {
     constexpr int Cell = 30;
-    const GlyphShape& letter = glyphCache().shape(face, FontStyle {}, U'A');
+    const GlyphShape& letter = glyphCache().shape(face, FontStyle{}, U'A');
     QImage scratch(Cell, Cell, QImage::Format_RGB32);
-    GlyphCell cell { 0, 0, Cell, Cell, -1 };
+    GlyphCell cell{0, 0, Cell, Cell, -1};
 
     scratch.fill(Qt::white);
     rottext(scratch, letter, cell, qRgb(0, 0, 0));

@@ -24,7 +24,7 @@ double getcharl(const GlyphRecord& record, int widthPct);
 // comes to 0 pixels draws nothing. Keep it qualified (tesmo::putchar): the C
 // library has a putchar of its own.
 void putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
-    qint32 sealSizeMm, Colour inkColour);
+             qint32 sealSizeMm, Colour inkColour);
 
 // Fills the shape into its cell: the cell's top-left corner at (cell.left,
 // cell.top), cell.height pixels high, cell.advance pixels of advance, turned

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/message_boxes.h"
+#include "qstring_printer.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

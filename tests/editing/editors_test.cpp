@@ -1,3 +1,4 @@
+#include "app/dialogs.h"
 #include "designer_fixture.h"
 #include "editing/char_attributes.h"
 #include "editing/editor_walk.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
@@ -71,7 +73,7 @@ TEST_F(Editors, StartUpFillsTheRowsAndTheFirstTypedTextIsArial15)
     EXPECT_FALSE(doc().FontSyncGuard);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 
-    for (const char* name : { "Editor1", "Editor2", "editorc" }) {
+    for (const char* name : {"Editor1", "Editor2", "editorc"}) {
         SCOPED_TRACE(name);
         auto* editor = find<RichTextEditorWidget>(name);
         QTest::keyClicks(editor, QStringLiteral("a*"));
@@ -207,13 +209,14 @@ TEST_F(Editors, FontDialogAppliesEveryAttributeAndCancelChangesNothing)
     QTextDocument& text = *doc().CentreText;
     auto* editorc = find<RichTextEditorWidget>("editorc");
     QTest::keyClicks(editorc, QStringLiteral("xyz"));
-    auto* row = find<FontRowWidget>("CentreFontRow");
 
     CharAttributes presetSeen;
-    row->setFontChooser([&](const CharAttributes& preset, QWidget*) -> std::optional<CharAttributes> {
+    std::optional<CharAttributes> answer;
+    const DialogResponder previous = setDialogResponder({.font = [&](const CharAttributes& preset) {
         presetSeen = preset;
-        return std::nullopt;
-    });
+        return answer;
+    }});
+    const auto restore = qScopeGuard([&] { setDialogResponder(previous); });
     placeCaret(editorc, 1);
     const QString before = text.toHtml();
     QTest::mouseClick(find<QToolButton>("SpeedButton13"), Qt::LeftButton);
@@ -227,8 +230,7 @@ TEST_F(Editors, FontDialogAppliesEveryAttributeAndCancelChangesNothing)
     chosen.sizePt = 24;
     chosen.colour = 0x000000FF;
     chosen.bold = chosen.underline = chosen.strikeout = true;
-    row->setFontChooser(
-        [&](const CharAttributes&, QWidget*) { return std::optional<CharAttributes>(chosen); });
+    answer = chosen;
     placeCaret(editorc, 1);
     QTest::mouseClick(find<QToolButton>("SpeedButton13"), Qt::LeftButton);
     EXPECT_EQ(attributesAt(text, 1), chosen);
@@ -265,7 +267,7 @@ TEST_F(Editors, TypedQuotesBecomeAngleQuotes)
 
 TEST_F(Editors, TickingTheBoxConvertsTheQuotesOfAllThreeEditors)
 {
-    const char* names[] = { "Editor1", "Editor2", "editorc" };
+    const char* names[] = {"Editor1", "Editor2", "editorc"};
     for (const char* name : names)
         QTest::keyClicks(find<RichTextEditorWidget>(name), QStringLiteral("\"x\""));
     for (const char* name : names)

@@ -20,8 +20,8 @@ struct ScaleRow {
     double SealDocument::*field;
 };
 const ScaleRow Rows[] = {
-    { "Edit11", "Edit12", "UpDown16", &SealDocument::TextMmPerPoint },
-    { "Edit15", "Edit16", "UpDown24", &SealDocument::CentreMmPerPoint },
+    {"Edit11", "Edit12", "UpDown16", &SealDocument::TextMmPerPoint},
+    {"Edit15", "Edit16", "UpDown24", &SealDocument::CentreMmPerPoint},
 };
 
 TEST_F(FontScale, ZeroOrLessBecomesATenth)
@@ -33,9 +33,9 @@ TEST_F(FontScale, ZeroOrLessBecomesATenth)
         QString sizeMm;
     };
     const Case cases[] = {
-        { QStringLiteral("0"), 0.1, QStringLiteral("0.1"), QStringLiteral("1.5") },
-        { QStringLiteral("-1"), 0.1, QStringLiteral("0.1"), QStringLiteral("1.5") },
-        { QStringLiteral("3"), 3.0, QStringLiteral("3"), QStringLiteral("45") },
+        {QStringLiteral("0"), 0.1, QStringLiteral("0.1"), QStringLiteral("1.5")},
+        {QStringLiteral("-1"), 0.1, QStringLiteral("0.1"), QStringLiteral("1.5")},
+        {QStringLiteral("3"), 3.0, QStringLiteral("3"), QStringLiteral("45")},
     };
     for (const ScaleRow& row : Rows) {
         for (const Case& c : cases) {

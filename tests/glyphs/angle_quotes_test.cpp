@@ -1,4 +1,5 @@
 #include "editing/angle_quotes.h"
+#include "qstring_printer.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,13 +23,13 @@ TEST(AngleQuotes, OnePassFromLeftToRight)
         QString after;
     };
     const Case cases[] = {
-        { QStringLiteral("\"a\" \"b\""), QStringLiteral("«a» «b»") },
-        { QStringLiteral("«a \""), QStringLiteral("«a »") }, // closes an open angle quote
-        { QStringLiteral("»\""), QStringLiteral("»«") },
-        { QStringLiteral("\"\"\""), QStringLiteral("«»«") },
-        { QStringLiteral("\"a\nb\""), QStringLiteral("«a\nb»") }, // across lines
-        { QStringLiteral("no quotes"), QStringLiteral("no quotes") },
-        { QStringLiteral("\U0001F7C2\"x\""), QStringLiteral("\U0001F7C2«x»") },
+        {QStringLiteral("\"a\" \"b\""), QStringLiteral("«a» «b»")},
+        {QStringLiteral("«a \""), QStringLiteral("«a »")}, // closes an open angle quote
+        {QStringLiteral("»\""), QStringLiteral("»«")},
+        {QStringLiteral("\"\"\""), QStringLiteral("«»«")},
+        {QStringLiteral("\"a\nb\""), QStringLiteral("«a\nb»")}, // across lines
+        {QStringLiteral("no quotes"), QStringLiteral("no quotes")},
+        {QStringLiteral("\U0001F7C2\"x\""), QStringLiteral("\U0001F7C2«x»")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before.toStdString());

@@ -1,5 +1,6 @@
 #include "editing/char_attributes.h"
 #include "editing/editor_walk.h"
+#include "qstring_printer.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,17 +32,16 @@ TEST(EditorWalk, LinesAreTheEditorsLines)
         QStringList lines;
     };
     const Case cases[] = {
-        { QString(), { QString() } }, // an empty editor is one empty line
-        { QStringLiteral("abc"), { QStringLiteral("abc") } },
-        { QStringLiteral("a\n\nb"),
-            { QStringLiteral("a"), QString(), QStringLiteral("b") } }, // an empty middle line
-        { QStringLiteral("a\n"), { QStringLiteral("a") } }, // a trailing break adds no line
-        { QStringLiteral("a\n\n"), { QStringLiteral("a"), QString() } },
-        { QStringLiteral("\n"), { QString() } },
-        { QStringLiteral("\nb"), { QString(), QStringLiteral("b") } },
-        { QStringLiteral("a\u2028b"),
-            { QStringLiteral("a"), QStringLiteral("b") } }, // a pasted line separator
-        { QStringLiteral("\u041f*\U0001F7C2"), { QStringLiteral("\u041f*\U0001F7C2") } },
+        {QString(), {QString()}}, // an empty editor is one empty line
+        {QStringLiteral("abc"), {QStringLiteral("abc")}},
+        {QStringLiteral("a\n\nb"),
+         {QStringLiteral("a"), QString(), QStringLiteral("b")}}, // an empty middle line
+        {QStringLiteral("a\n"), {QStringLiteral("a")}},          // a trailing break adds no line
+        {QStringLiteral("a\n\n"), {QStringLiteral("a"), QString()}},
+        {QStringLiteral("\n"), {QString()}},
+        {QStringLiteral("\nb"), {QString(), QStringLiteral("b")}},
+        {QStringLiteral("a\u2028b"), {QStringLiteral("a"), QStringLiteral("b")}}, // a pasted line separator
+        {QStringLiteral("\u041f*\U0001F7C2"), {QStringLiteral("\u041f*\U0001F7C2")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -67,7 +67,7 @@ TEST(GlyphDrawing, BottomMiddleOfTheCellLandsOnThePoint)
 {
     const GlyphShape& shape = glyphCache().shape(block().face, {}, block().ch);
     const int W = int(std::lround(shape.advance / shape.cellHeight * 100));
-    const QRect ink = inkBounds(drawn(block(), { .mode = 0, .x = 500, .y = 500 }));
+    const QRect ink = inkBounds(drawn(block(), {.mode = 0, .x = 500, .y = 500}));
     // The cell is 100 pixels high (4 mm of 40 on 1000 pixels) and W wide,
     // turned by a tenth of a degree about its top-left corner.
     EXPECT_NEAR(ink.bottom() + 1, 500, 2);
@@ -79,8 +79,8 @@ TEST(GlyphDrawing, BottomMiddleOfTheCellLandsOnThePoint)
 
 TEST(GlyphDrawing, WidthPercentDoublesTheAdvanceNotTheHeight)
 {
-    const QRect normal = inkBounds(drawn(block(), { .x = 500, .y = 500 }));
-    const QRect wide = inkBounds(drawn(block(), { .widthPct = 200, .x = 500, .y = 500 }));
+    const QRect normal = inkBounds(drawn(block(), {.x = 500, .y = 500}));
+    const QRect wide = inkBounds(drawn(block(), {.widthPct = 200, .x = 500, .y = 500}));
     EXPECT_NEAR(wide.width(), 2 * normal.width(), 2);
     EXPECT_NEAR(wide.height(), normal.height(), 1);
     EXPECT_NEAR(wide.center().x(), 500, 1);
@@ -91,8 +91,8 @@ TEST(GlyphDrawing, FlippedAtMinusPiIsUprightAndHangsFromThePoint)
     GlyphRecord letter = block();
     letter.face = QStringLiteral("Arial");
     letter.ch = U'T';
-    const QImage flipped = drawn(letter, { .mode = 0, .angle = -pi, .x = 500, .y = 500, .flip = true });
-    EXPECT_EQ(flipped, drawn(letter, { .mode = 1, .x = 500, .y = 500 }));
+    const QImage flipped = drawn(letter, {.mode = 0, .angle = -pi, .x = 500, .y = 500, .flip = true});
+    EXPECT_EQ(flipped, drawn(letter, {.mode = 1, .x = 500, .y = 500}));
 
     // Upright: the bar of the T is at the top of its ink.
     const QRect ink = inkBounds(flipped);
@@ -110,7 +110,7 @@ TEST(GlyphDrawing, ReadingUpwardTurnsTheCellAQuarter)
 {
     const GlyphShape& shape = glyphCache().shape(block().face, {}, block().ch);
     const int W = int(std::lround(shape.advance / shape.cellHeight * 100));
-    const QRect ink = inkBounds(drawn(block(), { .mode = 0, .angle = pi / 2, .x = 500, .y = 500 }));
+    const QRect ink = inkBounds(drawn(block(), {.mode = 0, .angle = pi / 2, .x = 500, .y = 500}));
     // The cell's bottom edge is now its right side, through the point.
     EXPECT_NEAR(ink.right() + 1, 500, 2);
     EXPECT_NEAR(ink.center().y(), 500, 1);
@@ -126,10 +126,10 @@ TEST(GlyphDrawing, HoldsOnlyWhiteAndItsColour)
         Colour expected;
     };
     const Case cases[] = {
-        { 0x000000FF, false, 0x000000FF },
-        { 0, false, Ink }, // black means the ink colour
-        { 0x80000000, false, Ink }, // so does the colour never set
-        { 0x000000FF, true, ColourWhite },
+        {0x000000FF, false, 0x000000FF},
+        {0, false, Ink},          // black means the ink colour
+        {0x80000000, false, Ink}, // so does the colour never set
+        {0x000000FF, true, ColourWhite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour);
@@ -137,8 +137,8 @@ TEST(GlyphDrawing, HoldsOnlyWhiteAndItsColour)
         image.fill(c.white ? Qt::black : Qt::white);
         const QRgb background = c.white ? 0 : 0xFFFFFF;
         int angle = 0;
-        for (char32_t ch : { U'Ж', U'a', U'\u2588', U'&' }) {
-            for (const bool bold : { false, true }) {
+        for (char32_t ch : {U'Ж', U'a', U'\u2588', U'&'}) {
+            for (const bool bold : {false, true}) {
                 GlyphRecord record = block(3.0);
                 record.face = QStringLiteral("Times New Roman");
                 record.ch = ch;
@@ -148,12 +148,12 @@ TEST(GlyphDrawing, HoldsOnlyWhiteAndItsColour)
                 record.colour = c.colour;
                 ++angle;
                 tesmo::putchar(image, record,
-                    { .angle = angle * 0.7, .x = 120 * angle, .y = 500, .white = c.white }, SizePx, SealMm,
-                    Ink);
+                               {.angle = angle * 0.7, .x = 120 * angle, .y = 500, .white = c.white}, SizePx,
+                               SealMm, Ink);
             }
         }
         const QSet<QRgb> colours = coloursOf(image);
-        EXPECT_EQ(colours, (QSet<QRgb> { background, toQRgb(c.expected) & 0xFFFFFF }));
+        EXPECT_EQ(colours, (QSet<QRgb>{background, toQRgb(c.expected) & 0xFFFFFF}));
     }
 }
 
@@ -161,8 +161,8 @@ TEST(GlyphDrawing, CellOfZeroPixelsDrawsNothing)
 {
     GlyphRecord blank = blankLineGlyph();
     blank.ch = U'W';
-    EXPECT_EQ(drawn(blank, { .x = 500, .y = 500 }), white());
-    EXPECT_EQ(drawn(blankLineGlyph(), { .x = 500, .y = 500 }), white());
+    EXPECT_EQ(drawn(blank, {.x = 500, .y = 500}), white());
+    EXPECT_EQ(drawn(blankLineGlyph(), {.x = 500, .y = 500}), white());
 }
 
 TEST(GlyphMeasuring, LengthAgreesWithTheDrawnAdvance)
@@ -199,7 +199,7 @@ TEST(GlyphMeasuring, StylesAndFacesHaveTheirOwnProportions)
 
 TEST(GlyphRaise, OurDrawingTurnsTextWithoutShiftingIt)
 {
-    for (const char* face : { "Arial", "Times New Roman", "Symbol" }) {
+    for (const char* face : {"Arial", "Times New Roman", "Symbol"}) {
         SCOPED_TRACE(face);
         EXPECT_EQ(getraise(QLatin1String(face)), 0.0);
     }

@@ -1,4 +1,5 @@
 #include "editing/font_substitution.h"
+#include "qstring_printer.h"
 #include "text/glyphs.h"
 #include "text/separators.h"
 
@@ -65,7 +66,7 @@ TEST(Separators, OtherCharactersAndUnknownKindsStayAsTheyAre)
     letter.ch = U'ж';
     EXPECT_EQ(withSeparator(letter, 2).face, QStringLiteral("Times New Roman"));
     EXPECT_EQ(withSeparator(letter, 2).ch, U'ж');
-    for (int kind : { 0, 18, 255 }) {
+    for (int kind : {0, 18, 255}) {
         EXPECT_EQ(withSeparator(star(), kind).ch, U'*');
         EXPECT_EQ(withSeparator(star(), kind).face, QStringLiteral("Times New Roman"));
     }
@@ -75,10 +76,10 @@ TEST(Separators, RecordsKeepTheStoredFaceAndCode)
 {
     // The substitution happens only when drawing: the record names the face
     // and code of the table, whatever this machine has installed.
-    EXPECT_EQ(separatorChar(2), U'\uF0AB'); // Wingdings 171
-    EXPECT_EQ(separatorChar(1), U'\uF02A'); // Symbol 42
-    EXPECT_EQ(separatorChar(3), U'*'); // Arial 42
-    EXPECT_EQ(separatorChar(5), U'\u2022'); // Arial 149, a bullet in the code page
+    EXPECT_EQ(separatorChar(2), U'\uF0AB');  // Wingdings 171
+    EXPECT_EQ(separatorChar(1), U'\uF02A');  // Symbol 42
+    EXPECT_EQ(separatorChar(3), U'*');       // Arial 42
+    EXPECT_EQ(separatorChar(5), U'\u2022');  // Arial 149, a bullet in the code page
     EXPECT_EQ(separatorChar(17), U'\uF03D'); // Webdings 61
 }
 
@@ -134,17 +135,21 @@ TEST(GlyphSheet, EveryKindAndFaceDrawsASign)
     };
     std::vector<Sample> samples;
     for (int kind = 1; kind <= SeparatorKindCount; ++kind)
-        samples.push_back({ QLatin1String(SeparatorFonts[kind]), separatorChar(kind), {} });
-    const FontStyle plain {}, bold { true }, italic { false, true }, underlined { false, false, true },
-        struck { false, false, false, true };
-    for (const auto& [face, ch, style] : std::vector<Sample> { { QStringLiteral("Arial"), U'Ж', plain },
-             { QStringLiteral("Arial"), U'Ж', bold }, { QStringLiteral("Arial"), U'Ж', italic },
-             { QStringLiteral("Times New Roman"), U'Я', plain },
-             { QStringLiteral("Times New Roman"), U'я', underlined },
-             { QStringLiteral("Times New Roman"), U'ф', struck }, { QStringLiteral("Symbol"), U'a', plain },
-             { QStringLiteral("Symbol"), U'S', plain }, { QStringLiteral("Arial"), U'«', plain },
-             { QStringLiteral("Arial"), U'№', plain } })
-        samples.push_back({ face, ch, style });
+        samples.push_back({QLatin1String(SeparatorFonts[kind]), separatorChar(kind), {}});
+    const FontStyle plain{}, bold{true}, italic{false, true}, underlined{false, false, true},
+        struck{false, false, false, true};
+    for (const auto& [face, ch, style] :
+         std::vector<Sample>{{QStringLiteral("Arial"), U'Ж', plain},
+                             {QStringLiteral("Arial"), U'Ж', bold},
+                             {QStringLiteral("Arial"), U'Ж', italic},
+                             {QStringLiteral("Times New Roman"), U'Я', plain},
+                             {QStringLiteral("Times New Roman"), U'я', underlined},
+                             {QStringLiteral("Times New Roman"), U'ф', struck},
+                             {QStringLiteral("Symbol"), U'a', plain},
+                             {QStringLiteral("Symbol"), U'S', plain},
+                             {QStringLiteral("Arial"), U'«', plain},
+                             {QStringLiteral("Arial"), U'№', plain}})
+        samples.push_back({face, ch, style});
 
     const int columns = 9;
     const int rows = int(samples.size() + columns - 1) / columns;
@@ -152,8 +157,8 @@ TEST(GlyphSheet, EveryKindAndFaceDrawsASign)
     sheet.fill(Qt::white);
     for (size_t i = 0; i < samples.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        const QRect cell(
-            int(i) % columns * SheetCellPx, int(i) / columns * SheetCellPx, SheetCellPx, SheetCellPx);
+        const QRect cell(int(i) % columns * SheetCellPx, int(i) / columns * SheetCellPx, SheetCellPx,
+                         SheetCellPx);
         GlyphRecord record;
         record.face = samples[i].face;
         record.ch = samples[i].ch;

@@ -1,4 +1,5 @@
 #include "editing/windows1251.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 
