@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,9 +30,11 @@ constexpr Charset Charsets[] = {
     {204, "Кириллический"}, {238, "Центральноевропейский"},
 };
 
+// The dialog lists real families: a face the system maps to another family
+// ("Arial" to "Liberation Sans") is shown as that family.
 QFont fontOf(const CharAttributes& a)
 {
-    QFont font(a.face);
+    QFont font(QFontInfo(QFont(a.face)).family());
     font.setPointSize(std::max(1, a.sizePt));
     font.setBold(a.bold);
     font.setItalic(a.italic);
@@ -58,6 +61,8 @@ std::optional<CharAttributes> chooseFont(const CharAttributes& initial, QWidget*
     auto* fonts = new QFontDialog(fontOf(initial), &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
+    // Unless the user picks another family, the character keeps its face's name.
+    const QString shownFamily = fonts->currentFont().family();
 
     Colour colour = initial.colour;
     auto* colourButton = new QPushButton(QStringLiteral("Выбрать"), &dialog);
@@ -92,7 +97,7 @@ std::optional<CharAttributes> chooseFont(const CharAttributes& initial, QWidget*
         return std::nullopt;
     const QFont font = fonts->currentFont();
     CharAttributes chosen;
-    chosen.face = font.family();
+    chosen.face = font.family() == shownFamily ? initial.face : font.family();
     chosen.charset = quint8(charset->currentData().toInt());
     chosen.sizePt = int(roundHalfEven(font.pointSizeF()));
     chosen.colour = colour;

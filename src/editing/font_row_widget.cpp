@@ -150,10 +150,12 @@ void FontRowWidget::setSizePosition(int points)
 
 void FontRowWidget::applyStartFont()
 {
-    QTextCharFormat start;
-    start.setFontFamilies({QStringLiteral("Arial")});
-    start.setFontPointSize(15);
-    selectionForChange()->applyFormat(start);
+    RichTextEditorWidget* editor = selectionForChange();
+    const QFont start = editor->document()->defaultFont(); // the document's start font
+    QTextCharFormat format;
+    format.setFontFamilies({start.family()});
+    format.setFontPointSize(start.pointSizeF());
+    editor->applyFormat(format);
 }
 
 RichTextEditorWidget* FontRowWidget::selectionForChange()

@@ -60,7 +60,8 @@ public:
                   QWidget* parent = nullptr);
 
     // Start-up: the face list (getfonts), the scale written into its box, the
-    // size up-down moved (writing the size box), the start font applied.
+    // size up-down moved (writing the size box), the start font ("Arial", 15
+    // points, as the document's texts start) applied to the selection.
     void setFaces(const QStringList& faces);
     void setScale(double mmPerPoint);
     void setSizePosition(int points);

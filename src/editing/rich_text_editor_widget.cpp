@@ -10,7 +10,11 @@ RichTextEditorWidget::RichTextEditorWidget(DesignerContext& context, const QStri
     , context_(context)
 {
     setObjectName(name);
+    // The editor hands its own font to the text as the font of unformatted
+    // characters: it gets the text's start font, whatever the window uses.
+    const QFont start = text->defaultFont();
     setDocument(text);
+    setFont(start);
     setLineWrapMode(QTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -76,6 +76,14 @@ TEST_F(Editors, StartUpFillsTheRowsAndTheFirstTypedTextIsArial15)
     for (const char* name : {"Editor1", "Editor2", "editorc"}) {
         SCOPED_TRACE(name);
         auto* editor = find<RichTextEditorWidget>(name);
+        // Text without any format of its own (as plain text pasted into a
+        // cleared editor) shows in the start font too.
+        editor->document()->setPlainText(QStringLiteral("p"));
+        const GlyphRecord plain = walkEditor(*editor->document(), 0.2).front().front();
+        EXPECT_EQ(plain.face, QStringLiteral("Arial"));
+        EXPECT_DOUBLE_EQ(plain.heightMm, 3.0);
+        editor->clear();
+
         QTest::keyClicks(editor, QStringLiteral("a*"));
         const std::vector<GlyphLine> lines = walkEditor(*editor->document(), 0.2);
         ASSERT_EQ(lines.size(), 1u);
