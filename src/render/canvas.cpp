@@ -1,8 +1,10 @@
 #include "canvas.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -59,6 +61,135 @@ SourceSpan sourceSpan(qint64 index, qint64 sourceLength, qint64 targetLength)
     return {first, last};
 }
 
+// A line far longer than any picture (an absurd typed size) is first cut to
+// the picture, so that drawing it never takes noticeably long. Its end then
+// lies outside the picture, where leaving out or keeping the end pixel
+// changes nothing; the pixels inside may differ by one from the uncut line.
+// False when the line misses the picture.
+bool cutToPicture(QPoint& from, QPoint& to, const QImage& image)
+{
+    constexpr qint64 LongLine = 1 << 16;
+    if (std::abs(qint64(to.x()) - from.x()) <= LongLine && std::abs(qint64(to.y()) - from.y()) <= LongLine)
+        return true;
+    QPointF a(from), b(to);
+    if (!clipToBox(a, b, image.width(), image.height()))
+        return false;
+    from = a.toPoint();
+    to = b.toPoint();
+    return true;
+}
+
+// Writes pixels straight into a 32-bit image's scan lines (through setPixel
+// for other formats), ignoring those outside the image.
+class PixelWriter {
+public:
+    explicit PixelWriter(QImage& image)
+        : image_(image)
+        , width_(image.width())
+        , height_(image.height())
+        , direct_(image.depth() == 32)
+        , bits_(direct_ ? image.bits() : nullptr)
+        , bytesPerLine_(image.bytesPerLine())
+    {
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void put(int x, int y, QRgb colour)
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return;
+        if (direct_)
+            line(y)[x] = colour;
+        else
+            image_.setPixel(x, y, colour);
+    }
+
+    // Pixels left..right (inclusive) of row y, which must lie in the image.
+    void span(int y, int left, int right, QRgb colour)
+    {
+        left = std::max(left, 0);
+        right = std::min(right, width_ - 1);
+        if (left > right)
+            return;
+        if (direct_) {
+            std::fill(line(y) + left, line(y) + right + 1, colour);
+            return;
+        }
+        for (int x = left; x <= right; ++x)
+            image_.setPixel(x, y, colour);
+    }
+
+private:
+    QRgb* line(int y) { return reinterpret_cast<QRgb*>(bits_ + qsizetype(y) * bytesPerLine_); }
+
+    QImage& image_;
+    int width_, height_;
+    bool direct_;
+    uchar* bits_;
+    qsizetype bytesPerLine_;
+};
+
+// Bresenham from `from` to `to`, with or without the end pixel.
+template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, bool includeEnd, Plot plot)
+{
+    int x = from.x(), y = from.y();
+    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
+    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        plot(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    if (includeEnd)
+        plot(x, y);
+}
+
+// The inside of a polygon, row by row: each edge crosses the rows from its
+// upper end (included) to its lower end (excluded), and the pixels between
+// pairs of crossings are filled, ends included where they fall on a pixel.
+void fillInterior(PixelWriter& writer, std::span<const QPoint> points, QRgb brush)
+{
+    int top = points[0].y(), bottom = points[0].y();
+    for (const QPoint& p : points) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, writer.height() - 1);
+
+    QVarLengthArray<double, 8> crossings;
+    for (int y = top; y <= bottom; ++y) {
+        crossings.clear();
+        for (size_t i = 0; i < points.size(); ++i) {
+            const QPoint a = points[i];
+            const QPoint b = points[(i + 1) % points.size()];
+            if (a.y() == b.y() || y < std::min(a.y(), b.y()) || y >= std::max(a.y(), b.y()))
+                continue;
+            // Exact for whole results, so that ceil and floor below do not
+            // step past a pixel that lies on the edge.
+            const qint64 rise = qint64(y - a.y()) * (b.x() - a.x());
+            crossings.append(a.x() + double(rise) / double(b.y() - a.y()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2) {
+            const int left = int(std::ceil(crossings[i]));
+            const int right = int(std::floor(crossings[i + 1]));
+            if (left <= right)
+                writer.span(y, left, right, brush);
+        }
+    }
+}
+
 } // namespace
 
 QImage whiteImage(int width, int height)
@@ -82,47 +213,30 @@ void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, 
     painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush)
+{
+    if (points.empty())
+        return;
+    PixelWriter writer(image);
+    fillInterior(writer, points, brush);
+    for (size_t i = 0; i < points.size(); ++i) {
+        QPoint from = points[i];
+        QPoint to = points[(i + 1) % points.size()];
+        if (cutToPicture(from, to, image))
+            forEachLinePixel(from, to, true, [&](int x, int y) { writer.put(x, y, pen); });
+    }
+}
+
 void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush)
 {
-    if (points.isEmpty())
-        return;
-    QPainter painter(&image);
-    preparePainter(painter, pen, brush);
-    painter.drawPolygon(points);
+    polygon(image, std::span<const QPoint>(points.constData(), size_t(points.size())), pen, brush);
 }
 
 void lineWithoutEnd(QImage& image, QPoint from, QPoint to, QRgb pen)
 {
-    // A line far longer than any picture (an absurd typed size) is first cut
-    // to the picture, so that drawing it never takes noticeably long. Its end
-    // then lies outside the picture, where leaving out the end pixel changes
-    // nothing; the pixels inside may differ by one from the uncut line.
-    constexpr qint64 LongLine = 1 << 16;
-    if (std::abs(qint64(to.x()) - from.x()) > LongLine || std::abs(qint64(to.y()) - from.y()) > LongLine) {
-        QPointF a(from), b(to);
-        if (!clipToBox(a, b, image.width(), image.height()))
-            return;
-        from = a.toPoint();
-        to = b.toPoint();
-    }
-
-    // Bresenham, stopping one pixel short of the end point.
-    int x = from.x(), y = from.y();
-    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        setPixel(image, x, y, pen);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
+    if (!cutToPicture(from, to, image))
+        return;
+    forEachLinePixel(from, to, false, [&](int x, int y) { setPixel(image, x, y, pen); });
 }
 
 QRgb pixel(const QImage& image, int x, int y)

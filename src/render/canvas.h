@@ -5,6 +5,8 @@
 #include <QPolygon>
 #include <QRgb>
 
+#include <span>
+
 namespace tesmo {
 
 // The few drawing operations the seal layers use, on a QImage, always
@@ -22,7 +24,13 @@ void clearWhite(QImage& image);
 // edged by a 1-pixel pen.
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush);
 
-// A filled polygon edged by a 1-pixel pen.
+// A filled polygon edged by a 1-pixel pen. The fill covers the pixels whose
+// integer coordinates lie inside (even-odd rule, left and top edges
+// included); the pen covers every pixel of the straight lines between
+// consecutive corners, both ends included, so a polygon of one point is one
+// pixel. Written straight into the scan lines: cheap enough to fill a
+// million small cells.
+void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush);
 void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush);
 
 // A 1-pixel line from `from` to `to`, leaving out the end pixel (move-to / line-to).

@@ -1,0 +1,208 @@
+#include "picture_frame.h"
+
+#include "document/numbers.h"
+#include "outline/pixel_frame.h"
+#include "text/path_sampling.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace tesmo {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// Which pixels of the frame picture are ink, looked up once per render
+// instead of once per cell.
+class InkMap {
+public:
+    explicit InkMap(const QImage& picture)
+        : width_(picture.width())
+        , height_(picture.height())
+    {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        ink_.resize(size_t(width_) * size_t(height_));
+        for (int y = 0; y < height_; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < width_; ++x)
+                ink_[size_t(y) * size_t(width_) + size_t(x)] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
+        }
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool at(qint64 x, qint64 y) const { return ink_[size_t(y) * size_t(width_) + size_t(x)]; }
+
+private:
+    int width_, height_;
+    std::vector<unsigned char> ink_;
+};
+
+double segmentLength(const OutlineSegment& s)
+{
+    return std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
+}
+
+// The point c / n of the way from p to q, per coordinate in whole pixels
+// (the division truncates toward zero).
+QPoint along(QPoint p, QPoint q, qint64 c, qint64 n)
+{
+    return {p.x() + int(idiv((q.x() - p.x()) * c, n)), p.y() + int(idiv((q.y() - p.y()) * c, n))};
+}
+
+QPoint rounded(double x, double y)
+{
+    return {int(roundHalfEven(x)), int(roundHalfEven(y))};
+}
+
+// 1.5 columns per pixel of outer length.
+qint64 columnsFor(const PixelFrame& frame, double lengthMm)
+{
+    return roundHalfEven(frame.Side * 1.5 * lengthMm / frame.SealSizeMm);
+}
+
+// The band along an outline of segments: each side a warped grid between
+// its inner edge (row 0, the picture's bottom row) and its outer edge.
+void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                 const InkMap& ink, QRgb colour)
+{
+    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    const int count = state.OutlinePointCount;
+    const double thickness = args.thickness1;
+    const bool even = args.settings == nullptr || args.settings->Even;
+    const bool eachSide = args.settings != nullptr && args.settings->EachSide;
+
+    SegmentList inner, outer;
+    getline(doc.OutlinePoints, count, false, args.inset + thickness, inner);
+    getline(inner, count, !even, -thickness, outer);
+    double total = 0.0;
+    for (int k = 1; k <= count; ++k)
+        total += segmentLength(outer[size_t(k)]);
+    if (total == 0.0)
+        return; // no side to share the pictures out over
+
+    const int rows = frame.length(thickness);
+    state.startProgress(qint32(columnsFor(frame, total) * rows));
+    const qint64 w = ink.width(), h = ink.height();
+    for (int k = 1; k <= count; ++k) {
+        const OutlineSegment& a = inner[size_t(k)];
+        const OutlineSegment& b = outer[size_t(k)];
+        const qint64 columns = columnsFor(frame, segmentLength(b));
+        const QPoint i1 = frame.point(a.X1, a.Y1), i2 = frame.point(a.X2, a.Y2);
+        const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
+        const qint64 pictures
+            = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
+        for (qint64 j = 0; j < columns; ++j) {
+            const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
+            const QPoint in0 = along(i1, i2, j, columns), in1 = along(i1, i2, j + 1, columns);
+            const QPoint out0 = along(o1, o2, j, columns), out1 = along(o1, o2, j + 1, columns);
+            QPoint low0 = in0, low1 = in1;
+            for (int r = 0; r < rows; ++r) {
+                state.stepProgress();
+                const QPoint high0 = along(in0, out0, r + 1, rows), high1 = along(in1, out1, r + 1, rows);
+                if (ink.at(sx, idiv(h * (rows - r - 1), rows)))
+                    poly2(target, {low0, low1, high1, high0}, colour);
+                low0 = high0;
+                low1 = high1;
+            }
+        }
+    }
+}
+
+// The parameters of pixel-spaced points on the curve (a cos t, b sin t),
+// padded for the closing: entry 1 is 0, then one entry each time the curve
+// has gone on by at least one pixel, then 0 again; entry 0 repeats the last
+// of them and the final entry the second.
+std::vector<double> pixelSpacedAngles(double a, double b, const PixelFrame& frame)
+{
+    auto curve = [a, b](double t) { return PointMm{a * std::cos(t), b * std::sin(t)}; };
+    auto chord = [](PointMm p, PointMm q) { return std::hypot(q.X - p.X, q.Y - p.Y); };
+
+    double perimeter = 0.0;
+    PointMm previous = curve(0.0);
+    for (double t = 0.01; t < 2 * Pi + 0.01; t += 0.01) {
+        const PointMm p = curve(t);
+        perimeter += chord(previous, p);
+        previous = p;
+    }
+    if (!(perimeter > 0.0))
+        return {}; // a curve of no length
+    const double step = 2 * Pi / perimeter / 100;
+
+    std::vector<double> angles{0.0, 0.0};
+    double walked = 0.0;
+    previous = curve(0.0);
+    for (double t = step; t < 2 * Pi + step; t += step) {
+        const PointMm p = curve(t);
+        walked += chord(previous, p);
+        previous = p;
+        if (frame.Side * walked / frame.SealSizeMm >= 1.0) {
+            walked = 0.0;
+            angles.push_back(t);
+        }
+    }
+    angles.push_back(0.0);
+    angles[0] = angles[angles.size() - 2];
+    angles.push_back(angles[2]);
+    return angles;
+}
+
+// The band along an ellipse or circle: one column per pixel-spaced sample,
+// its rows stepping one pixel inward along the normals; row 0, at the outer
+// curve, shows the picture's top row.
+void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+              const InkMap& ink, QRgb colour)
+{
+    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    const double a = doc.OutlineHalfWidthMm - args.inset;
+    const double b = doc.OutlineHalfHeightMm - args.inset;
+    const std::vector<double> angles = pixelSpacedAngles(a, b, frame);
+    if (angles.empty())
+        return;
+    const qint64 columns = qint64(angles.size()) - 3;
+    const double aPx = frame.length(a), bPx = frame.length(b);
+    auto q = [&](qint64 k) {
+        return PointMm{aPx * std::cos(angles[size_t(k)]), bPx * std::sin(angles[size_t(k)])};
+    };
+
+    const int rows = frame.length(args.thickness1);
+    state.startProgress(qint32(columns * rows));
+    const qint64 w = ink.width(), h = ink.height();
+    for (qint64 n = 0; n < columns; ++n) {
+        const qint64 sx = imod(idiv(n * (w * args.pictureCount - 1), columns), w);
+        const PointMm q0 = q(n), q1 = q(n + 1), q2 = q(n + 2), q3 = q(n + 3);
+        // The chord of the neighbours turned a quarter: inward at the sample.
+        const double psi1 = Pi / 2 - geta(q0.X, q0.Y, q2.X, q2.Y);
+        const double psi2 = Pi / 2 - geta(q1.X, q1.Y, q3.X, q3.Y);
+        const double f1x = frame.CentreX + q1.X, f1y = frame.CentreY + q1.Y;
+        const double f2x = frame.CentreX + q2.X, f2y = frame.CentreY + q2.Y;
+        QPoint g1 = rounded(f1x, f1y), g2 = rounded(f2x, f2y);
+        for (int r = 0; r < rows; ++r) {
+            state.stepProgress();
+            const QPoint next1 = rounded(f1x + (r + 1) * std::cos(psi1), f1y + (r + 1) * std::sin(psi1));
+            const QPoint next2 = rounded(f2x + (r + 1) * std::cos(psi2), f2y + (r + 1) * std::sin(psi2));
+            if (ink.at(sx, idiv(h * r, rows)))
+                poly2(target, {g1, next1, next2, g2}, colour);
+            g1 = next1;
+            g2 = next2;
+        }
+    }
+}
+
+} // namespace
+
+void drawPictureFrame(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                      QRgb colour)
+{
+    if (args.framePicture == nullptr || args.framePicture->isNull() || args.pictureCount <= 0)
+        return;
+    const InkMap ink(*args.framePicture);
+    if (doc.OutlineKind == Ellipse || doc.OutlineKind == Circle)
+        ovalBand(doc, state, target, args, ink, colour);
+    else
+        segmentBand(doc, state, target, args, ink, colour);
+}
+
+} // namespace tesmo
