@@ -54,32 +54,33 @@ inline QRgb atRadius(const QImage& image, double radius, double degrees)
     return image.pixel(x, y) | 0xFF000000u;
 }
 
-// How many separate runs of ink a closed ring of `steps` readings meets.
-template <typename Reading> int inkRunsAround(int steps, Reading isInk)
+// How many runs of ink lie along readings from..to; runs parted by fewer
+// than minGap readings without ink count as one (the stepped edges of
+// warped cells leave such nicks).
+template <typename Reading> int inkRunsAlong(int from, int to, Reading isInk, int minGap = 1)
 {
     int runs = 0;
-    bool previous = isInk(steps - 1);
-    for (int i = 0; i < steps; ++i) {
-        const bool ink = isInk(i);
-        if (ink && !previous)
+    int gap = minGap;
+    for (int i = from; i <= to; ++i) {
+        if (!isInk(i)) {
+            ++gap;
+            continue;
+        }
+        if (gap >= minGap)
             ++runs;
-        previous = ink;
+        gap = 0;
     }
     return runs;
 }
 
-// How many separate runs of ink lie along an open line of readings.
-template <typename Reading> int inkRunsAlong(int from, int to, Reading isInk)
+// The same around a closed ring of `steps` readings, starting in a gap.
+template <typename Reading> int inkRunsAround(int steps, Reading isInk, int minGap = 1)
 {
-    int runs = 0;
-    bool previous = false;
-    for (int i = from; i <= to; ++i) {
-        const bool ink = isInk(i);
-        if (ink && !previous)
-            ++runs;
-        previous = ink;
-    }
-    return runs;
+    int start = 0;
+    while (start < steps && isInk(start))
+        ++start;
+    return inkRunsAlong(
+        start, start + steps - 1, [&](int i) { return isInk(i % steps); }, minGap);
 }
 
 } // namespace frame_test
