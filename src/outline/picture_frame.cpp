@@ -100,13 +100,13 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
             const QPoint out0 = along(o1, o2, j, columns), out1 = along(o1, o2, j + 1, columns);
             QPoint low0 = in0, low1 = in1;
             for (int r = 0; r < rows; ++r) {
-                state.stepProgress();
                 const QPoint high0 = along(in0, out0, r + 1, rows), high1 = along(in1, out1, r + 1, rows);
                 if (ink.at(sx, idiv(h * (rows - r - 1), rows)))
                     poly2(target, {low0, low1, high1, high0}, colour);
                 low0 = high0;
                 low1 = high1;
             }
+            state.stepProgress(rows); // the column's cells, counted at once
         }
     }
 }
@@ -176,18 +176,20 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
         // The chord of the neighbours turned a quarter: inward at the sample.
         const double psi1 = Pi / 2 - geta(q0.X, q0.Y, q2.X, q2.Y);
         const double psi2 = Pi / 2 - geta(q1.X, q1.Y, q3.X, q3.Y);
+        const double cos1 = std::cos(psi1), sin1 = std::sin(psi1);
+        const double cos2 = std::cos(psi2), sin2 = std::sin(psi2);
         const double f1x = frame.CentreX + q1.X, f1y = frame.CentreY + q1.Y;
         const double f2x = frame.CentreX + q2.X, f2y = frame.CentreY + q2.Y;
         QPoint g1 = rounded(f1x, f1y), g2 = rounded(f2x, f2y);
         for (int r = 0; r < rows; ++r) {
-            state.stepProgress();
-            const QPoint next1 = rounded(f1x + (r + 1) * std::cos(psi1), f1y + (r + 1) * std::sin(psi1));
-            const QPoint next2 = rounded(f2x + (r + 1) * std::cos(psi2), f2y + (r + 1) * std::sin(psi2));
+            const QPoint next1 = rounded(f1x + (r + 1) * cos1, f1y + (r + 1) * sin1);
+            const QPoint next2 = rounded(f2x + (r + 1) * cos2, f2y + (r + 1) * sin2);
             if (ink.at(sx, idiv(h * r, rows)))
                 poly2(target, {g1, next1, next2, g2}, colour);
             g1 = next1;
             g2 = next2;
         }
+        state.stepProgress(rows);
     }
 }
 

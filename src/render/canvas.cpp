@@ -154,34 +154,55 @@ template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, bool incl
         plot(x, y);
 }
 
+// True when all corners lie in one square of 2 x 2 pixels.
+bool withinOnePixel(std::span<const QPoint> points)
+{
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPoint& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return right - left <= 1 && bottom - top <= 1;
+}
+
 // The inside of a polygon, row by row: each edge crosses the rows from its
 // upper end (included) to its lower end (excluded), and the pixels between
 // pairs of crossings are filled, ends included where they fall on a pixel.
+// (A crossing that falls exactly on a pixel lies on the edge, which the pen
+// draws, so rounding in the last bit of a crossing changes no pixel.)
 void fillInterior(PixelWriter& writer, std::span<const QPoint> points, QRgb brush)
 {
+    struct Edge {
+        int top, bottom;
+        double xAtTop, slope;
+    };
+    QVarLengthArray<Edge, 8> edges;
     int top = points[0].y(), bottom = points[0].y();
-    for (const QPoint& p : points) {
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPoint a = points[i];
+        const QPoint b = points[(i + 1) % points.size()];
+        top = std::min(top, a.y());
+        bottom = std::max(bottom, a.y());
+        if (a.y() == b.y())
+            continue;
+        const QPoint upper = a.y() < b.y() ? a : b;
+        const QPoint lower = a.y() < b.y() ? b : a;
+        edges.append({upper.y(), lower.y(), double(upper.x()),
+                      double(lower.x() - upper.x()) / double(lower.y() - upper.y())});
     }
     top = std::max(top, 0);
     bottom = std::min(bottom, writer.height() - 1);
 
-    QVarLengthArray<double, 8> crossings;
+    QVarLengthArray<double, 8> crossings(edges.size());
     for (int y = top; y <= bottom; ++y) {
-        crossings.clear();
-        for (size_t i = 0; i < points.size(); ++i) {
-            const QPoint a = points[i];
-            const QPoint b = points[(i + 1) % points.size()];
-            if (a.y() == b.y() || y < std::min(a.y(), b.y()) || y >= std::max(a.y(), b.y()))
-                continue;
-            // Exact for whole results, so that ceil and floor below do not
-            // step past a pixel that lies on the edge.
-            const qint64 rise = qint64(y - a.y()) * (b.x() - a.x());
-            crossings.append(a.x() + double(rise) / double(b.y() - a.y()));
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2) {
+        qsizetype count = 0;
+        for (const Edge& e : edges)
+            if (y >= e.top && y < e.bottom)
+                crossings[count++] = e.xAtTop + (y - e.top) * e.slope;
+        std::sort(crossings.begin(), crossings.begin() + count);
+        for (qsizetype i = 0; i + 1 < count; i += 2) {
             const int left = int(std::ceil(crossings[i]));
             const int right = int(std::floor(crossings[i + 1]));
             if (left <= right)
@@ -218,6 +239,13 @@ void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush
     if (points.empty())
         return;
     PixelWriter writer(image);
+    if (withinOnePixel(points)) {
+        // The lines between corners no more than a pixel apart are their
+        // ends, and no pixel lies inside such a polygon but its corners.
+        for (const QPoint& p : points)
+            writer.put(p.x(), p.y(), pen);
+        return;
+    }
     fillInterior(writer, points, brush);
     for (size_t i = 0; i < points.size(); ++i) {
         QPoint from = points[i];
