@@ -1,9 +1,9 @@
 #include "frame_group_widget.h"
 
 #include "app/colour_panel.h"
+#include "app/dialogs.h"
 #include "app/message_boxes.h"
 #include "app/number_edits.h"
-#include "app/standard_dialogs.h"
 #include "app/up_down_widget.h"
 #include "outline/frame_sample.h"
 #include "outline/picture_mask.h"
@@ -244,7 +244,7 @@ void FrameGroupWidget::Edit5Change()
 void FrameGroupWidget::Panel3Click()
 {
     SealDocument& doc = context_.document();
-    const std::optional<Colour> chosen = chooseColour(context_.mainWindow(), doc.FrameColour);
+    const std::optional<Colour> chosen = askColour(context_.mainWindow(), doc.FrameColour);
     if (!chosen)
         return;
     doc.FrameColour = *chosen;
@@ -254,11 +254,11 @@ void FrameGroupWidget::Panel3Click()
 
 void FrameGroupWidget::SpeedButton2Click()
 {
-    const std::optional<QString> path = openPictureFile(context_.mainWindow());
-    if (!path)
+    const QString path = askOpenFile(context_.mainWindow(), pictureFileFilter());
+    if (path.isEmpty())
         return;
     QString error;
-    const QImage picture = readPictureFile(*path, &error);
+    const QImage picture = readPictureFile(path, &error);
     if (picture.isNull()) {
         showErrorBox(error);
         return;

@@ -1,7 +1,7 @@
 #include "app/colour_panel.h"
+#include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/message_boxes.h"
-#include "app/standard_dialogs.h"
 #include "app/up_down_widget.h"
 #include "document/numbers.h"
 #include "outline/frame_group_widget.h"
@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        setDialogOverrides({});
+        setDialogResponder({});
         setMessageSink(previousSink_);
     }
 
@@ -189,7 +189,7 @@ TEST_F(FrameGroupTest, CheckBoxesSwitchThePanelsAndTheSettings)
 TEST_F(FrameGroupTest, TheColourPanelTakesTheChosenColourWithAnInverseCaption)
 {
     std::optional<Colour> answer = 0x00204060;
-    setDialogOverrides({{}, [&answer](Colour) { return answer; }});
+    setDialogResponder({[&answer](Colour) { return answer; }, {}});
     QTest::mouseClick(frame->Panel3, Qt::LeftButton);
     EXPECT_EQ(doc().FrameColour, 0x00204060u);
     EXPECT_EQ(frame->Panel3->colour(), 0x00204060u);
@@ -216,13 +216,18 @@ TEST_F(FrameGroupTest, OpeningAPictureReplacesTheMaskOnlyWhenTheFileReads)
     file.write("BM broken");
     file.close();
 
-    std::optional<QString> chosen;
-    setDialogOverrides({[&chosen] { return chosen; }, {}});
+    QString chosen; // empty: cancelled
+    QString filter;
+    setDialogResponder({{}, [&](const QString& asked) {
+                            filter = asked;
+                            return chosen;
+                        }});
 
     const QImage builtIn = doc().FramePicture;
     QTest::mouseClick(frame->SpeedButton2, Qt::LeftButton);
     EXPECT_EQ(doc().FramePicture, builtIn) << "cancelled";
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Bitmaps not packed (*.bmp)")));
 
     chosen = bad;
     QTest::mouseClick(frame->SpeedButton2, Qt::LeftButton);
