@@ -53,12 +53,13 @@ UpDown* stepper(QWidget* parent, const char* name, QLineEdit* edit)
     auto* upDown = named(new UpDown(parent), name);
     upDown->setRange(-30000, 30000);
     QObject::connect(upDown, &UpDown::clicked, edit,
-                     [edit](UpDown::Button button) { incr2(edit, button == UpDown::Next ? 1 : -1); });
+                     [edit](UpDown::Button button) { incr2(edit, UpDown::step(button)); });
     return upDown;
 }
 
-// Reads a width in mm into its field, a negative width as 0. False when the
-// text is not a number (the error box has been shown, the field is kept).
+// Reads a width in mm into its field, a negative width as 0; the text stays
+// as typed (the arrows then step from its absolute value). False when the
+// text is not a number: the error box has been shown, the field is kept.
 bool readWidth(const QLineEdit* edit, double& field)
 {
     const std::optional<double> value = readNumber(edit);

@@ -10,7 +10,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -20,6 +22,11 @@
 using namespace tesmo;
 
 namespace {
+
+Colour captionColour(const QPushButton* panel)
+{
+    return fromQRgb(panel->palette().color(QPalette::ButtonText).rgb());
+}
 
 class FrameGroupTest : public ::testing::Test {
 protected:
@@ -73,8 +80,8 @@ TEST_F(FrameGroupTest, StartsWithTheDefaultFrame)
     EXPECT_EQ(frame->Edit4->text(), formatNumber(1.5));
     EXPECT_EQ(frame->Edit5->text(), QStringLiteral("40"));
     EXPECT_EQ(frame->UpDown5->position(), 40);
-    EXPECT_EQ(frame->Panel3->colour(), 0u);
-    EXPECT_EQ(frame->Panel3->captionColour(), 0xFFFFFFu);
+    EXPECT_EQ(panelColour(frame->Panel3), 0u);
+    EXPECT_EQ(captionColour(frame->Panel3), 0xFFFFFFu);
     EXPECT_EQ(frame->Panel3->text(), QStringLiteral("Выбрать"));
     EXPECT_TRUE(frame->CheckBox2->isChecked());
     EXPECT_FALSE(frame->CheckBox7->isChecked());
@@ -192,8 +199,8 @@ TEST_F(FrameGroupTest, TheColourPanelTakesTheChosenColourWithAnInverseCaption)
     setDialogResponder({[&answer](Colour) { return answer; }, {}});
     QTest::mouseClick(frame->Panel3, Qt::LeftButton);
     EXPECT_EQ(doc().FrameColour, 0x00204060u);
-    EXPECT_EQ(frame->Panel3->colour(), 0x00204060u);
-    EXPECT_EQ(frame->Panel3->captionColour(), 0x00DFBF9Fu);
+    EXPECT_EQ(panelColour(frame->Panel3), 0x00204060u);
+    EXPECT_EQ(captionColour(frame->Panel3), 0x00DFBF9Fu);
     EXPECT_TRUE(refreshRequested());
 
     answer.reset();
