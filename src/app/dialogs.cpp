@@ -1,5 +1,8 @@
 #include "dialogs.h"
 
+#include "message_boxes.h"
+#include "outline/picture_mask.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -30,6 +33,18 @@ QString askOpenFile(QWidget* parent, const QString& filter)
     if (currentResponder().openFile)
         return currentResponder().openFile(filter);
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+QImage askPicture(QWidget* parent)
+{
+    const QString path = askOpenFile(parent, pictureFileFilter());
+    if (path.isEmpty())
+        return QImage();
+    QString error;
+    const QImage picture = readPictureFile(path, &error);
+    if (picture.isNull())
+        showErrorBox(error);
+    return picture;
 }
 
 DialogResponder setDialogResponder(DialogResponder responder)

@@ -2,6 +2,7 @@
 
 #include "document/colour.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,11 @@ namespace tesmo {
 // a responder, so that no modal dialog blocks.
 std::optional<Colour> askColour(QWidget* parent, Colour initial); // nothing on cancel
 QString askOpenFile(QWidget* parent, const QString& filter);      // empty on cancel
+
+// The open-picture dialog (filter pictureFileFilter()) and the chosen file's
+// picture; a null picture when the dialog is cancelled or the file cannot be
+// read, in which case the error box has said why.
+QImage askPicture(QWidget* parent);
 
 struct DialogResponder {
     std::function<std::optional<Colour>(Colour initial)> colour;

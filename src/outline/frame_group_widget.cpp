@@ -2,7 +2,6 @@
 
 #include "app/colour_panel.h"
 #include "app/dialogs.h"
-#include "app/message_boxes.h"
 #include "app/number_edits.h"
 #include "app/up_down_widget.h"
 #include "outline/frame_sample.h"
@@ -255,15 +254,9 @@ void FrameGroupWidget::Panel3Click()
 
 void FrameGroupWidget::SpeedButton2Click()
 {
-    const QString path = askOpenFile(context_.mainWindow(), pictureFileFilter());
-    if (path.isEmpty())
+    const QImage picture = askPicture(context_.mainWindow());
+    if (picture.isNull())
         return;
-    QString error;
-    const QImage picture = readPictureFile(path, &error);
-    if (picture.isNull()) {
-        showErrorBox(error);
-        return;
-    }
     context_.document().FramePicture = uncolor(picture, FramePictureThreshold, 0);
     showFramePicture();
     context_.showr();

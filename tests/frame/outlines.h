@@ -1,37 +1,34 @@
 #pragma once
 
 #include "document/seal_document.h"
+#include "outline/outline_shapes.h"
 
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 // Outlines for the frame tests, laid out as the document keeps them:
-// segments in segments 1..n, clockwise on the screen.
+// segments in list 1..n, slot 0 and slot n + 1 free.
 namespace frame_test {
 
 using tesmo::OutlineSegment;
 
-// Corner k at angle 2 pi k / n - pi / 2 and radius r: the top corner first.
-inline std::vector<OutlineSegment> regularPolygon(int n, double r)
+template <typename Segments> std::vector<OutlineSegment> slotted(const Segments& segments)
 {
-    std::vector<OutlineSegment> segments(size_t(n) + 2);
-    auto corner = [&](int k) {
-        const double angle = 2 * std::numbers::pi * k / n - std::numbers::pi / 2;
-        return std::pair{r * std::cos(angle), r * std::sin(angle)};
-    };
-    for (int k = 0; k < n; ++k) {
-        const auto [x1, y1] = corner(k);
-        const auto [x2, y2] = corner(k + 1);
-        segments[size_t(k) + 1] = {x1, y1, x2, y2};
-    }
-    return segments;
+    std::vector<OutlineSegment> list{{}};
+    list.insert(list.end(), segments.begin(), segments.end());
+    list.push_back({});
+    return list;
+}
+
+// The regular polygon from its top corner, clockwise on the screen.
+inline std::vector<OutlineSegment> polygonSlots(int corners, double radius)
+{
+    return slotted(tesmo::regularPolygon(corners, radius));
 }
 
 // The rectangle of half sizes w and h from its top-left corner.
-inline std::vector<OutlineSegment> rectangle(double w, double h)
+inline std::vector<OutlineSegment> rectangleSlots(double w, double h)
 {
-    return {{}, {-w, -h, w, -h}, {w, -h, w, h}, {w, h, -w, h}, {-w, h, -w, -h}, {}};
+    return slotted(tesmo::rectangleSegments(w, h));
 }
 
 inline void setOutline(tesmo::SealDocument& doc, tesmo::OutlineShape kind,

@@ -7,8 +7,8 @@
 #include <numbers>
 
 using namespace tesmo;
-using frame_test::rectangle;
-using frame_test::regularPolygon;
+using frame_test::polygonSlots;
+using frame_test::rectangleSlots;
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(Getsec, CrossesTwoLinesOrReportsThatThereIsNoSingleCrossing)
 
 TEST(Getline, MitredJoinsCloseEveryCornerOfASquare)
 {
-    const std::vector<OutlineSegment> square = rectangle(10, 10);
+    const std::vector<OutlineSegment> square = rectangleSlots(10, 10);
     SegmentList moved;
     getline(square, 4, false, 1.0, moved);
     ASSERT_EQ(moved.size(), 6u);
@@ -106,7 +106,7 @@ TEST(Getline, MitredJoinsCloseEveryCornerOfASquare)
 
 TEST(Getline, UnjoinedSegmentsMoveByThemselves)
 {
-    const std::vector<OutlineSegment> square = rectangle(10, 10);
+    const std::vector<OutlineSegment> square = rectangleSlots(10, 10);
     struct Case {
         double d;
         double cornerGap; // from the end of one moved side to the start of the next
@@ -172,7 +172,7 @@ TEST(Getline, DegenerateJoinsStayFiniteAndCollinearJoinsStayClosed)
 
 TEST(Samplepoly, SamplesEachMovedSideFromJustAfterItsStart)
 {
-    const std::vector<OutlineSegment> square = rectangle(10, 10);
+    const std::vector<OutlineSegment> square = rectangleSlots(10, 10);
     TextPathState path;
     samplepoly(square, 4, 1.0, path);
 
@@ -236,7 +236,7 @@ TEST(Samplepoly, SkipsAZeroLengthSideAndGivesAShortSideOneSample)
 TEST(Sampleside, RunsBackwardWithTheSameAngles)
 {
     TextPathState path;
-    samplepoly(rectangle(10, 10), 4, 0.0, path);
+    samplepoly(rectangleSlots(10, 10), 4, 0.0, path);
     sampleside(1, false, path);
     const std::vector<PathPoint> forward = path.TextPath;
     sampleside(1, true, path);
@@ -304,7 +304,7 @@ TEST(Sampleoval, TinyOvalsStayWithinOneSamplePerStepOfTheWalk)
 
 TEST(Samplepoly, ALongOutlineGrowsThePathBeyondAHundredThousandSamples)
 {
-    const std::vector<OutlineSegment> polygon = regularPolygon(996, 200);
+    const std::vector<OutlineSegment> polygon = polygonSlots(996, 200);
     TextPathState path;
     samplepoly(polygon, 996, 0.0, path);
     EXPECT_GT(path.TextPathLast(), 100000);

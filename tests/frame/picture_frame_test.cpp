@@ -93,7 +93,7 @@ TEST(PictureFrame, PicturesAreSharedOutOverTheSidesOrCountedOnEach)
     for (const Case c : {Case{false, 4, 1, 4, 1}, Case{true, 10, 10, 10, 10}}) {
         SealDocument doc;
         doc.SealSizeMm = 50;
-        setOutline(doc, Rectangle, rectangle(20, 5));
+        setOutline(doc, Rectangle, rectangleSlots(20, 5));
         doc.FrameFromPictures = true;
         doc.FramePictureSettings.Count = 10;
         doc.FramePictureSettings.EachSide = c.eachSide;
@@ -121,7 +121,7 @@ TEST(PictureFrame, ASideWhoseShareRoundsToNothingStretchesTheFirstColumn)
     // in the bottom row, on the inner edge of the band.
     SealDocument doc;
     doc.SealSizeMm = 50;
-    setOutline(doc, Rectangle, rectangle(20, 5));
+    setOutline(doc, Rectangle, rectangleSlots(20, 5));
     doc.FrameFromPictures = true;
     doc.FramePictureSettings.Count = 1;
     RenderState state;
@@ -158,7 +158,7 @@ TEST(PictureFrame, NothingToRepeatOrNoLengthDrawsNothing)
         if (c.picture)
             doc.FramePicture = *c.picture;
         if (c.kind == Rectangle)
-            setOutline(doc, Rectangle, rectangle(10, 5));
+            setOutline(doc, Rectangle, rectangleSlots(10, 5));
         if (c.kind == Polyline)
             setOutline(doc, Polyline, {{}, {3, 3, 3, 3}, {3, 3, 3, 3}, {}});
         RenderState state;

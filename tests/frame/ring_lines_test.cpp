@@ -61,16 +61,15 @@ TEST(RingLines, DefaultFrameOnTheDefaultCircle)
     RenderState state;
     const FrameRender frame = renderFrameOnly(doc, state);
     // Line 1 between 475 and 465 pixels, line 2 between 455 and 450.
-    expectRings(frame.image,
-                {{480, White},
-                 {473, Black},
-                 {467, Black},
-                 {463, White},
-                 {457, White},
-                 {453, Black},
-                 {451, Black},
-                 {447, White},
-                 {0, White}});
+    expectRings(frame.image, {{480, White},
+                              {473, Black},
+                              {467, Black},
+                              {463, White},
+                              {457, White},
+                              {453, Black},
+                              {451, Black},
+                              {447, White},
+                              {0, White}});
     EXPECT_DOUBLE_EQ(frame.Inset, 1.0);
     EXPECT_DOUBLE_EQ(frame.InsetLimit, 19.0);
 }
@@ -174,9 +173,9 @@ TEST(RingLines, LargestUsableInsetIsTheNearestOutlinePoint)
     const Case cases[] = {
         {"circle", Circle, {}, 19, 19, 19},
         {"ellipse", Ellipse, {}, 19, 12, 12},
-        {"square", Rectangle, rectangle(10, 10), 0, 0, 10},
-        {"rectangle", Rectangle, rectangle(20, 5), 0, 0, 5},
-        {"pentagon", RegularPolygon, regularPolygon(5, 19), 0, 0, pentagonApothem},
+        {"square", Rectangle, rectangleSlots(10, 10), 0, 0, 10},
+        {"rectangle", Rectangle, rectangleSlots(20, 5), 0, 0, 5},
+        {"pentagon", RegularPolygon, polygonSlots(5, 19), 0, 0, pentagonApothem},
         {"with a side of 0.3 mm",
          Polyline,
          {{}, {-10, -10, 10, -10}, {10, -10, 10.3, -10}, {10.3, -10, 0, 10}, {0, 10, -10, -10}, {}},
@@ -204,7 +203,7 @@ TEST(RingLines, SegmentKindsFillTheBandBetweenOffsetOutlines)
 {
     // A pentagon with a 1 mm line: mitred corners tile the band.
     SealDocument doc;
-    setOutline(doc, RegularPolygon, regularPolygon(5, 19));
+    setOutline(doc, RegularPolygon, polygonSlots(5, 19));
     doc.FrameLine1Mm = 1.0;
     doc.FrameLine2Mm = 0.0;
     doc.FrameGapMm = 0.0;
@@ -232,7 +231,7 @@ TEST(RingLines, UnjoinedStripsKeepTheLengthOfTheOuterSide)
     // strip of line 2 runs on to the full length of the outer side.
     for (const bool even : {true, false}) {
         SealDocument doc;
-        setOutline(doc, Rectangle, rectangle(10, 5));
+        setOutline(doc, Rectangle, rectangleSlots(10, 5));
         doc.FramePictureSettings.Even = even;
         RenderState state;
         const FrameRender frame = renderFrameOnly(doc, state);
