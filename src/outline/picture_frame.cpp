@@ -2,8 +2,10 @@
 
 #include "document/numbers.h"
 #include "outline/pixel_frame.h"
+#include "render/canvas.h"
 #include "text/path_sampling.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -52,6 +54,60 @@ QPoint along(QPoint p, QPoint q, qint64 c, qint64 n)
     return {p.x() + int(idiv((q.x() - p.x()) * c, n)), p.y() + int(idiv((q.y() - p.y()) * c, n))};
 }
 
+// The points along(p, q, c, n) for c = 1, 2, 3, ... in turn, without a
+// division for each: per coordinate the quotient and remainder of |q - p| c
+// by n grow by those of |q - p|, and truncation toward zero mirrors the
+// quotient for a negative difference.
+class Walk {
+public:
+    Walk(QPoint p, QPoint q, qint64 n)
+        : x_(p.x(), q.x() - p.x(), n)
+        , y_(p.y(), q.y() - p.y(), n)
+    {
+    }
+
+    QPoint next() { return {x_.next(), y_.next()}; }
+
+private:
+    struct Axis {
+        Axis(int from, qint64 difference, qint64 n)
+            : start(from)
+            , sign(difference < 0 ? -1 : 1)
+            , whole(std::abs(difference) / n)
+            , part(std::abs(difference) % n)
+            , steps(n)
+        {
+        }
+
+        int next()
+        {
+            quotient += whole;
+            remainder += part;
+            if (remainder >= steps) {
+                ++quotient;
+                remainder -= steps;
+            }
+            return start + int(sign * quotient);
+        }
+
+        int start;
+        qint64 sign, whole, part, steps;
+        qint64 quotient = 0, remainder = 0;
+    };
+    Axis x_, y_;
+};
+
+// The picture row that each band row shows: `height` rows spread over
+// `rows`, the first band row showing the picture's top row or, from the
+// bottom, its bottom row.
+std::vector<qint64> sourceRows(qint64 height, int rows, bool fromTheBottom)
+{
+    std::vector<qint64> source(size_t(std::max(rows, 0)));
+    for (int r = 0; r < rows; ++r)
+        source[size_t(r)] = idiv(height * (fromTheBottom ? rows - r - 1 : r), rows);
+    return source;
+}
+
 QPoint rounded(double x, double y)
 {
     return {int(roundHalfEven(x)), int(roundHalfEven(y))};
@@ -85,7 +141,9 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
 
     const int rows = frame.length(thickness);
     state.startProgress(qint32(columnsFor(frame, total) * rows));
-    const qint64 w = ink.width(), h = ink.height();
+    const qint64 w = ink.width();
+    const std::vector<qint64> sy = sourceRows(ink.height(), rows, true);
+    canvas::PolygonFiller cells(target);
     for (int k = 1; k <= count; ++k) {
         const OutlineSegment& a = inner[size_t(k)];
         const OutlineSegment& b = outer[size_t(k)];
@@ -98,11 +156,12 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
             const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
             const QPoint in0 = along(i1, i2, j, columns), in1 = along(i1, i2, j + 1, columns);
             const QPoint out0 = along(o1, o2, j, columns), out1 = along(o1, o2, j + 1, columns);
+            Walk across0(in0, out0, rows), across1(in1, out1, rows);
             QPoint low0 = in0, low1 = in1;
             for (int r = 0; r < rows; ++r) {
-                const QPoint high0 = along(in0, out0, r + 1, rows), high1 = along(in1, out1, r + 1, rows);
-                if (ink.at(sx, idiv(h * (rows - r - 1), rows)))
-                    poly2(target, {low0, low1, high1, high0}, colour);
+                const QPoint high0 = across0.next(), high1 = across1.next();
+                if (ink.at(sx, sy[size_t(r)]))
+                    cells.fill(std::array{low0, low1, high1, high0}, colour, colour);
                 low0 = high0;
                 low1 = high1;
             }
@@ -169,7 +228,9 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
 
     const int rows = frame.length(args.thickness1);
     state.startProgress(qint32(columns * rows));
-    const qint64 w = ink.width(), h = ink.height();
+    const qint64 w = ink.width();
+    const std::vector<qint64> sy = sourceRows(ink.height(), rows, false);
+    canvas::PolygonFiller cells(target);
     for (qint64 n = 0; n < columns; ++n) {
         const qint64 sx = imod(idiv(n * (w * args.pictureCount - 1), columns), w);
         const PointMm q0 = q(n), q1 = q(n + 1), q2 = q(n + 2), q3 = q(n + 3);
@@ -184,8 +245,8 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
         for (int r = 0; r < rows; ++r) {
             const QPoint next1 = rounded(f1x + (r + 1) * cos1, f1y + (r + 1) * sin1);
             const QPoint next2 = rounded(f2x + (r + 1) * cos2, f2y + (r + 1) * sin2);
-            if (ink.at(sx, idiv(h * r, rows)))
-                poly2(target, {g1, next1, next2, g2}, colour);
+            if (ink.at(sx, sy[size_t(r)]))
+                cells.fill(std::array{g1, next1, next2, g2}, colour, colour);
             g1 = next1;
             g2 = next2;
         }

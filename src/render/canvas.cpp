@@ -25,8 +25,8 @@ bool clipToBox(QPointF& from, QPointF& to, int width, int height)
 {
     const double dx = to.x() - from.x(), dy = to.y() - from.y();
     double enter = 0.0, leave = 1.0;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { from.x() + 1, width - from.x(), from.y() + 1, height - from.y() };
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {from.x() + 1, width - from.x(), from.y() + 1, height - from.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
@@ -66,9 +66,10 @@ SourceSpan sourceSpan(qint64 index, qint64 sourceLength, qint64 targetLength)
 // lies outside the picture, where leaving out or keeping the end pixel
 // changes nothing; the pixels inside may differ by one from the uncut line.
 // False when the line misses the picture.
+constexpr qint64 LongLine = 1 << 16;
+
 bool cutToPicture(QPoint& from, QPoint& to, const QImage& image)
 {
-    constexpr qint64 LongLine = 1 << 16;
     if (std::abs(qint64(to.x()) - from.x()) <= LongLine && std::abs(qint64(to.y()) - from.y()) <= LongLine)
         return true;
     QPointF a(from), b(to);
@@ -78,58 +79,6 @@ bool cutToPicture(QPoint& from, QPoint& to, const QImage& image)
     to = b.toPoint();
     return true;
 }
-
-// Writes pixels straight into a 32-bit image's scan lines (through setPixel
-// for other formats), ignoring those outside the image.
-class PixelWriter {
-public:
-    explicit PixelWriter(QImage& image)
-        : image_(image)
-        , width_(image.width())
-        , height_(image.height())
-        , direct_(image.depth() == 32)
-        , bits_(direct_ ? image.bits() : nullptr)
-        , bytesPerLine_(image.bytesPerLine())
-    {
-    }
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-    void put(int x, int y, QRgb colour)
-    {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_)
-            return;
-        if (direct_)
-            line(y)[x] = colour;
-        else
-            image_.setPixel(x, y, colour);
-    }
-
-    // Pixels left..right (inclusive) of row y, which must lie in the image.
-    void span(int y, int left, int right, QRgb colour)
-    {
-        left = std::max(left, 0);
-        right = std::min(right, width_ - 1);
-        if (left > right)
-            return;
-        if (direct_) {
-            std::fill(line(y) + left, line(y) + right + 1, colour);
-            return;
-        }
-        for (int x = left; x <= right; ++x)
-            image_.setPixel(x, y, colour);
-    }
-
-private:
-    QRgb* line(int y) { return reinterpret_cast<QRgb*>(bits_ + qsizetype(y) * bytesPerLine_); }
-
-    QImage& image_;
-    int width_, height_;
-    bool direct_;
-    uchar* bits_;
-    qsizetype bytesPerLine_;
-};
 
 // Bresenham from `from` to `to`, with or without the end pixel.
 template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, bool includeEnd, Plot plot)
@@ -154,8 +103,8 @@ template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, bool incl
         plot(x, y);
 }
 
-// True when all corners lie in one square of 2 x 2 pixels.
-bool withinOnePixel(std::span<const QPoint> points)
+// The smallest box that holds all corners (right and bottom included).
+QRect bounds(std::span<const QPoint> points)
 {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (const QPoint& p : points) {
@@ -164,51 +113,7 @@ bool withinOnePixel(std::span<const QPoint> points)
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    return right - left <= 1 && bottom - top <= 1;
-}
-
-// The inside of a polygon, row by row: each edge crosses the rows from its
-// upper end (included) to its lower end (excluded), and the pixels between
-// pairs of crossings are filled, ends included where they fall on a pixel.
-// (A crossing that falls exactly on a pixel lies on the edge, which the pen
-// draws, so rounding in the last bit of a crossing changes no pixel.)
-void fillInterior(PixelWriter& writer, std::span<const QPoint> points, QRgb brush)
-{
-    struct Edge {
-        int top, bottom;
-        double xAtTop, slope;
-    };
-    QVarLengthArray<Edge, 8> edges;
-    int top = points[0].y(), bottom = points[0].y();
-    for (size_t i = 0; i < points.size(); ++i) {
-        const QPoint a = points[i];
-        const QPoint b = points[(i + 1) % points.size()];
-        top = std::min(top, a.y());
-        bottom = std::max(bottom, a.y());
-        if (a.y() == b.y())
-            continue;
-        const QPoint upper = a.y() < b.y() ? a : b;
-        const QPoint lower = a.y() < b.y() ? b : a;
-        edges.append({upper.y(), lower.y(), double(upper.x()),
-                      double(lower.x() - upper.x()) / double(lower.y() - upper.y())});
-    }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, writer.height() - 1);
-
-    QVarLengthArray<double, 8> crossings(edges.size());
-    for (int y = top; y <= bottom; ++y) {
-        qsizetype count = 0;
-        for (const Edge& e : edges)
-            if (y >= e.top && y < e.bottom)
-                crossings[count++] = e.xAtTop + (y - e.top) * e.slope;
-        std::sort(crossings.begin(), crossings.begin() + count);
-        for (qsizetype i = 0; i + 1 < count; i += 2) {
-            const int left = int(std::ceil(crossings[i]));
-            const int right = int(std::floor(crossings[i + 1]));
-            if (left <= right)
-                writer.span(y, left, right, brush);
-        }
-    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -236,28 +141,86 @@ void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, 
 
 void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush)
 {
-    if (points.empty())
-        return;
-    PixelWriter writer(image);
-    if (withinOnePixel(points)) {
-        // The lines between corners no more than a pixel apart are their
-        // ends, and no pixel lies inside such a polygon but its corners.
-        for (const QPoint& p : points)
-            writer.put(p.x(), p.y(), pen);
-        return;
-    }
-    fillInterior(writer, points, brush);
-    for (size_t i = 0; i < points.size(); ++i) {
-        QPoint from = points[i];
-        QPoint to = points[(i + 1) % points.size()];
-        if (cutToPicture(from, to, image))
-            forEachLinePixel(from, to, true, [&](int x, int y) { writer.put(x, y, pen); });
-    }
+    PolygonFiller(image).fill(points, pen, brush);
 }
 
 void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush)
 {
     polygon(image, std::span<const QPoint>(points.constData(), size_t(points.size())), pen, brush);
+}
+
+PolygonFiller::PolygonFiller(QImage& image)
+    : image_(image)
+    , width_(image.width())
+    , height_(image.height())
+    , direct_(image.depth() == 32)
+    , bits_(direct_ ? image.bits() : nullptr)
+    , bytesPerLine_(image.bytesPerLine())
+{
+}
+
+void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
+{
+    if (points.empty())
+        return;
+    const QRect box = bounds(points);
+    if (box.width() <= 2 && box.height() <= 2) {
+        // The lines between corners no more than a pixel apart are their
+        // ends, and no pixel lies inside such a polygon but its corners.
+        for (const QPoint& p : points)
+            put(p.x(), p.y(), pen);
+        return;
+    }
+    // In a polygon no more than one pixel wide or high every pixel lies on
+    // its edges, which the pen draws: there is no inside to fill.
+    if (box.width() > 2 && box.height() > 2)
+        fillInside(points, std::max(box.top(), 0), std::min(box.bottom(), height_ - 1), brush);
+    const bool longEdges = box.width() > LongLine || box.height() > LongLine;
+    for (size_t i = 0; i < points.size(); ++i) {
+        QPoint from = points[i];
+        QPoint to = points[(i + 1) % points.size()];
+        if (!longEdges || cutToPicture(from, to, image_))
+            forEachLinePixel(from, to, true, [&](int x, int y) { put(x, y, pen); });
+    }
+}
+
+// The inside of a polygon, row by row: each edge crosses the rows from its
+// upper end (included) to its lower end (excluded), and the pixels between
+// pairs of crossings are filled, ends included where they fall on a pixel.
+// (A crossing that falls exactly on a pixel lies on the edge, which the pen
+// draws, so rounding in the last bit of a crossing changes no pixel.)
+void PolygonFiller::fillInside(std::span<const QPoint> points, int top, int bottom, QRgb brush)
+{
+    struct Edge {
+        int top, bottom;
+        double xAtTop, slope;
+    };
+    QVarLengthArray<Edge, 8> edges;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPoint a = points[i];
+        const QPoint b = points[(i + 1) % points.size()];
+        if (a.y() == b.y())
+            continue;
+        const QPoint upper = a.y() < b.y() ? a : b;
+        const QPoint lower = a.y() < b.y() ? b : a;
+        edges.append({upper.y(), lower.y(), double(upper.x()),
+                      double(lower.x() - upper.x()) / double(lower.y() - upper.y())});
+    }
+
+    QVarLengthArray<double, 8> crossings(edges.size());
+    for (int y = top; y <= bottom; ++y) {
+        qsizetype count = 0;
+        for (const Edge& e : edges)
+            if (y >= e.top && y < e.bottom)
+                crossings[count++] = e.xAtTop + (y - e.top) * e.slope;
+        std::sort(crossings.begin(), crossings.begin() + count);
+        for (qsizetype i = 0; i + 1 < count; i += 2) {
+            const int left = int(std::ceil(crossings[i]));
+            const int right = int(std::floor(crossings[i + 1]));
+            if (left <= right)
+                span(y, left, right, brush);
+        }
+    }
 }
 
 void lineWithoutEnd(QImage& image, QPoint from, QPoint to, QRgb pen)
