@@ -119,6 +119,35 @@ qint64 columnsFor(const PixelFrame& frame, double lengthMm)
     return roundHalfEven(frame.Side * 1.5 * lengthMm / frame.SealSizeMm);
 }
 
+// The columns of a side that can reach the picture, as [first, last): no
+// column is longer than the longer of its end columns (and a pixel), so a
+// column that reaches the picture starts within that reach of it. Sides of
+// an outline typed far larger than the picture thus cost next to nothing.
+std::pair<qint64, qint64> columnsNearPicture(QPoint i1, QPoint i2, QPoint o1, QPoint o2, qint64 columns,
+                                             const QImage& target)
+{
+    const double reach
+        = std::max(std::hypot(o1.x() - i1.x(), o1.y() - i1.y()), std::hypot(o2.x() - i2.x(), o2.y() - i2.y()))
+          + 3;
+    double from = 0.0, to = 1.0;
+    auto keepWithin = [&](double start, double delta, double low, double high) {
+        if (delta == 0.0) {
+            if (start < low || start > high)
+                to = -1.0;
+            return;
+        }
+        const double t0 = (low - start) / delta, t1 = (high - start) / delta;
+        from = std::max(from, std::min(t0, t1));
+        to = std::min(to, std::max(t0, t1));
+    };
+    keepWithin(i1.x(), i2.x() - i1.x(), -reach, target.width() - 1 + reach);
+    keepWithin(i1.y(), i2.y() - i1.y(), -reach, target.height() - 1 + reach);
+    if (from > to)
+        return {0, 0};
+    return {std::max(qint64(std::floor(from * columns)) - 1, qint64(0)),
+            std::min(qint64(std::ceil(to * columns)) + 2, columns)};
+}
+
 // The band along an outline of segments: each side a warped grid between
 // its inner edge (row 0, the picture's bottom row) and its outer edge.
 void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
@@ -152,7 +181,9 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
         const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
         const qint64 pictures
             = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
-        for (qint64 j = 0; j < columns; ++j) {
+        const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
+        state.stepProgress(qint32((columns - (last - first)) * rows)); // the cells that cannot show
+        for (qint64 j = first; j < last; ++j) {
             const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
             const QPoint in0 = along(i1, i2, j, columns), in1 = along(i1, i2, j + 1, columns);
             const QPoint out0 = along(o1, o2, j, columns), out1 = along(o1, o2, j + 1, columns);
@@ -217,6 +248,12 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
     const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
     const double a = doc.OutlineHalfWidthMm - args.inset;
     const double b = doc.OutlineHalfHeightMm - args.inset;
+    const int rows = frame.length(args.thickness1);
+    // A band whose inner edge lies beyond every corner of the picture shows
+    // nothing: spare the walk around an oval typed far larger than it.
+    const double nearest = std::min(std::abs(frame.length(a)), std::abs(frame.length(b))) - rows - 3;
+    if (std::hypot(frame.CentreX + 1, frame.CentreY + 1) < nearest)
+        return;
     const std::vector<double> angles = pixelSpacedAngles(a, b, frame);
     if (angles.empty())
         return;
@@ -226,7 +263,6 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
         return PointMm{aPx * std::cos(angles[size_t(k)]), bPx * std::sin(angles[size_t(k)])};
     };
 
-    const int rows = frame.length(args.thickness1);
     state.startProgress(qint32(columns * rows));
     const qint64 w = ink.width();
     const std::vector<qint64> sy = sourceRows(ink.height(), rows, false);
