@@ -3,6 +3,7 @@
 #include "centre/centre_picture_slots.h"
 #include "document/seal_document.h"
 #include "outline/outline_argument.h"
+#include "outline/picture_mask.h"
 #include "render/renderer.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,12 @@ void addRenderOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("seal-size"),
                       QStringLiteral("Millimetres spanned by the picture's side (1 to 200, default 40)."),
                       QStringLiteral("mm")});
+    parser.addOption(
+        {QStringLiteral("picture-frame"), QStringLiteral("Draw the frame as a band of repeated pictures.")});
+    parser.addOption({QStringLiteral("frame-picture"),
+                      QStringLiteral("The picture of the picture frame (.bmp, .png, .jpg or .gif); "
+                                     "implies --picture-frame."),
+                      QStringLiteral("file")});
 }
 
 // Applies the design options to the start-up design. Returns an error text,
@@ -64,6 +71,16 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
         if (QString error = applyOutlineArgument(parser.value(QStringLiteral("outline")), doc);
             !error.isEmpty())
             return error;
+    if (parser.isSet(QStringLiteral("picture-frame")))
+        doc.FrameFromPictures = true;
+    if (parser.isSet(QStringLiteral("frame-picture"))) {
+        QString error;
+        const QImage picture = readPictureFile(parser.value(QStringLiteral("frame-picture")), &error);
+        if (picture.isNull())
+            return error;
+        doc.FramePicture = uncolor(picture, FramePictureThreshold, 0);
+        doc.FrameFromPictures = true;
+    }
     return QString();
 }
 

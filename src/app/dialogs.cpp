@@ -1,6 +1,8 @@
 #include "dialogs.h"
 
 #include "editing/font_dialog.h"
+#include "message_boxes.h"
+#include "outline/picture_mask.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -39,6 +41,18 @@ std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& ini
     if (currentResponder().font)
         return currentResponder().font(initial);
     return chooseFont(initial, parent);
+}
+
+QImage askPicture(QWidget* parent)
+{
+    const QString path = askOpenFile(parent, pictureFileFilter());
+    if (path.isEmpty())
+        return QImage();
+    QString error;
+    const QImage picture = readPictureFile(path, &error);
+    if (picture.isNull())
+        showErrorBox(error);
+    return picture;
 }
 
 DialogResponder setDialogResponder(DialogResponder responder)

@@ -3,6 +3,7 @@
 #include "document/colour.h"
 #include "editing/char_attributes.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,11 @@ QString askOpenFile(QWidget* parent, const QString& filter);      // empty on ca
 
 // The font dialog "Шрифт" (editing/font_dialog.h); nothing on cancel.
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial);
+
+// The open-picture dialog (filter pictureFileFilter()) and the chosen file's
+// picture; a null picture when the dialog is cancelled or the file cannot be
+// read, in which case the error box has said why.
+QImage askPicture(QWidget* parent);
 
 struct DialogResponder {
     std::function<std::optional<Colour>(Colour initial)> colour;

@@ -4,13 +4,16 @@
 
 #include "main_window.h"
 
+#include "app/colour_panel.h"
 #include "app/number_edits.h"
+#include "app/up_down_widget.h"
 #include "centre/centre_page.h"
 #include "centre/centre_picture_slots.h"
 #include "centre/centre_pictures_widget.h"
 #include "document/units.h"
 #include "editing/font_faces.h"
 #include "editing/font_row_widget.h"
+#include "outline/frame_group_widget.h"
 #include "outline/outline_page.h"
 #include "outline/shape_editor_widget.h"
 #include "outline/shape_group_widget.h"
@@ -69,12 +72,20 @@ void TForm1::FormCreate()
     lineSettingsPage_->showSeparator();
     lineSettingsPage_->changel();
 
+    // 12. The flags of the picture frame.
+    doc_.FramePictureSettings.Even = true;
+    doc_.FramePictureSettings.EachSide = false;
+
     // 13. A private temporary directory, readable only by this user and
     //     removed when the window closes.
     if (tempDir_.isValid())
         doc_.TempDir = QDir(tempDir_.path()).absolutePath() + QLatin1Char('/');
 
-    // 14. The preview starts switched off.
+    // 14. The picture frame; the preview starts switched off.
+    FrameGroupWidget* frame = findChild<FrameGroupWidget*>();
+    doc_.FramePictureSettings.ThicknessMm = 1.5;
+    doc_.FramePictureSettings.Count = 40;
+    frame->UpDown5->setPosition(40);
     doc_.PreviewShown = false;
 
     // 15. The face lists of both font rows: every installed family, sorted.
@@ -117,16 +128,32 @@ void TForm1::FormCreate()
 
     ShapeGroupWidget& shape = *outlinePage_->shapeGroup();
 
-    // 21. The seal size as the spin edit shows it.
+    // 21. The frame colour: black, shown with a white caption; the seal size
+    //     as the spin edit shows it.
+    doc_.FrameColour = 0;
+    paintColourPanel(frame->Panel3, doc_.FrameColour);
     doc_.SealSizeMm = shape.SpinEdit1->value();
 
-    // 22. The outline radius.
+    // 22. The frame widths, the start values of the picture frame and the
+    //     outline radius.
+    doc_.FramePictureCountInit = 40;
+    doc_.FrameLine1Mm = 0.4;
+    doc_.FrameGapMm = 0.4;
+    doc_.FrameLine2Mm = 0.2;
+    doc_.FramePictureThicknessInit = 1.5;
     doc_.OutlineRadiusMm = 19.0;
 
-    // 23. The size edits; their handlers set the half sizes and the editor's
-    //     pixel sizes from the texts.
+    // 23. The size edits and the frame edits; their handlers set the half
+    //     sizes, the editor's pixel sizes and the picture frame from the
+    //     texts, and draw the frame sample.
     writeNumber(shape.Edit6, doc_.OutlineRadiusMm);
     writeNumber(shape.Edit7, doc_.OutlineRadiusMm);
+    writeNumber(frame->Edit4, doc_.FramePictureThicknessInit);
+    writeNumber(frame->Edit5, doc_.FramePictureCountInit);
+    frame->UpDown5->setPosition(doc_.FramePictureCountInit);
+    writeNumber(frame->Edit1, doc_.FrameLine1Mm);
+    writeNumber(frame->Edit2, doc_.FrameLine2Mm);
+    writeNumber(frame->Edit3, doc_.FrameGapMm);
 
     // 24. The placed circle.
     doc_.OutlinePlaced = true;

@@ -35,4 +35,10 @@ inline void incr4(QLineEdit* edit, int step)
     incr(edit, step);
 }
 
+// incr2 steps the plain width edits of the frame just as incr3 does.
+inline void incr2(QLineEdit* edit, int step)
+{
+    incr3(edit, step);
+}
+
 } // namespace tesmo

@@ -19,14 +19,16 @@ QImage whiteImage(int width, int height)
 
 QImage builtinFramePicture()
 {
-    // A 50 x 20 triangle pointing outward: row y holds the black run whose
-    // half width grows with the distance from the top.
+    // A 50 x 20 triangle pointing up (outward in the frame): the black run
+    // of each row, from the top row down.
+    static constexpr int runs[20][2] = {
+        {25, 25}, {24, 26}, {22, 28}, {21, 29}, {20, 30}, {18, 31}, {17, 33}, {16, 34}, {14, 35}, {13, 37},
+        {12, 38}, {10, 39}, {9, 41},  {8, 42},  {6, 43},  {5, 45},  {4, 46},  {2, 47},  {1, 48},  {0, 49},
+    };
     QImage image = whiteImage(50, 20);
-    for (int y = 0; y < 20; ++y) {
-        const int half = (y * 25) / 20;
-        for (int x = 25 - half; x < 25 + half; ++x)
+    for (int y = 0; y < 20; ++y)
+        for (int x = runs[y][0]; x <= runs[y][1]; ++x)
             image.setPixel(x, y, qRgb(0, 0, 0));
-    }
     return image;
 }
 

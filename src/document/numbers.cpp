@@ -8,11 +8,6 @@
 
 namespace tesmo {
 
-qint64 roundHalfEven(double x)
-{
-    return qint64(std::nearbyint(x)); // the default rounding mode is to nearest, ties to even
-}
-
 namespace {
 
 QChar decimalSeparator()

@@ -3,12 +3,24 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
 #include <optional>
 
 namespace tesmo {
 
 // Nearest integer, exact halves to the even neighbour (banker's rounding).
-qint64 roundHalfEven(double x);
+// Inline and without a library call, since the drawing layers round a few
+// million times a render: below 2^52 adding and taking away 2^52 leaves the
+// whole number that the default rounding mode (to nearest, halves to even)
+// picks; from 2^52 on every double is whole already.
+inline qint64 roundHalfEven(double x)
+{
+    constexpr double TwoTo52 = 4503599627370496.0;
+    const double magnitude = std::abs(x);
+    if (!(magnitude < TwoTo52))
+        return qint64(x);
+    return qint64(std::copysign((magnitude + TwoTo52) - TwoTo52, x));
+}
 
 // Integer division truncating toward zero, and its remainder with the
 // dividend's sign. C++ already behaves so; the names make the intent plain.

@@ -1,5 +1,6 @@
 #include "outline_page.h"
 
+#include "frame_group_widget.h"
 #include "shape_group_widget.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@ OutlinePage::OutlinePage(DesignerContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TabOutline"));
     row_->setContentsMargins(4, 4, 4, 4);
     row_->addWidget(shapeGroup_, 0, Qt::AlignTop); // the outline on the left half, the frame on the right
+    row_->addWidget(new FrameGroupWidget(context, this), 0, Qt::AlignTop);
     row_->addStretch();
 }
 

@@ -2,14 +2,31 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 #include <algorithm>
 
 namespace tesmo {
 
+namespace {
+
+// The picture as it shows on white paper: transparent parts are white.
+QImage onWhite(const QImage& source)
+{
+    if (!source.hasAlphaChannel())
+        return source.convertToFormat(QImage::Format_RGB32);
+    QImage flat(source.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, source);
+    return flat;
+}
+
+} // namespace
+
 QImage uncolor(const QImage& source, int threshold, Colour colour)
 {
-    const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = onWhite(source);
     QImage mask(rgb.size(), QImage::Format_RGB32);
     mask.fill(Qt::white);
     const QRgb ink = toQRgb(colour);

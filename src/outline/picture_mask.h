@@ -7,6 +7,9 @@
 
 namespace tesmo {
 
+// The threshold of the frame and underline pictures.
+constexpr int FramePictureThreshold = 128;
+
 // Turns a picture into a one-colour mask of the same size: a pixel whose
 // darkest channel is at most `threshold` becomes `colour`, every other pixel
 // white. The result holds exactly those two values.

@@ -1,10 +1,156 @@
 #include "ring_lines.h"
 
+#include "document/numbers.h"
+#include "outline/picture_frame.h"
+#include "render/canvas.h"
+
+#include <cmath>
+#include <limits>
+
 namespace tesmo {
 
-void lineit(const SealDocument&, RenderState&, QImage&, const LineitArgs&)
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+
+bool isElliptic(OutlineShape kind)
 {
-    // The ring lines and the picture frame are drawn here.
+    return kind == Ellipse || kind == Circle;
+}
+
+bool isPolygonal(OutlineShape kind)
+{
+    return kind == Polyline || kind == RegularPolygon || kind == Rectangle;
+}
+
+// A filled ellipse of half axes a and b (mm) about the centre, on the
+// bounding box of the rounded pixel half axes, edged in the same colour.
+void disc(QImage& target, const PixelFrame& frame, double a, double b, QRgb colour)
+{
+    const int ra = frame.length(a), rb = frame.length(b);
+    canvas::ellipse(target, frame.CentreX - ra, frame.CentreY - rb, frame.CentreX + ra, frame.CentreY + rb,
+                    colour, colour);
+}
+
+// Rings of an oval: each ring is a coloured disc cut out by a white one, and
+// every white disc clears whatever earlier layers drew inside it.
+void ovalRings(const SealDocument& doc, QImage& target, const LineitArgs& args, QRgb colour)
+{
+    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    double a = (doc.OutlineKind == Circle ? doc.OutlineRadiusMm : doc.OutlineHalfWidthMm) - args.inset;
+    double b = (doc.OutlineKind == Circle ? doc.OutlineRadiusMm : doc.OutlineHalfHeightMm) - args.inset;
+    if (args.thickness1 > 0)
+        disc(target, frame, a, b, colour);
+    a -= args.thickness1;
+    b -= args.thickness1;
+    disc(target, frame, a, b, White);
+    a -= args.interval;
+    b -= args.interval;
+    if (args.thickness2 > 0)
+        disc(target, frame, a, b, colour);
+    a -= args.thickness2;
+    b -= args.thickness2;
+    disc(target, frame, a, b, White);
+}
+
+// One band between two offset outlines: a quadrilateral per segment.
+void fillBand(QImage& target, const PixelFrame& frame, const SegmentList& outer, const SegmentList& inner,
+              int count, QRgb colour)
+{
+    for (int k = 1; k <= count; ++k) {
+        const OutlineSegment& o = outer[size_t(k)];
+        const OutlineSegment& i = inner[size_t(k)];
+        poly(target, frame, {PointMm{i.X1, i.Y1}, {i.X2, i.Y2}, {o.X2, o.Y2}, {o.X1, o.Y1}}, colour);
+    }
+}
+
+// Rings of an outline made of segments, between offset outlines. Nothing is
+// cleared inside them.
+void polygonRings(const SealDocument& doc, const RenderState& state, QImage& target, const LineitArgs& args,
+                  QRgb colour)
+{
+    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    const int count = state.OutlinePointCount;
+    const bool unjoined = args.settings != nullptr && !args.settings->Even;
+    SegmentList outer, inner;
+    getline(doc.OutlinePoints, count, false, args.inset, outer);
+    getline(outer, count, unjoined, args.thickness1, inner);
+    if (args.thickness1 > 0)
+        fillBand(target, frame, outer, inner, count, colour);
+    getline(inner, count, unjoined, args.interval, outer);
+    getline(outer, count, unjoined, args.thickness2, inner);
+    if (args.thickness2 > 0)
+        fillBand(target, frame, outer, inner, count, colour);
+}
+
+// The nearest of n + 1 points spread evenly over each segment, n being its
+// length rounded to whole millimetres (a segment shorter than half a
+// millimetre offers its start alone).
+double nearestSampledDistance(const SegmentList& outline, int count)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= count; ++k) {
+        const OutlineSegment& s = outline[size_t(k)];
+        const qint64 n = roundHalfEven(std::hypot(s.X2 - s.X1, s.Y2 - s.Y1));
+        for (qint64 i = 0; i <= n; ++i) {
+            const double f = n == 0 ? 0.0 : double(i) / double(n);
+            nearest = std::min(nearest, std::hypot(s.X1 + (s.X2 - s.X1) * f, s.Y1 + (s.Y2 - s.Y1) * f));
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+std::optional<double> largestUsableInset(const SealDocument& doc, int count)
+{
+    if (isElliptic(doc.OutlineKind))
+        return std::min(doc.OutlineHalfWidthMm, doc.OutlineHalfHeightMm);
+    if (!isPolygonal(doc.OutlineKind) || count <= 0)
+        return std::nullopt;
+    SegmentList outline;
+    getline(doc.OutlinePoints, count, false, 0.0, outline);
+    return nearestSampledDistance(outline, count);
+}
+
+void poly(QImage& target, const PixelFrame& frame, const std::array<PointMm, 4>& corners, QRgb colour)
+{
+    std::array<QPoint, 4> pixels;
+    for (size_t i = 0; i < corners.size(); ++i)
+        pixels[i] = frame.point(corners[i].X, corners[i].Y);
+    poly2(target, pixels, colour);
+}
+
+void poly2(QImage& target, const std::array<QPoint, 4>& corners, QRgb colour)
+{
+    canvas::polygon(target, corners, colour, colour);
+}
+
+void lineit(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args)
+{
+    if (args.inset != 0 && args.inset + args.interval + args.thickness1 + args.thickness2 > state.InsetLimit)
+        return;
+    const QRgb colour = toQRgb(resolveInk(args.colour, doc.InkColour));
+    const bool empty = args.fromPictures ? args.thickness1 == 0
+                                         : args.thickness1 == 0 && args.thickness2 == 0 && args.interval == 0;
+    if (empty)
+        return;
+
+    if (args.inset == 0) {
+        if (const std::optional<double> limit = largestUsableInset(doc, state.OutlinePointCount))
+            state.InsetLimit = *limit;
+    }
+
+    if (args.fromPictures)
+        drawPictureFrame(doc, state, target, args, colour);
+    else if (isElliptic(doc.OutlineKind))
+        ovalRings(doc, target, args, colour);
+    else if (isPolygonal(doc.OutlineKind))
+        polygonRings(doc, state, target, args, colour);
+
+    if (!args.keepInset)
+        state.Inset
+            += args.fromPictures ? args.thickness1 : args.thickness1 + args.thickness2 + args.interval;
 }
 
 } // namespace tesmo

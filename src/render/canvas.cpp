@@ -1,8 +1,10 @@
 #include "canvas.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -59,6 +61,61 @@ SourceSpan sourceSpan(qint64 index, qint64 sourceLength, qint64 targetLength)
     return {first, last};
 }
 
+// A line far longer than any picture (an absurd typed size) is first cut to
+// the picture, so that drawing it never takes noticeably long. Its end then
+// lies outside the picture, where leaving out or keeping the end pixel
+// changes nothing; the pixels inside may differ by one from the uncut line.
+// False when the line misses the picture.
+constexpr qint64 LongLine = 1 << 16;
+
+bool cutToPicture(QPoint& from, QPoint& to, const QImage& image)
+{
+    if (std::abs(qint64(to.x()) - from.x()) <= LongLine && std::abs(qint64(to.y()) - from.y()) <= LongLine)
+        return true;
+    QPointF a(from), b(to);
+    if (!clipToBox(a, b, image.width(), image.height()))
+        return false;
+    from = a.toPoint();
+    to = b.toPoint();
+    return true;
+}
+
+// Bresenham from `from` to `to`, with or without the end pixel.
+template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, bool includeEnd, Plot plot)
+{
+    int x = from.x(), y = from.y();
+    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
+    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        plot(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    if (includeEnd)
+        plot(x, y);
+}
+
+// The smallest box that holds all corners (right and bottom included).
+QRect bounds(std::span<const QPoint> points)
+{
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPoint& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 QImage whiteImage(int width, int height)
@@ -82,47 +139,95 @@ void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, 
     painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush)
+{
+    PolygonFiller(image).fill(points, pen, brush);
+}
+
 void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush)
 {
-    if (points.isEmpty())
+    polygon(image, std::span<const QPoint>(points.constData(), size_t(points.size())), pen, brush);
+}
+
+PolygonFiller::PolygonFiller(QImage& image)
+    : image_(image)
+    , width_(image.width())
+    , height_(image.height())
+    , direct_(image.depth() == 32)
+    , bits_(direct_ ? image.bits() : nullptr)
+    , bytesPerLine_(image.bytesPerLine())
+{
+}
+
+void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
+{
+    if (points.empty())
         return;
-    QPainter painter(&image);
-    preparePainter(painter, pen, brush);
-    painter.drawPolygon(points);
+    const QRect box = bounds(points);
+    if (box.width() <= 2 && box.height() <= 2) {
+        // The lines between corners no more than a pixel apart are their
+        // ends, and no pixel lies inside such a polygon but its corners.
+        for (const QPoint& p : points)
+            put(p.x(), p.y(), pen);
+        return;
+    }
+    // In a polygon no more than one pixel wide or high every pixel lies on
+    // its edges, which the pen draws: there is no inside to fill.
+    if (box.width() > 2 && box.height() > 2)
+        fillInside(points, std::max(box.top(), 0), std::min(box.bottom(), height_ - 1), brush);
+    const bool longEdges = box.width() > LongLine || box.height() > LongLine;
+    for (size_t i = 0; i < points.size(); ++i) {
+        QPoint from = points[i];
+        QPoint to = points[(i + 1) % points.size()];
+        if (!longEdges || cutToPicture(from, to, image_))
+            forEachLinePixel(from, to, true, [&](int x, int y) { put(x, y, pen); });
+    }
+}
+
+// The inside of a polygon, row by row: each edge crosses the rows from its
+// upper end (included) to its lower end (excluded), and the pixels between
+// pairs of crossings are filled, ends included where they fall on a pixel.
+// (A crossing that falls exactly on a pixel lies on the edge, which the pen
+// draws, so rounding in the last bit of a crossing changes no pixel.)
+void PolygonFiller::fillInside(std::span<const QPoint> points, int top, int bottom, QRgb brush)
+{
+    struct Edge {
+        int top, bottom;
+        double xAtTop, slope;
+    };
+    QVarLengthArray<Edge, 8> edges;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPoint a = points[i];
+        const QPoint b = points[(i + 1) % points.size()];
+        if (a.y() == b.y())
+            continue;
+        const QPoint upper = a.y() < b.y() ? a : b;
+        const QPoint lower = a.y() < b.y() ? b : a;
+        edges.append({upper.y(), lower.y(), double(upper.x()),
+                      double(lower.x() - upper.x()) / double(lower.y() - upper.y())});
+    }
+
+    QVarLengthArray<double, 8> crossings(edges.size());
+    for (int y = top; y <= bottom; ++y) {
+        qsizetype count = 0;
+        for (const Edge& e : edges)
+            if (y >= e.top && y < e.bottom)
+                crossings[count++] = e.xAtTop + (y - e.top) * e.slope;
+        std::sort(crossings.begin(), crossings.begin() + count);
+        for (qsizetype i = 0; i + 1 < count; i += 2) {
+            const int left = int(std::ceil(crossings[i]));
+            const int right = int(std::floor(crossings[i + 1]));
+            if (left <= right)
+                span(y, left, right, brush);
+        }
+    }
 }
 
 void lineWithoutEnd(QImage& image, QPoint from, QPoint to, QRgb pen)
 {
-    // A line far longer than any picture (an absurd typed size) is first cut
-    // to the picture, so that drawing it never takes noticeably long. Its end
-    // then lies outside the picture, where leaving out the end pixel changes
-    // nothing; the pixels inside may differ by one from the uncut line.
-    constexpr qint64 LongLine = 1 << 16;
-    if (std::abs(qint64(to.x()) - from.x()) > LongLine || std::abs(qint64(to.y()) - from.y()) > LongLine) {
-        QPointF a(from), b(to);
-        if (!clipToBox(a, b, image.width(), image.height()))
-            return;
-        from = a.toPoint();
-        to = b.toPoint();
-    }
-
-    // Bresenham, stopping one pixel short of the end point.
-    int x = from.x(), y = from.y();
-    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        setPixel(image, x, y, pen);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
+    if (!cutToPicture(from, to, image))
+        return;
+    forEachLinePixel(from, to, false, [&](int x, int y) { setPixel(image, x, y, pen); });
 }
 
 QRgb pixel(const QImage& image, int x, int y)

@@ -5,6 +5,9 @@
 #include <QPolygon>
 #include <QRgb>
 
+#include <algorithm>
+#include <span>
+
 namespace tesmo {
 
 // The few drawing operations the seal layers use, on a QImage, always
@@ -22,8 +25,54 @@ void clearWhite(QImage& image);
 // edged by a 1-pixel pen.
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush);
 
-// A filled polygon edged by a 1-pixel pen.
+// A filled polygon edged by a 1-pixel pen. The fill covers the pixels whose
+// integer coordinates lie inside (even-odd rule, left and top edges
+// included); the pen covers every pixel of the straight lines between
+// consecutive corners, both ends included, so a polygon of one point is one
+// pixel. Written straight into the scan lines: cheap enough to fill a
+// million small cells.
+void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush);
 void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush);
+
+// Fills polygons into one image, each exactly as polygon() does. Made once
+// for a loop that fills many small cells, it spares each cell the set-up.
+class PolygonFiller {
+public:
+    explicit PolygonFiller(QImage& image);
+    void fill(std::span<const QPoint> points, QRgb pen, QRgb brush);
+
+private:
+    void put(int x, int y, QRgb colour)
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return;
+        if (direct_)
+            line(y)[x] = colour;
+        else
+            image_.setPixel(x, y, colour);
+    }
+
+    // Pixels left..right of row y, which lies in the image.
+    void span(int y, int left, int right, QRgb colour)
+    {
+        left = std::max(left, 0);
+        right = std::min(right, width_ - 1);
+        if (direct_ && left <= right)
+            std::fill(line(y) + left, line(y) + right + 1, colour);
+        for (int x = left; !direct_ && x <= right; ++x)
+            image_.setPixel(x, y, colour);
+    }
+
+    // The inside of the polygon in rows top..bottom.
+    void fillInside(std::span<const QPoint> points, int top, int bottom, QRgb brush);
+    QRgb* line(int y) { return reinterpret_cast<QRgb*>(bits_ + qsizetype(y) * bytesPerLine_); }
+
+    QImage& image_;
+    int width_, height_;
+    bool direct_; // 32 bits a pixel: written straight into the scan lines
+    uchar* bits_;
+    qsizetype bytesPerLine_;
+};
 
 // A 1-pixel line from `from` to `to`, leaving out the end pixel (move-to / line-to).
 void lineWithoutEnd(QImage& image, QPoint from, QPoint to, QRgb pen);

@@ -9,9 +9,9 @@ void RenderState::startProgress(qint32 total)
     shownPercent_ = -1;
 }
 
-void RenderState::stepProgress()
+void RenderState::stepProgress(qint32 steps)
 {
-    ++ProgressDone;
+    ProgressDone += steps;
     if (!RenderCreate || Progress == nullptr || ProgressTotal == 0)
         return;
     const int percent = int((qint64(ProgressDone) * 100) / ProgressTotal);

@@ -30,10 +30,11 @@ struct RenderState {
     ProgressSink* Progress = nullptr;
 
     // Progress of a looping layer: start with its number of steps, then one
-    // call per step. Only a create render shows it, and only when the whole
-    // percentage changes, so that reporting never dominates the work.
+    // call per step (or per batch of steps). Only a create render shows it,
+    // and only when the whole percentage changes, so that reporting never
+    // dominates the work.
     void startProgress(qint32 total);
-    void stepProgress();
+    void stepProgress(qint32 steps = 1);
 
 private:
     int shownPercent_ = -1;

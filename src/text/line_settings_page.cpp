@@ -451,15 +451,9 @@ void LineSettingsPage::Panel4Click()
 
 void LineSettingsPage::SpeedButton14Click()
 {
-    const QString path = askOpenFile(context_.mainWindow(), pictureFileFilter());
-    if (path.isEmpty())
+    const QImage picture = askPicture(context_.mainWindow());
+    if (picture.isNull())
         return;
-    QString error;
-    const QImage picture = readPictureFile(path, &error);
-    if (picture.isNull()) {
-        showErrorBox(error);
-        return;
-    }
     const QImage mask = uncolor(picture, 128, 0);
     showUnderlinePicture(mask);
     context_.document().UnderlinePictures[size_t(context_.document().CurrentLine - 1)] = mask;

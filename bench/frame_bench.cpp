@@ -1,0 +1,125 @@
+// The frame layers at the largest raster, 2800 x 2800, against a plain fill
+// of the same image measured in the same run. The goal for the whole render
+// with a picture frame is ten plain fills.
+
+#include "document/seal_document.h"
+#include "outline/ring_lines.h"
+#include "render/canvas.h"
+#include "render/progress.h"
+#include "render/renderer.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace tesmo;
+
+namespace {
+
+constexpr int SidePx = 2800;
+
+class SilentProgress : public ProgressSink {
+public:
+    void showProgress(const QString&) override { }
+};
+
+QImage raster()
+{
+    return canvas::whiteImage(SidePx, SidePx);
+}
+
+void rectangle40x10(SealDocument& doc)
+{
+    doc.OutlineKind = Rectangle;
+    doc.OutlinePointCount = 4;
+    doc.OutlinePoints[1] = {-20, -5, 20, -5};
+    doc.OutlinePoints[2] = {20, -5, 20, 5};
+    doc.OutlinePoints[3] = {20, 5, -20, 5};
+    doc.OutlinePoints[4] = {-20, 5, -20, -5};
+}
+
+// The renderer's frame call, alone, on a cleared raster.
+void drawFrame(benchmark::State& loop, const SealDocument& doc)
+{
+    QImage image = raster();
+    SilentProgress progress;
+    for (auto _ : loop) {
+        canvas::clearWhite(image);
+        RenderState state;
+        state.RenderCreate = true;
+        state.Progress = &progress;
+        state.OutlinePointCount = doc.OutlinePointCount;
+        LineitArgs args;
+        args.framePicture = &doc.FramePicture;
+        args.pictureCount = doc.FramePictureSettings.Count;
+        args.thickness1 = doc.FrameFromPictures ? doc.FramePictureSettings.ThicknessMm : doc.FrameLine1Mm;
+        args.thickness2 = doc.FrameLine2Mm;
+        args.interval = doc.FrameGapMm;
+        args.colour = doc.FrameColour;
+        args.fromPictures = doc.FrameFromPictures;
+        args.settings = &doc.FramePictureSettings;
+        lineit(doc, state, image, args);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void PlainFill(benchmark::State& loop)
+{
+    QImage image = raster();
+    for (auto _ : loop) {
+        image.fill(Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PlainFill)->Unit(benchmark::kMillisecond);
+
+void RingLinesOnTheDefaultCircle(benchmark::State& loop)
+{
+    SealDocument doc;
+    drawFrame(loop, doc);
+}
+BENCHMARK(RingLinesOnTheDefaultCircle)->Unit(benchmark::kMillisecond);
+
+void PictureFrameOnTheDefaultCircle(benchmark::State& loop)
+{
+    SealDocument doc;
+    doc.FrameFromPictures = true;
+    drawFrame(loop, doc);
+}
+BENCHMARK(PictureFrameOnTheDefaultCircle)->Unit(benchmark::kMillisecond);
+
+void PictureFrameOnA40x10Rectangle(benchmark::State& loop)
+{
+    SealDocument doc;
+    rectangle40x10(doc);
+    doc.FrameFromPictures = true;
+    drawFrame(loop, doc);
+}
+BENCHMARK(PictureFrameOnA40x10Rectangle)->Unit(benchmark::kMillisecond);
+
+void WholeRenderWithAPictureFrame(benchmark::State& loop)
+{
+    SealDocument doc;
+    doc.FrameFromPictures = true;
+    QImage image = raster();
+    SilentProgress progress;
+    for (auto _ : loop) {
+        RenderState state;
+        state.Progress = &progress;
+        preview(doc, state, image, true);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(WholeRenderWithAPictureFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,307 @@
+#include "picture_frame.h"
+
+#include "document/numbers.h"
+#include "outline/pixel_frame.h"
+#include "render/canvas.h"
+#include "text/path_sampling.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace tesmo {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// Which pixels of the frame picture are ink, looked up once per render
+// instead of once per cell.
+class InkMap {
+public:
+    explicit InkMap(const QImage& picture)
+        : width_(picture.width())
+        , height_(picture.height())
+    {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        ink_.resize(size_t(width_) * size_t(height_));
+        for (int y = 0; y < height_; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < width_; ++x)
+                ink_[size_t(y) * size_t(width_) + size_t(x)] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
+        }
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool at(qint64 x, qint64 y) const { return ink_[size_t(y) * size_t(width_) + size_t(x)]; }
+
+private:
+    int width_, height_;
+    std::vector<unsigned char> ink_;
+};
+
+double segmentLength(const OutlineSegment& s)
+{
+    return std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
+}
+
+// The point c / n of the way from p to q, per coordinate in whole pixels
+// (the division truncates toward zero).
+QPoint along(QPoint p, QPoint q, qint64 c, qint64 n)
+{
+    return {p.x() + int(idiv((q.x() - p.x()) * c, n)), p.y() + int(idiv((q.y() - p.y()) * c, n))};
+}
+
+// The points along(p, q, c, n) for c = 1, 2, 3, ... in turn, without a
+// division for each: per coordinate the quotient and remainder of |q - p| c
+// by n grow by those of |q - p|, and truncation toward zero mirrors the
+// quotient for a negative difference.
+class Walk {
+public:
+    Walk(QPoint p, QPoint q, qint64 n)
+        : x_(p.x(), q.x() - p.x(), n)
+        , y_(p.y(), q.y() - p.y(), n)
+    {
+    }
+
+    QPoint next() { return {x_.next(), y_.next()}; }
+
+private:
+    struct Axis {
+        Axis(int from, qint64 difference, qint64 n)
+            : start(from)
+            , sign(difference < 0 ? -1 : 1)
+            , whole(std::abs(difference) / n)
+            , part(std::abs(difference) % n)
+            , steps(n)
+        {
+        }
+
+        int next()
+        {
+            quotient += whole;
+            remainder += part;
+            if (remainder >= steps) {
+                ++quotient;
+                remainder -= steps;
+            }
+            return start + int(sign * quotient);
+        }
+
+        int start;
+        qint64 sign, whole, part, steps;
+        qint64 quotient = 0, remainder = 0;
+    };
+    Axis x_, y_;
+};
+
+// The picture row that each band row shows: `height` rows spread over
+// `rows`, the first band row showing the picture's top row or, from the
+// bottom, its bottom row.
+std::vector<qint64> sourceRows(qint64 height, int rows, bool fromTheBottom)
+{
+    std::vector<qint64> source(size_t(std::max(rows, 0)));
+    for (int r = 0; r < rows; ++r)
+        source[size_t(r)] = idiv(height * (fromTheBottom ? rows - r - 1 : r), rows);
+    return source;
+}
+
+QPoint rounded(double x, double y)
+{
+    return {int(roundHalfEven(x)), int(roundHalfEven(y))};
+}
+
+// 1.5 columns per pixel of outer length.
+qint64 columnsFor(const PixelFrame& frame, double lengthMm)
+{
+    return roundHalfEven(frame.Side * 1.5 * lengthMm / frame.SealSizeMm);
+}
+
+// The columns of a side that can reach the picture, as [first, last): no
+// column is longer than the longer of its end columns (and a pixel), so a
+// column that reaches the picture starts within that reach of it. Sides of
+// an outline typed far larger than the picture thus cost next to nothing.
+std::pair<qint64, qint64> columnsNearPicture(QPoint i1, QPoint i2, QPoint o1, QPoint o2, qint64 columns,
+                                             const QImage& target)
+{
+    const double reach
+        = std::max(std::hypot(o1.x() - i1.x(), o1.y() - i1.y()), std::hypot(o2.x() - i2.x(), o2.y() - i2.y()))
+          + 3;
+    double from = 0.0, to = 1.0;
+    auto keepWithin = [&](double start, double delta, double low, double high) {
+        if (delta == 0.0) {
+            if (start < low || start > high)
+                to = -1.0;
+            return;
+        }
+        const double t0 = (low - start) / delta, t1 = (high - start) / delta;
+        from = std::max(from, std::min(t0, t1));
+        to = std::min(to, std::max(t0, t1));
+    };
+    keepWithin(i1.x(), i2.x() - i1.x(), -reach, target.width() - 1 + reach);
+    keepWithin(i1.y(), i2.y() - i1.y(), -reach, target.height() - 1 + reach);
+    if (from > to)
+        return {0, 0};
+    return {std::max(qint64(std::floor(from * columns)) - 1, qint64(0)),
+            std::min(qint64(std::ceil(to * columns)) + 2, columns)};
+}
+
+// The band along an outline of segments: each side a warped grid between
+// its inner edge (row 0, the picture's bottom row) and its outer edge.
+void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                 const InkMap& ink, QRgb colour)
+{
+    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    const int count = state.OutlinePointCount;
+    const double thickness = args.thickness1;
+    const bool even = args.settings == nullptr || args.settings->Even;
+    const bool eachSide = args.settings != nullptr && args.settings->EachSide;
+
+    SegmentList inner, outer;
+    getline(doc.OutlinePoints, count, false, args.inset + thickness, inner);
+    getline(inner, count, !even, -thickness, outer);
+    double total = 0.0;
+    for (int k = 1; k <= count; ++k)
+        total += segmentLength(outer[size_t(k)]);
+    if (total == 0.0)
+        return; // no side to share the pictures out over
+
+    const int rows = frame.length(thickness);
+    state.startProgress(qint32(columnsFor(frame, total) * rows));
+    const qint64 w = ink.width();
+    const std::vector<qint64> sy = sourceRows(ink.height(), rows, true);
+    canvas::PolygonFiller cells(target);
+    for (int k = 1; k <= count; ++k) {
+        const OutlineSegment& a = inner[size_t(k)];
+        const OutlineSegment& b = outer[size_t(k)];
+        const qint64 columns = columnsFor(frame, segmentLength(b));
+        const QPoint i1 = frame.point(a.X1, a.Y1), i2 = frame.point(a.X2, a.Y2);
+        const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
+        const qint64 pictures
+            = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
+        const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
+        state.stepProgress(qint32((columns - (last - first)) * rows)); // the cells that cannot show
+        for (qint64 j = first; j < last; ++j) {
+            const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
+            const QPoint in0 = along(i1, i2, j, columns), in1 = along(i1, i2, j + 1, columns);
+            const QPoint out0 = along(o1, o2, j, columns), out1 = along(o1, o2, j + 1, columns);
+            Walk across0(in0, out0, rows), across1(in1, out1, rows);
+            QPoint low0 = in0, low1 = in1;
+            for (int r = 0; r < rows; ++r) {
+                const QPoint high0 = across0.next(), high1 = across1.next();
+                if (ink.at(sx, sy[size_t(r)]))
+                    cells.fill(std::array{low0, low1, high1, high0}, colour, colour);
+                low0 = high0;
+                low1 = high1;
+            }
+            state.stepProgress(rows); // the column's cells, counted at once
+        }
+    }
+}
+
+// The parameters of pixel-spaced points on the curve (a cos t, b sin t),
+// padded for the closing: entry 1 is 0, then one entry each time the curve
+// has gone on by at least one pixel, then 0 again; entry 0 repeats the last
+// of them and the final entry the second.
+std::vector<double> pixelSpacedAngles(double a, double b, const PixelFrame& frame)
+{
+    auto curve = [a, b](double t) { return PointMm{a * std::cos(t), b * std::sin(t)}; };
+    auto chord = [](PointMm p, PointMm q) { return std::hypot(q.X - p.X, q.Y - p.Y); };
+
+    double perimeter = 0.0;
+    PointMm previous = curve(0.0);
+    for (double t = 0.01; t < 2 * Pi + 0.01; t += 0.01) {
+        const PointMm p = curve(t);
+        perimeter += chord(previous, p);
+        previous = p;
+    }
+    if (!(perimeter > 0.0))
+        return {}; // a curve of no length
+    const double step = 2 * Pi / perimeter / 100;
+
+    std::vector<double> angles{0.0, 0.0};
+    double walked = 0.0;
+    previous = curve(0.0);
+    for (double t = step; t < 2 * Pi + step; t += step) {
+        const PointMm p = curve(t);
+        walked += chord(previous, p);
+        previous = p;
+        if (frame.Side * walked / frame.SealSizeMm >= 1.0) {
+            walked = 0.0;
+            angles.push_back(t);
+        }
+    }
+    angles.push_back(0.0);
+    angles[0] = angles[angles.size() - 2];
+    angles.push_back(angles[2]);
+    return angles;
+}
+
+// The band along an ellipse or circle: one column per pixel-spaced sample,
+// its rows stepping one pixel inward along the normals; row 0, at the outer
+// curve, shows the picture's top row.
+void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+              const InkMap& ink, QRgb colour)
+{
+    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    const double a = doc.OutlineHalfWidthMm - args.inset;
+    const double b = doc.OutlineHalfHeightMm - args.inset;
+    const int rows = frame.length(args.thickness1);
+    // A band whose inner edge lies beyond every corner of the picture shows
+    // nothing: spare the walk around an oval typed far larger than it.
+    const double nearest = std::min(std::abs(frame.length(a)), std::abs(frame.length(b))) - rows - 3;
+    if (std::hypot(frame.CentreX + 1, frame.CentreY + 1) < nearest)
+        return;
+    const std::vector<double> angles = pixelSpacedAngles(a, b, frame);
+    if (angles.empty())
+        return;
+    const qint64 columns = qint64(angles.size()) - 3;
+    const double aPx = frame.length(a), bPx = frame.length(b);
+    auto q = [&](qint64 k) {
+        return PointMm{aPx * std::cos(angles[size_t(k)]), bPx * std::sin(angles[size_t(k)])};
+    };
+
+    state.startProgress(qint32(columns * rows));
+    const qint64 w = ink.width();
+    const std::vector<qint64> sy = sourceRows(ink.height(), rows, false);
+    canvas::PolygonFiller cells(target);
+    for (qint64 n = 0; n < columns; ++n) {
+        const qint64 sx = imod(idiv(n * (w * args.pictureCount - 1), columns), w);
+        const PointMm q0 = q(n), q1 = q(n + 1), q2 = q(n + 2), q3 = q(n + 3);
+        // The chord of the neighbours turned a quarter: inward at the sample.
+        const double psi1 = Pi / 2 - geta(q0.X, q0.Y, q2.X, q2.Y);
+        const double psi2 = Pi / 2 - geta(q1.X, q1.Y, q3.X, q3.Y);
+        const double cos1 = std::cos(psi1), sin1 = std::sin(psi1);
+        const double cos2 = std::cos(psi2), sin2 = std::sin(psi2);
+        const double f1x = frame.CentreX + q1.X, f1y = frame.CentreY + q1.Y;
+        const double f2x = frame.CentreX + q2.X, f2y = frame.CentreY + q2.Y;
+        QPoint g1 = rounded(f1x, f1y), g2 = rounded(f2x, f2y);
+        for (int r = 0; r < rows; ++r) {
+            const QPoint next1 = rounded(f1x + (r + 1) * cos1, f1y + (r + 1) * sin1);
+            const QPoint next2 = rounded(f2x + (r + 1) * cos2, f2y + (r + 1) * sin2);
+            if (ink.at(sx, sy[size_t(r)]))
+                cells.fill(std::array{g1, next1, next2, g2}, colour, colour);
+            g1 = next1;
+            g2 = next2;
+        }
+        state.stepProgress(rows);
+    }
+}
+
+} // namespace
+
+void drawPictureFrame(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                      QRgb colour)
+{
+    if (args.framePicture == nullptr || args.framePicture->isNull() || args.pictureCount <= 0)
+        return;
+    const InkMap ink(*args.framePicture);
+    if (doc.OutlineKind == Ellipse || doc.OutlineKind == Circle)
+        ovalBand(doc, state, target, args, ink, colour);
+    else
+        segmentBand(doc, state, target, args, ink, colour);
+}
+
+} // namespace tesmo

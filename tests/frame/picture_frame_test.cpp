@@ -1,0 +1,190 @@
+#include "frame_render.h"
+#include "outlines.h"
+#include "render/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <optional>
+
+using namespace tesmo;
+using namespace frame_test;
+
+namespace {
+
+bool isInk(const QImage& image, int x, int y)
+{
+    return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+}
+
+// Ink runs on the curve (a cos t, b sin t) pixels from the picture's centre.
+int inkRunsOnOval(const QImage& image, double a, double b)
+{
+    const int steps = 7200;
+    return inkRunsAround(
+        steps,
+        [&](int i) {
+            const double t = 2 * std::numbers::pi * i / steps;
+            return isInk(image, image.width() / 2 + int(std::lround(a * std::cos(t))),
+                         image.height() / 2 + int(std::lround(b * std::sin(t))));
+        },
+        10);
+}
+
+class RecordingProgress : public ProgressSink {
+public:
+    void showProgress(const QString& text) override
+    {
+        if (!text.isEmpty())
+            shown << text;
+    }
+    QStringList shown;
+};
+
+} // namespace
+
+TEST(PictureFrame, TrianglesPointOutwardAroundTheDefaultCircle)
+{
+    SealDocument doc;
+    doc.FrameFromPictures = true;
+    RenderState state;
+    const FrameRender frame = renderFrameOnly(doc, state);
+
+    // The band runs 38 rows in from 475 pixels; the tips of the 40 triangles
+    // lie at the outer edge, their bases along the inner one.
+    EXPECT_EQ(inkRunsOnOval(frame.image, 471, 471), 40);
+    int inkNearBase = 0;
+    for (int degrees = 0; degrees < 360; ++degrees)
+        inkNearBase += atRadius(frame.image, 438, degrees) == Black ? 1 : 0;
+    EXPECT_GT(inkNearBase, 350);
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        ASSERT_EQ(atRadius(frame.image, 433, degrees), White) << degrees;
+        ASSERT_EQ(atRadius(frame.image, 478, degrees), White) << degrees;
+    }
+    EXPECT_DOUBLE_EQ(frame.Inset, 1.5);
+    EXPECT_DOUBLE_EQ(frame.InsetLimit, 19.0);
+}
+
+TEST(PictureFrame, AnEllipseCarriesItsCountAroundTheCurve)
+{
+    SealDocument doc;
+    doc.OutlineKind = Ellipse;
+    doc.OutlineHalfWidthMm = 19;
+    doc.OutlineHalfHeightMm = 12;
+    doc.FrameFromPictures = true;
+    doc.FramePictureSettings.Count = 30;
+    RenderState state;
+    const FrameRender frame = renderFrameOnly(doc, state);
+    EXPECT_EQ(inkRunsOnOval(frame.image, 475 - 4, 300 - 4), 30);
+    EXPECT_DOUBLE_EQ(frame.InsetLimit, 12.0);
+}
+
+TEST(PictureFrame, PicturesAreSharedOutOverTheSidesOrCountedOnEach)
+{
+    // A 40 x 10 mm rectangle, 20 pixels a millimetre: the outer edge runs
+    // from (100, 400) to (900, 600); the rows 3 pixels inside it show the
+    // second row of the picture, three pixels wide at the middle of each
+    // triangle.
+    struct Case {
+        bool eachSide;
+        int top, right, bottom, left;
+    };
+    for (const Case c : {Case{false, 4, 1, 4, 1}, Case{true, 10, 10, 10, 10}}) {
+        SealDocument doc;
+        doc.SealSizeMm = 50;
+        setOutline(doc, Rectangle, rectangleSlots(20, 5));
+        doc.FrameFromPictures = true;
+        doc.FramePictureSettings.Count = 10;
+        doc.FramePictureSettings.EachSide = c.eachSide;
+        RenderState state;
+        const QImage image = renderFrameOnly(doc, state).image;
+        auto runsAcross = [&](int y) {
+            return inkRunsAlong(
+                104, 896, [&](int x) { return isInk(image, x, y); }, 3);
+        };
+        auto runsDown = [&](int x) {
+            return inkRunsAlong(
+                404, 596, [&](int y) { return isInk(image, x, y); }, 3);
+        };
+        EXPECT_EQ(runsAcross(403), c.top) << c.eachSide;
+        EXPECT_EQ(runsDown(896), c.right) << c.eachSide;
+        EXPECT_EQ(runsAcross(596), c.bottom) << c.eachSide;
+        EXPECT_EQ(runsDown(103), c.left) << c.eachSide;
+    }
+}
+
+TEST(PictureFrame, ASideWhoseShareRoundsToNothingStretchesTheFirstColumn)
+{
+    // Count 1 over sides of 40, 10, 40 and 10 mm: every side's share rounds
+    // to 0, so every cell shows the picture's first column, whose only ink is
+    // in the bottom row, on the inner edge of the band.
+    SealDocument doc;
+    doc.SealSizeMm = 50;
+    setOutline(doc, Rectangle, rectangleSlots(20, 5));
+    doc.FrameFromPictures = true;
+    doc.FramePictureSettings.Count = 1;
+    RenderState state;
+    const QImage image = renderFrameOnly(doc, state).image;
+    for (const int x : {200, 500, 800}) {
+        EXPECT_TRUE(isInk(image, x, 429)) << x;
+        for (int y = 401; y < 427; ++y)
+            ASSERT_FALSE(isInk(image, x, y)) << x << ", " << y;
+    }
+}
+
+TEST(PictureFrame, NothingToRepeatOrNoLengthDrawsNothing)
+{
+    const QImage allWhite = [] {
+        QImage image(50, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+    struct Case {
+        const char* what;
+        OutlineShape kind;
+        qint32 count;
+        std::optional<QImage> picture; // instead of the built-in one
+    };
+    const Case cases[] = {
+        {"count 0 on a circle", Circle, 0, {}},     {"count 0 on a rectangle", Rectangle, 0, {}},
+        {"negative count", Circle, -3, {}},         {"an empty picture", Circle, 40, QImage()},
+        {"no dark pixel", Rectangle, 40, allWhite}, {"an outline of one point", Polyline, 40, {}},
+    };
+    for (const Case& c : cases) {
+        SealDocument doc;
+        doc.FrameFromPictures = true;
+        doc.FramePictureSettings.Count = c.count;
+        if (c.picture)
+            doc.FramePicture = *c.picture;
+        if (c.kind == Rectangle)
+            setOutline(doc, Rectangle, rectangleSlots(10, 5));
+        if (c.kind == Polyline)
+            setOutline(doc, Polyline, {{}, {3, 3, 3, 3}, {3, 3, 3, 3}, {}});
+        RenderState state;
+        const FrameRender frame = renderFrameOnly(doc, state);
+        QImage white(frame.image.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_EQ(frame.image, white) << c.what;
+        EXPECT_DOUBLE_EQ(frame.Inset, 1.5) << "the band's thickness is consumed: " << c.what;
+    }
+}
+
+TEST(PictureFrame, ACreateRenderShowsItsProgressAndAPreviewDoesNot)
+{
+    for (const bool create : {true, false}) {
+        SealDocument doc;
+        doc.FrameFromPictures = true;
+        RecordingProgress progress;
+        RenderState state;
+        state.Progress = &progress;
+        renderFrameOnly(doc, state, 400, create);
+        if (!create) {
+            EXPECT_TRUE(progress.shown.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(progress.shown.isEmpty());
+        EXPECT_TRUE(progress.shown.contains(QStringLiteral("Наложение рамки: 50%")));
+        EXPECT_EQ(progress.shown.last(), QStringLiteral("Наложение рамки: 100%"));
+    }
+}

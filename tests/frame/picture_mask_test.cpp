@@ -1,0 +1,177 @@
+#include "document/builtin_pictures.h"
+#include "outline/picture_mask.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+using namespace tesmo;
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const Colour Ink = 0x00336699; // 0x00BBGGRR
+
+QImage onePixel(QRgb colour, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(1, 1, format);
+    image.setPixel(0, 0, colour);
+    return image;
+}
+
+bool inked(const QImage& mask, int x = 0, int y = 0)
+{
+    const QRgb pixel = mask.pixel(x, y) | 0xFF000000u;
+    EXPECT_TRUE(pixel == White || pixel == toQRgb(Ink)) << std::hex << pixel;
+    return pixel == toQRgb(Ink);
+}
+
+// Two blocks, black on the left and white on the right.
+QImage halfBlack()
+{
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 0));
+    return image;
+}
+
+} // namespace
+
+TEST(Uncolor, ThresholdOnTheDarkestChannel)
+{
+    struct Case {
+        int threshold;
+        QRgb pixel;
+        bool ink;
+    };
+    const Case cases[] = {
+        {128, qRgb(200, 100, 255), true}, // green 100 <= 128
+        {128, qRgb(129, 129, 129), false},
+        {128, qRgb(128, 255, 255), true}, // at the threshold
+        {128, qRgb(255, 0, 0), true},
+        {128, qRgb(0, 0, 255), true},
+        {128, qRgb(255, 255, 255), false},
+        // Brightness at 0: threshold 255, white included.
+        {255, qRgb(255, 255, 255), true},
+        {255, qRgb(254, 255, 255), true},
+        // Brightness at 254: threshold 1.
+        {1, qRgb(1, 200, 200), true},
+        {1, qRgb(255, 255, 0), true},
+        {1, qRgb(2, 2, 2), false},
+        {1, qRgb(255, 0, 0), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(inked(uncolor(onePixel(c.pixel), c.threshold, Ink)), c.ink)
+            << "threshold " << c.threshold << " pixel " << std::hex << c.pixel;
+}
+
+TEST(Uncolor, KeepsTheSizeAndHoldsOnlyWhiteAndTheColour)
+{
+    QImage source(50, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 50; ++x)
+            source.setPixel(x, y, qRgb(x * 5, y * 12, (x * y) % 256));
+    const QImage mask = uncolor(source, 128, Ink);
+    ASSERT_EQ(mask.size(), QSize(50, 20));
+    QSet<QRgb> values;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 50; ++x)
+            values.insert(mask.pixel(x, y) | 0xFF000000u);
+    EXPECT_EQ(values, (QSet<QRgb>{White, toQRgb(Ink)}));
+}
+
+TEST(Uncolor, TransparentPartsAreWhitePaper)
+{
+    QImage source(3, 1, QImage::Format_ARGB32);
+    source.setPixel(0, 0, qRgba(0, 0, 0, 0));   // transparent black
+    source.setPixel(1, 0, qRgba(0, 0, 0, 255)); // opaque black
+    source.setPixel(2, 0, qRgba(0, 0, 0, 160)); // mostly black on white: grey below 128
+    const QImage mask = uncolor(source, 128, Ink);
+    EXPECT_FALSE(inked(mask, 0));
+    EXPECT_TRUE(inked(mask, 1));
+    EXPECT_TRUE(inked(mask, 2));
+}
+
+TEST(ReadPictureFile, ReadsBitmapsAndTheOtherCommonFormats)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* format : {"bmp", "png", "jpg"}) {
+        const QString path = dir.filePath(QStringLiteral("picture.") + QLatin1String(format));
+        ASSERT_TRUE(halfBlack().save(path)) << format;
+        QString error;
+        const QImage picture = readPictureFile(path, &error);
+        ASSERT_FALSE(picture.isNull()) << format << ": " << error.toStdString();
+        const QImage mask = uncolor(picture, 128, Ink);
+        EXPECT_EQ(mask.size(), QSize(16, 8)) << format;
+        EXPECT_TRUE(inked(mask, 3, 4)) << format;
+        EXPECT_FALSE(inked(mask, 12, 4)) << format;
+    }
+
+    QString error;
+    const QImage gif = readPictureFile(QStringLiteral(TESMO_TEST_DATA "/frame_picture.gif"), &error);
+    ASSERT_FALSE(gif.isNull()) << error.toStdString();
+    const QImage mask = uncolor(gif, 128, Ink);
+    const char* expected[] = {".#..#.", "######", ".....#"};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(inked(mask, x, y), expected[y][x] == '#') << x << ", " << y;
+}
+
+TEST(ReadPictureFile, AFileThatCannotBeReadGivesNoPictureAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.bmp"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM this is not a bitmap");
+    file.close();
+    const QString emptyFile = dir.filePath(QStringLiteral("empty.png"));
+    QFile(emptyFile).open(QIODevice::WriteOnly);
+
+    for (const QString& path : {damaged, emptyFile, dir.filePath(QStringLiteral("missing.bmp"))}) {
+        QString error;
+        EXPECT_TRUE(readPictureFile(path, &error).isNull()) << path.toStdString();
+        EXPECT_TRUE(error.contains(QFileInfo(path).fileName())) << error.toStdString();
+    }
+}
+
+TEST(PictureFileFilter, OffersUncompressedBitmapsFirst)
+{
+    const QStringList entries = pictureFileFilter().split(QStringLiteral(";;"));
+    ASSERT_GE(entries.size(), 4);
+    EXPECT_EQ(entries[0], QStringLiteral("Bitmaps not packed (*.bmp)"));
+    EXPECT_TRUE(pictureFileFilter().contains(QStringLiteral("*.png")));
+    EXPECT_TRUE(pictureFileFilter().contains(QStringLiteral("*.jpg")));
+    EXPECT_TRUE(pictureFileFilter().contains(QStringLiteral("*.gif")));
+}
+
+TEST(BuiltinFramePicture, IsATrianglePointingUp)
+{
+    // One black run a row, from a single pixel at the top to the full width
+    // at the bottom, each row's run covering the one above it.
+    const QImage picture = builtinFramePicture();
+    ASSERT_EQ(picture.size(), QSize(50, 20));
+    int previousFirst = 50, previousLast = -1;
+    for (int y = 0; y < 20; ++y) {
+        QList<int> black;
+        for (int x = 0; x < 50; ++x)
+            if ((picture.pixel(x, y) | 0xFF000000u) != White)
+                black << x;
+        ASSERT_FALSE(black.isEmpty()) << y;
+        EXPECT_EQ(black.size(), black.last() - black.first() + 1) << "one run in row " << y;
+        EXPECT_LE(black.first(), previousFirst) << y;
+        EXPECT_GE(black.last(), previousLast) << y;
+        previousFirst = black.first();
+        previousLast = black.last();
+        if (y == 0)
+            EXPECT_EQ(black, QList<int>{25});
+    }
+    EXPECT_EQ(previousFirst, 0);
+    EXPECT_EQ(previousLast, 49);
+}
