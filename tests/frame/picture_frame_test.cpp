@@ -114,6 +114,26 @@ TEST(PictureFrame, PicturesAreSharedOutOverTheSidesOrCountedOnEach)
     }
 }
 
+TEST(PictureFrame, ASideLongerThanThePictureShowsItsVisiblePart)
+{
+    // A 40 x 10 mm rectangle on a picture 20 mm wide, 50 pixels a
+    // millimetre: the top side runs from x = -500 to 1500 pixels, ten
+    // pictures 200 pixels apart, their tips at x = -400, -200, ..., 1400.
+    SealDocument doc;
+    doc.SealSizeMm = 20;
+    setOutline(doc, Rectangle, rectangleSlots(20, 5));
+    doc.FrameFromPictures = true;
+    doc.FramePictureSettings.Count = 10;
+    doc.FramePictureSettings.EachSide = true;
+    RenderState state;
+    const QImage image = renderFrameOnly(doc, state).image;
+    EXPECT_EQ(inkRunsAlong(
+                  20, 980, [&](int x) { return isInk(image, x, 256); }, 3),
+              4);
+    for (const int x : {5, 600, 995})
+        EXPECT_TRUE(isInk(image, x, 320)) << "a base along the inner edge at " << x;
+}
+
 TEST(PictureFrame, ASideWhoseShareRoundsToNothingStretchesTheFirstColumn)
 {
     // Count 1 over sides of 40, 10, 40 and 10 mm: every side's share rounds
