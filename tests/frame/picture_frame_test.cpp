@@ -32,6 +32,20 @@ int inkRunsOnOval(const QImage& image, double a, double b)
         10);
 }
 
+// The picture frame alone around the 40 x 10 mm rectangle, at 1000 pixels
+// for sealSizeMm millimetres.
+QImage rectangleBand(int sealSizeMm, qint32 count, bool eachSide)
+{
+    SealDocument doc;
+    doc.SealSizeMm = sealSizeMm;
+    setOutline(doc, Rectangle, rectangleSlots(20, 5));
+    doc.FrameFromPictures = true;
+    doc.FramePictureSettings.Count = count;
+    doc.FramePictureSettings.EachSide = eachSide;
+    RenderState state;
+    return renderFrameOnly(doc, state).image;
+}
+
 class RecordingProgress : public ProgressSink {
 public:
     void showProgress(const QString& text) override
@@ -91,14 +105,7 @@ TEST(PictureFrame, PicturesAreSharedOutOverTheSidesOrCountedOnEach)
         int top, right, bottom, left;
     };
     for (const Case c : {Case{false, 4, 1, 4, 1}, Case{true, 10, 10, 10, 10}}) {
-        SealDocument doc;
-        doc.SealSizeMm = 50;
-        setOutline(doc, Rectangle, rectangleSlots(20, 5));
-        doc.FrameFromPictures = true;
-        doc.FramePictureSettings.Count = 10;
-        doc.FramePictureSettings.EachSide = c.eachSide;
-        RenderState state;
-        const QImage image = renderFrameOnly(doc, state).image;
+        const QImage image = rectangleBand(50, 10, c.eachSide);
         auto runsAcross = [&](int y) {
             return inkRunsAlong(
                 104, 896, [&](int x) { return isInk(image, x, y); }, 3);
@@ -119,14 +126,7 @@ TEST(PictureFrame, ASideLongerThanThePictureShowsItsVisiblePart)
     // A 40 x 10 mm rectangle on a picture 20 mm wide, 50 pixels a
     // millimetre: the top side runs from x = -500 to 1500 pixels, ten
     // pictures 200 pixels apart, their tips at x = -400, -200, ..., 1400.
-    SealDocument doc;
-    doc.SealSizeMm = 20;
-    setOutline(doc, Rectangle, rectangleSlots(20, 5));
-    doc.FrameFromPictures = true;
-    doc.FramePictureSettings.Count = 10;
-    doc.FramePictureSettings.EachSide = true;
-    RenderState state;
-    const QImage image = renderFrameOnly(doc, state).image;
+    const QImage image = rectangleBand(20, 10, true);
     EXPECT_EQ(inkRunsAlong(
                   20, 980, [&](int x) { return isInk(image, x, 256); }, 3),
               4);
@@ -139,13 +139,7 @@ TEST(PictureFrame, ASideWhoseShareRoundsToNothingStretchesTheFirstColumn)
     // Count 1 over sides of 40, 10, 40 and 10 mm: every side's share rounds
     // to 0, so every cell shows the picture's first column, whose only ink is
     // in the bottom row, on the inner edge of the band.
-    SealDocument doc;
-    doc.SealSizeMm = 50;
-    setOutline(doc, Rectangle, rectangleSlots(20, 5));
-    doc.FrameFromPictures = true;
-    doc.FramePictureSettings.Count = 1;
-    RenderState state;
-    const QImage image = renderFrameOnly(doc, state).image;
+    const QImage image = rectangleBand(50, 1, false);
     for (const int x : {200, 500, 800}) {
         EXPECT_TRUE(isInk(image, x, 429)) << x;
         for (int y = 401; y < 427; ++y)
