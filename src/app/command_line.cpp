@@ -9,6 +9,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include <cstdio>
@@ -56,6 +58,22 @@ void addRenderOptions(QCommandLineParser& parser)
                       QStringLiteral("The picture of the picture frame (.bmp, .png, .jpg or .gif); "
                                      "implies --picture-frame."),
                       QStringLiteral("file")});
+    parser.addOption(
+        {QStringLiteral("centre"),
+         QStringLiteral("A line of the centre text, in Arial, 15 points (repeat for more lines)."),
+         QStringLiteral("text")});
+}
+
+// Writes the lines into an empty rich text, one paragraph each, in the
+// text's start font.
+void setTextLines(QTextDocument& text, const QStringList& lines)
+{
+    QTextCursor cursor(&text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines[i]);
+    }
 }
 
 // Applies the design options to the start-up design. Returns an error text,
@@ -81,6 +99,7 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
         doc.FramePicture = uncolor(picture, FramePictureThreshold, 0);
         doc.FrameFromPictures = true;
     }
+    setTextLines(*doc.CentreText, parser.values(QStringLiteral("centre")));
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,31 @@ TEST(CommandLine, RendersTheStartUpDesignToASquarePicture)
         const QImage picture(path);
         EXPECT_EQ(picture.size(), QSize(300, 300)) << name;
     }
+}
+
+TEST(CommandLine, CentreLinesAreDrawnAcrossTheMiddle)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.png"));
+    const QString withText = dir.filePath(QStringLiteral("text.png"));
+    ASSERT_EQ(runCommandLine({"render", "-o", plain, "--size", "400"}), 0);
+    ASSERT_EQ(runCommandLine({"render", "-o", withText, "--size", "400", "--centre", "ОБРАЗЕЦ ОБРАЗЕЦ",
+                              "--centre", "МП"}),
+              0);
+
+    // Two lines of 15 points at 0.5 mm a point: 7.5 mm each, 10 pixels a
+    // millimetre, one above and one below the middle row.
+    const QImage before(plain), after(withText);
+    QRect changed;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_LT(changed.top(), 200);
+    EXPECT_GT(changed.bottom(), 200);
+    EXPECT_GE(changed.top(), 200 - 77);
+    EXPECT_LE(changed.bottom(), 200 + 77);
 }
 
 TEST(CommandLine, RefusesBadArguments)
