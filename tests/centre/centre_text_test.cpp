@@ -1,11 +1,16 @@
+#include "app/main_window.h"
+#include "app/preview_window.h"
 #include "centre/centre_text.h"
 #include "editing/char_attributes.h"
+#include "editing/rich_text_editor_widget.h"
 #include "qstring_printer.h"
 #include "render/canvas.h"
 #include "text/glyphs.h"
 #include "text/separators.h"
 
+#include <QTest>
 #include <QTextCursor>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -265,6 +270,37 @@ TEST(CentreText, CharactersPushedFarBeyondThePictureAreLeftOut)
         doc.*c.spacing = 1e12;
         EXPECT_TRUE(inkBox(drawn(doc)).isEmpty()) << c.what;
     }
+}
+
+TEST(CentreText, TypedLinesShowInThePreview)
+{
+    TForm1 form1;
+    auto* form2 = new TForm2(&form1);
+    form1.attachWindows(form2, new TForm3(QStringLiteral("0.81"), &form1));
+    form1.show();
+    form1.document().picture(1).PictureEnabled = false; // the text alone in the middle
+    QTest::mouseClick(form1.findChild<QToolButton*>(QStringLiteral("SpeedButton35")), Qt::LeftButton);
+    ASSERT_TRUE(form2->isVisible());
+    const QImage before = form2->picture().copy();
+
+    auto* editorc = form1.findChild<RichTextEditorWidget*>(QStringLiteral("editorc"));
+    QTest::keyClicks(editorc, QStringLiteral("HH"));
+    QTest::keyClick(editorc, Qt::Key_Return);
+    QTest::keyClicks(editorc, QStringLiteral("H"));
+    form1.Timer2Render();
+
+    const QImage& after = form2->picture();
+    ASSERT_EQ(after.size(), before.size());
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (canvas::pixel(after, x, y) != canvas::pixel(before, x, y))
+                changed |= QRect(x, y, 1, 1);
+    // Two lines of "Arial" 15 points, centred on the picture.
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_NEAR(changed.center().x(), after.width() / 2, 2);
+    EXPECT_NEAR(changed.center().y(), after.height() / 2, 4);
+    EXPECT_GT(changed.height(), changed.width());
 }
 
 } // namespace
