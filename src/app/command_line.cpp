@@ -9,7 +9,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
 
@@ -64,16 +63,11 @@ void addRenderOptions(QCommandLineParser& parser)
          QStringLiteral("text")});
 }
 
-// Writes the lines into an empty rich text, one paragraph each, in the
-// text's start font.
+// The given lines as the text of an editor, in its start font.
 void setTextLines(QTextDocument& text, const QStringList& lines)
 {
-    QTextCursor cursor(&text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            cursor.insertBlock();
-        cursor.insertText(lines[i]);
-    }
+    if (!lines.isEmpty())
+        text.setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 // Applies the design options to the start-up design. Returns an error text,
