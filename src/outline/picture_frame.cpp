@@ -263,29 +263,37 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
         return PointMm{aPx * std::cos(angles[size_t(k)]), bPx * std::sin(angles[size_t(k)])};
     };
 
+    // The corners along the inward normal at sample k, rows + 1 of them.
+    // Each column shares its right edge with the next column's left edge,
+    // so every edge is worked out once.
+    auto edgeAt = [&](qint64 k, std::vector<QPoint>& edge) {
+        const PointMm before = q(k - 1), at = q(k), after = q(k + 1);
+        // The chord of the neighbours turned a quarter: inward at the sample.
+        const double psi = Pi / 2 - geta(before.X, before.Y, after.X, after.Y);
+        const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
+        const double fx = frame.CentreX + at.X, fy = frame.CentreY + at.Y;
+        edge[0] = rounded(fx, fy);
+        for (int r = 1; r <= rows; ++r)
+            edge[size_t(r)] = rounded(fx + r * cosPsi, fy + r * sinPsi);
+    };
+
     state.startProgress(qint32(columns * rows));
     const qint64 w = ink.width();
     const std::vector<qint64> sy = sourceRows(ink.height(), rows, false);
     canvas::PolygonFiller cells(target);
+    std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
+    if (columns > 0)
+        edgeAt(1, left);
     for (qint64 n = 0; n < columns; ++n) {
         const qint64 sx = imod(idiv(n * (w * args.pictureCount - 1), columns), w);
-        const PointMm q0 = q(n), q1 = q(n + 1), q2 = q(n + 2), q3 = q(n + 3);
-        // The chord of the neighbours turned a quarter: inward at the sample.
-        const double psi1 = Pi / 2 - geta(q0.X, q0.Y, q2.X, q2.Y);
-        const double psi2 = Pi / 2 - geta(q1.X, q1.Y, q3.X, q3.Y);
-        const double cos1 = std::cos(psi1), sin1 = std::sin(psi1);
-        const double cos2 = std::cos(psi2), sin2 = std::sin(psi2);
-        const double f1x = frame.CentreX + q1.X, f1y = frame.CentreY + q1.Y;
-        const double f2x = frame.CentreX + q2.X, f2y = frame.CentreY + q2.Y;
-        QPoint g1 = rounded(f1x, f1y), g2 = rounded(f2x, f2y);
+        edgeAt(n + 2, right);
         for (int r = 0; r < rows; ++r) {
-            const QPoint next1 = rounded(f1x + (r + 1) * cos1, f1y + (r + 1) * sin1);
-            const QPoint next2 = rounded(f2x + (r + 1) * cos2, f2y + (r + 1) * sin2);
-            if (ink.at(sx, sy[size_t(r)]))
-                cells.fill(std::array{g1, next1, next2, g2}, colour, colour);
-            g1 = next1;
-            g2 = next2;
+            if (ink.at(sx, sy[size_t(r)])) {
+                const size_t i = size_t(r);
+                cells.fill(std::array{left[i], left[i + 1], right[i + 1], right[i]}, colour, colour);
+            }
         }
+        std::swap(left, right);
         state.stepProgress(rows);
     }
 }
