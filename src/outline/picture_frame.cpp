@@ -173,6 +173,7 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
     const qint64 w = ink.width();
     const std::vector<qint64> sy = sourceRows(ink.height(), rows, true);
     canvas::PolygonFiller cells(target);
+    std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
     for (int k = 1; k <= count; ++k) {
         const OutlineSegment& a = inner[size_t(k)];
         const OutlineSegment& b = outer[size_t(k)];
@@ -183,19 +184,28 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
             = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
         const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
         state.stepProgress(qint32((columns - (last - first)) * rows)); // the cells that cannot show
+        // The corners from the inner to the outer edge at column boundary
+        // j, rows + 1 of them. Each column shares its right edge with the
+        // next column's left edge, so every edge is worked out once.
+        auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
+            const QPoint in = along(i1, i2, j, columns);
+            Walk across(in, along(o1, o2, j, columns), rows);
+            edge[0] = in;
+            for (int r = 1; r <= rows; ++r)
+                edge[size_t(r)] = across.next();
+        };
+        if (first < last)
+            edgeAt(first, left);
         for (qint64 j = first; j < last; ++j) {
             const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
-            const QPoint in0 = along(i1, i2, j, columns), in1 = along(i1, i2, j + 1, columns);
-            const QPoint out0 = along(o1, o2, j, columns), out1 = along(o1, o2, j + 1, columns);
-            Walk across0(in0, out0, rows), across1(in1, out1, rows);
-            QPoint low0 = in0, low1 = in1;
+            edgeAt(j + 1, right);
             for (int r = 0; r < rows; ++r) {
-                const QPoint high0 = across0.next(), high1 = across1.next();
-                if (ink.at(sx, sy[size_t(r)]))
-                    cells.fill(std::array{low0, low1, high1, high0}, colour, colour);
-                low0 = high0;
-                low1 = high1;
+                if (ink.at(sx, sy[size_t(r)])) {
+                    const size_t i = size_t(r);
+                    cells.fill(std::array{left[i], right[i], right[i + 1], left[i + 1]}, colour, colour);
+                }
             }
+            std::swap(left, right);
             state.stepProgress(rows); // the column's cells, counted at once
         }
     }
