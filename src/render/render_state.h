@@ -24,6 +24,10 @@ struct RenderState {
     // this instead of SealDocument::OutlinePointCount.
     qint32 OutlinePointCount = 0;
 
+    // What this render left out, for the user: shown in place of the
+    // progress once the render ends.
+    QString Notice;
+
     QString ProgressPrefix;
     qint32 ProgressTotal = 0;
     qint32 ProgressDone = 0;

@@ -86,6 +86,7 @@ RenderResult preview(const SealDocument& doc, RenderState& state, QImage& target
     const double frameThickness
         = doc.FrameFromPictures ? doc.FramePictureSettings.ThicknessMm : doc.FrameLine1Mm;
     state.Inset = 0.0;
+    state.Notice.clear();
     state.RenderCreate = create;
     getradius(doc, state);
 
@@ -125,7 +126,7 @@ RenderResult preview(const SealDocument& doc, RenderState& state, QImage& target
         layers.putcenlines(doc, state, target);
 
     if (state.Progress != nullptr)
-        state.Progress->showProgress(QString());
+        state.Progress->showProgress(state.Notice);
     return RenderResult::Drawn;
 }
 

@@ -22,8 +22,7 @@ int rounded(double x)
 
 } // namespace
 
-TextStretches polygonStretches(int last, double upperLength, double lowerLength, bool hasUpper,
-                               bool hasLower)
+TextStretches polygonStretches(int last, double upperLength, double lowerLength, bool hasUpper, bool hasLower)
 {
     const double total = upperLength + lowerLength;
     const int split = hasUpper ? rounded(last * ratio(upperLength, total)) : 0;
@@ -51,8 +50,8 @@ TextStretches ovalStretches(int last, double pathLengthMm, double upperLength, d
     return result;
 }
 
-std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, int last,
-                            double pathLengthMm, const RunSpacing& spacing)
+std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, int last, double pathLengthMm,
+                            const RunSpacing& spacing)
 {
     std::vector<int> samples;
     if (widths.empty() || last < 0)

@@ -45,7 +45,7 @@ struct RunSpacing {
 // The sample of each character of widths (mm along the path) laid over the
 // stretch of a path with samples 0..last and length pathLengthMm. Every index
 // lies in 0..last. A path without samples (last < 0) places nothing.
-std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, int last,
-                            double pathLengthMm, const RunSpacing& spacing);
+std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, int last, double pathLengthMm,
+                            const RunSpacing& spacing);
 
 } // namespace tesmo

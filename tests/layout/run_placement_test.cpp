@@ -113,7 +113,8 @@ TEST(RunPlacement, IndicesStayOnThePath)
     EXPECT_TRUE(runSamples({}, {0, 10}, Last, PathMm, spacing).empty());
 
     // Characters without width all land on the start of the stretch.
-    EXPECT_EQ(runSamples(equalWidths(3, 0.0), {10, 90}, Last, PathMm, spacing), (std::vector<int>{10, 10, 10}));
+    EXPECT_EQ(runSamples(equalWidths(3, 0.0), {10, 90}, Last, PathMm, spacing),
+              (std::vector<int>{10, 10, 10}));
 }
 
 TEST(RunPlacement, PolygonSharesFollowTheTextLengths)
