@@ -1,10 +1,12 @@
 #include "command_line.h"
 
 #include "centre/centre_picture_slots.h"
+#include "document/numbers.h"
 #include "document/seal_document.h"
 #include "outline/outline_argument.h"
 #include "outline/picture_mask.h"
 #include "render/renderer.h"
+#include "text/line_argument.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -61,6 +63,24 @@ void addRenderOptions(QCommandLineParser& parser)
         {QStringLiteral("centre"),
          QStringLiteral("A line of the centre text, in Arial, 15 points (repeat for more lines)."),
          QStringLiteral("text")});
+    parser.addOption({QStringLiteral("upper"),
+                      QStringLiteral("A line of the upper text, read clockwise over the top (repeatable: "
+                                     "one line each, Arial 15 points)."),
+                      QStringLiteral("text")});
+    parser.addOption({QStringLiteral("lower"),
+                      QStringLiteral("A line of the lower text, read along the bottom (repeatable)."),
+                      QStringLiteral("text")});
+    parser.addOption({QStringLiteral("line"),
+                      QStringLiteral("Settings of text line K (repeatable): K:top=MM,bottom=MM,width=PCT,"
+                                     "height=PCT,placement=0|1|2,shift=PCT,inverted,separator=KIND,"
+                                     "underline=MM,pictures,count=N,colour=RRGGBB."),
+                      QStringLiteral("settings")});
+    parser.addOption({QStringLiteral("split-sides"),
+                      QStringLiteral("Lay the words of each line on the sides of a polygonal outline.")});
+    parser.addOption({QStringLiteral("interval"),
+                      QStringLiteral("Lay the texts at their natural length with this space between "
+                                     "characters instead of spreading them (mm)."),
+                      QStringLiteral("mm")});
 }
 
 // The given lines as the text of an editor, in its start font.
@@ -94,6 +114,19 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
         doc.FrameFromPictures = true;
     }
     setTextLines(*doc.CentreText, parser.values(QStringLiteral("centre")));
+    setTextLines(*doc.UpperText, parser.values(QStringLiteral("upper")));
+    setTextLines(*doc.LowerText, parser.values(QStringLiteral("lower")));
+    for (const QString& line : parser.values(QStringLiteral("line")))
+        if (QString error = applyLineArgument(line, doc); !error.isEmpty())
+            return error;
+    doc.SplitBySides = parser.isSet(QStringLiteral("split-sides"));
+    if (parser.isSet(QStringLiteral("interval"))) {
+        const std::optional<double> interval = parseNumber(parser.value(QStringLiteral("interval")));
+        if (!interval || *interval < 0)
+            return QStringLiteral("--interval takes a number of millimetres, 0 or more");
+        doc.AutoDistribute = false;
+        doc.CharIntervalMm = *interval;
+    }
     return QString();
 }
 

@@ -1,0 +1,78 @@
+#include "line_argument.h"
+
+#include "document/numbers.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace tesmo {
+
+namespace {
+
+const QString Usage = QStringLiteral(
+    "--line takes K:SETTING,... with K from 1 to 50 and settings top=MM, bottom=MM, width=PCT, "
+    "height=PCT, placement=0|1|2, shift=PCT, inverted, separator=KIND, underline=MM, pictures, "
+    "count=N, colour=RRGGBB");
+
+// Applies one setting; false when it is not understood.
+bool applySetting(const QString& name, const QString& value, TextLineSettings& line)
+{
+    const std::optional<double> number = parseNumber(value);
+    const std::optional<qint32> whole = parseInteger(value);
+    if (name == QLatin1String("inverted") && value.isNull())
+        line.Inverted = true;
+    else if (name == QLatin1String("pictures") && value.isNull())
+        line.UnderlineFromPictures = true;
+    else if (name == QLatin1String("top") && number)
+        line.TopIndentMm = *number;
+    else if (name == QLatin1String("bottom") && number)
+        line.BottomIndentMm = *number;
+    else if (name == QLatin1String("underline") && number)
+        line.Underline.ThicknessMm = std::max(*number, 0.0);
+    else if (name == QLatin1String("width") && whole)
+        line.CharWidthPct = std::max(*whole, 1);
+    else if (name == QLatin1String("height") && whole)
+        line.CharHeightPct = std::max(*whole, 1);
+    else if (name == QLatin1String("placement") && whole && *whole >= 0 && *whole <= 2)
+        line.Placement = *whole;
+    else if (name == QLatin1String("shift") && whole)
+        line.ShiftPct = *whole;
+    else if (name == QLatin1String("separator") && whole && *whole >= 1 && *whole <= SeparatorKindCount)
+        line.SeparatorKind = quint8(*whole);
+    else if (name == QLatin1String("count") && whole)
+        line.Underline.Count = *whole < 0 ? 1 : *whole;
+    else if (name == QLatin1String("colour") && value.size() == 6) {
+        bool ok = false;
+        const uint rgb = value.toUInt(&ok, 16);
+        if (!ok)
+            return false;
+        // RRGGBB as typed, kept as 0x00BBGGRR.
+        line.UnderlineColour = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    } else
+        return false;
+    return true;
+}
+
+} // namespace
+
+QString applyLineArgument(const QString& text, SealDocument& doc)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const std::optional<qint32> k = colon < 0 ? std::nullopt : parseInteger(text.left(colon));
+    if (!k || *k < 1 || *k > TextLineCount)
+        return Usage;
+    TextLineSettings line = doc.line(*k);
+    for (const QString& setting : text.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? setting : setting.left(equals);
+        const QString value = equals < 0 ? QString() : setting.mid(equals + 1);
+        if (!applySetting(name, value, line))
+            return Usage;
+    }
+    doc.line(*k) = line;
+    return QString();
+}
+
+} // namespace tesmo
