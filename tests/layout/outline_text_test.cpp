@@ -1,4 +1,5 @@
 #include "layout_render.h"
+#include "render/renderer.h"
 #include "text/separators.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,31 @@ TEST(OutlineText, LinesAndCharactersBeyondTheBoundsAreLeftOutAndTold)
         const Layout result = layOut(doc);
         EXPECT_EQ(result.state.Notice.isEmpty(), !c.tooManyLines && !c.lineTooLong);
     }
+}
+
+// The last text a render leaves on the status bar.
+class LastShown : public ProgressSink {
+public:
+    void showProgress(const QString& text) override { last = text; }
+    QString last = QStringLiteral("nothing yet");
+};
+
+TEST(OutlineText, TheNoteOfLeftOutTextStaysAfterTheRenderUntilTheTextFits)
+{
+    SealDocument doc;
+    doc.TextMmPerPoint = 0.001;
+    QImage image(300, 300, QImage::Format_RGB32);
+    RenderState state;
+    LastShown shown;
+    state.Progress = &shown;
+
+    setTexts(doc, QString(1001, QLatin1Char('x')), QString());
+    ASSERT_EQ(preview(doc, state, image, true), RenderResult::Drawn);
+    EXPECT_TRUE(shown.last.contains(QStringLiteral("1000"))) << shown.last.toStdString();
+
+    setTexts(doc, QString(1000, QLatin1Char('x')), QString());
+    preview(doc, state, image, false);
+    EXPECT_EQ(shown.last, QString());
 }
 
 TEST(OutlineText, AnInvertedLineIsABandWithWhiteCharacters)
