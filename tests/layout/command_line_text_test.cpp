@@ -10,7 +10,9 @@ namespace {
 
 using namespace layout_test;
 
-// Ink between the frame and the centre picture, above and below the centre.
+// Ink where the first text ring lies, above and below the centre: clear of
+// the frame, of the inner outline line and of the centre picture of the
+// start-up design, which leave this band white when there is no text.
 struct TextInk {
     int above = 0, below = 0;
 };
@@ -20,7 +22,7 @@ TextInk textInk(const QImage& picture)
     TextInk ink;
     forEachPixel(picture, [&](double x, double y, QRgb pixel) {
         const double r = std::hypot(x, y);
-        if (!isInk(pixel) || r < 14.0 || r > 18.0 || std::abs(x) > 5.0)
+        if (!isInk(pixel) || r < 15.6 || r > 17.0 || std::abs(x) > 5.0)
             return;
         ++(y < 0 ? ink.above : ink.below);
     });
@@ -31,9 +33,7 @@ TEST(CommandLineText, UpperAndLowerLinesRenderWithoutADisplay)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("seal.png"));
-    const QString size = QString::number(SizePx);
-
-    // Without --lower the upper text alone spreads round the whole ring.
+    const QStringList render{"render", "-o", path, "--size", QString::number(SizePx)};
     const struct {
         QStringList options;
         bool inkAbove, inkBelow;
@@ -41,13 +41,16 @@ TEST(CommandLineText, UpperAndLowerLinesRenderWithoutADisplay)
         {{}, false, false},
         {{"--upper", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ", "--lower", "МОСКВА"}, true, true},
         {{"--upper", "ОБЩЕСТВО", "--upper", "ОТВЕТСТВЕННОСТЬЮ", "--lower", "ГОРОД"}, true, true},
+        {{"--upper", "ОБЩЕСТВО", "--interval", "0.5"}, true, false}, // at its natural length, on the top
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(runCommandLine(QStringList{"render", "-o", path, "--size", size} + c.options), 0);
+        ASSERT_EQ(runCommandLine(render + c.options), 0);
         const TextInk ink = textInk(QImage(path));
         EXPECT_EQ(ink.above > 0, c.inkAbove) << c.options.join(' ').toStdString();
         EXPECT_EQ(ink.below > 0, c.inkBelow) << c.options.join(' ').toStdString();
     }
+    EXPECT_NE(runCommandLine(render + QStringList{"--interval", "-1"}), 0);
+    EXPECT_NE(runCommandLine(render + QStringList{"--line", "51:inverted"}), 0);
 }
 
 TEST(CommandLineText, LineSettingsAreReadAndCheckedWhole)

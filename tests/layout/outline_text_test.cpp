@@ -238,7 +238,7 @@ TEST(OutlineText, AnUnderlineLiesBelowTheBottomIndent)
     int blue = 0, other = 0;
     forEachPixel(result.image, [&](double x, double y, QRgb pixel) {
         const double r = std::hypot(x, y);
-        if (r < Radius - 4.75 || r > Radius - 4.35)
+        if (r < Radius - 4.7 || r > Radius - 4.4) // clear of the glyphs' edge pixels
             return;
         ((pixel & 0xFFFFFF) == 0x0000FF ? blue : other)++;
     });
