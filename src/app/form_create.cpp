@@ -61,7 +61,7 @@ void TForm1::FormCreate()
     // 10. Every text line starts with the default settings and a copy of the
     //     sample underline picture.
     for (int i = 1; i <= TextLineCount; ++i) {
-        doc_.line(i) = TextLineSettings {};
+        doc_.line(i) = TextLineSettings{};
         doc_.UnderlinePictures[size_t(i - 1)] = doc_.UnderlineSamplePicture;
     }
 

@@ -24,7 +24,7 @@ SealDocument::SealDocument()
     // The editors start empty; what is typed first shows in "Arial", 15 points.
     QFont startFont(QStringLiteral("Arial"));
     startFont.setPointSize(15);
-    for (QTextDocument* text : { UpperText.get(), LowerText.get(), CentreText.get() })
+    for (QTextDocument* text : {UpperText.get(), LowerText.get(), CentreText.get()})
         text->setDefaultFont(startFont);
 }
 

@@ -25,8 +25,8 @@ bool clipToBox(QPointF& from, QPointF& to, int width, int height)
 {
     const double dx = to.x() - from.x(), dy = to.y() - from.y();
     double enter = 0.0, leave = 1.0;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { from.x() + 1, width - from.x(), from.y() + 1, height - from.y() };
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {from.x() + 1, width - from.x(), from.y() + 1, height - from.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
