@@ -44,12 +44,3 @@ static void DrawStretchedMask(benchmark::State& state)
     }
 }
 BENCHMARK(DrawStretchedMask)->Arg(2394)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -32,12 +32,3 @@ static void RenderStartUpDesign(benchmark::State& state)
     }
 }
 BENCHMARK(RenderStartUpDesign)->Arg(140)->Arg(2800)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

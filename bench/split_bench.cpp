@@ -99,5 +99,3 @@ void scoreOneAssignment(benchmark::State& state)
 BENCHMARK(scoreOneAssignment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
