@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace tesmo {
@@ -16,29 +17,34 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// Which pixels of the frame picture are ink, looked up once per render
-// instead of once per cell.
-class InkMap {
+// Which rows of the band show ink, for each column of the frame picture,
+// worked out once per band instead of once per cell. The band's `rows` rows
+// show the picture's rows spread over them, its first row the picture's top
+// row or, from the bottom, its bottom row.
+class BandInk {
 public:
-    explicit InkMap(const QImage& picture)
+    BandInk(const QImage& picture, int rows, bool fromTheBottom)
         : width_(picture.width())
-        , height_(picture.height())
+        , rows_(size_t(std::max(rows, 0)))
+        , ink_(size_t(width_) * rows_)
     {
         const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-        ink_.resize(size_t(width_) * size_t(height_));
-        for (int y = 0; y < height_; ++y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const qint64 height = rgb.height();
+        for (size_t r = 0; r < rows_; ++r) {
+            const qint64 row = qint64(fromTheBottom ? rows_ - r - 1 : r);
+            const QRgb* line
+                = reinterpret_cast<const QRgb*>(rgb.constScanLine(int(idiv(height * row, qint64(rows_)))));
             for (int x = 0; x < width_; ++x)
-                ink_[size_t(y) * size_t(width_) + size_t(x)] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
+                ink_[size_t(x) * rows_ + r] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
         }
     }
 
     int width() const { return width_; }
-    int height() const { return height_; }
-    bool at(qint64 x, qint64 y) const { return ink_[size_t(y) * size_t(width_) + size_t(x)]; }
+    std::span<const unsigned char> column(qint64 x) const { return {ink_.data() + size_t(x) * rows_, rows_}; }
 
 private:
-    int width_, height_;
+    int width_;
+    size_t rows_;
     std::vector<unsigned char> ink_;
 };
 
@@ -97,17 +103,6 @@ private:
     Axis x_, y_;
 };
 
-// The picture row that each band row shows: `height` rows spread over
-// `rows`, the first band row showing the picture's top row or, from the
-// bottom, its bottom row.
-std::vector<qint64> sourceRows(qint64 height, int rows, bool fromTheBottom)
-{
-    std::vector<qint64> source(size_t(std::max(rows, 0)));
-    for (int r = 0; r < rows; ++r)
-        source[size_t(r)] = idiv(height * (fromTheBottom ? rows - r - 1 : r), rows);
-    return source;
-}
-
 QPoint rounded(double x, double y)
 {
     return {int(roundHalfEven(x)), int(roundHalfEven(y))};
@@ -151,7 +146,7 @@ std::pair<qint64, qint64> columnsNearPicture(QPoint i1, QPoint i2, QPoint o1, QP
 // The band along an outline of segments: each side a warped grid between
 // its inner edge (row 0, the picture's bottom row) and its outer edge.
 void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
-                 const InkMap& ink, QRgb colour)
+                 const QImage& picture, QRgb colour)
 {
     const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
     const int count = state.OutlinePointCount;
@@ -170,8 +165,8 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
 
     const int rows = frame.length(thickness);
     state.startProgress(qint32(columnsFor(frame, total) * rows));
+    const BandInk ink(picture, rows, true);
     const qint64 w = ink.width();
-    const std::vector<qint64> sy = sourceRows(ink.height(), rows, true);
     canvas::PolygonFiller cells(target);
     std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
     for (int k = 1; k <= count; ++k) {
@@ -199,12 +194,7 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
         for (qint64 j = first; j < last; ++j) {
             const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
             edgeAt(j + 1, right);
-            for (int r = 0; r < rows; ++r) {
-                if (ink.at(sx, sy[size_t(r)])) {
-                    const size_t i = size_t(r);
-                    cells.fill(std::array{left[i], right[i], right[i + 1], left[i + 1]}, colour, colour);
-                }
-            }
+            cells.fillColumn(left, right, ink.column(sx), colour);
             std::swap(left, right);
             state.stepProgress(rows); // the column's cells, counted at once
         }
@@ -253,7 +243,7 @@ std::vector<double> pixelSpacedAngles(double a, double b, const PixelFrame& fram
 // its rows stepping one pixel inward along the normals; row 0, at the outer
 // curve, shows the picture's top row.
 void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
-              const InkMap& ink, QRgb colour)
+              const QImage& picture, QRgb colour)
 {
     const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
     const double a = doc.OutlineHalfWidthMm - args.inset;
@@ -288,8 +278,8 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
     };
 
     state.startProgress(qint32(columns * rows));
+    const BandInk ink(picture, rows, false);
     const qint64 w = ink.width();
-    const std::vector<qint64> sy = sourceRows(ink.height(), rows, false);
     canvas::PolygonFiller cells(target);
     std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
     if (columns > 0)
@@ -297,12 +287,8 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
     for (qint64 n = 0; n < columns; ++n) {
         const qint64 sx = imod(idiv(n * (w * args.pictureCount - 1), columns), w);
         edgeAt(n + 2, right);
-        for (int r = 0; r < rows; ++r) {
-            if (ink.at(sx, sy[size_t(r)])) {
-                const size_t i = size_t(r);
-                cells.fill(std::array{left[i], left[i + 1], right[i + 1], right[i]}, colour, colour);
-            }
-        }
+        // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
+        cells.fillColumn(right, left, ink.column(sx), colour);
         std::swap(left, right);
         state.stepProgress(rows);
     }
@@ -315,11 +301,10 @@ void drawPictureFrame(const SealDocument& doc, RenderState& state, QImage& targe
 {
     if (args.framePicture == nullptr || args.framePicture->isNull() || args.pictureCount <= 0)
         return;
-    const InkMap ink(*args.framePicture);
     if (doc.OutlineKind == Ellipse || doc.OutlineKind == Circle)
-        ovalBand(doc, state, target, args, ink, colour);
+        ovalBand(doc, state, target, args, *args.framePicture, colour);
     else
-        segmentBand(doc, state, target, args, ink, colour);
+        segmentBand(doc, state, target, args, *args.framePicture, colour);
 }
 
 } // namespace tesmo

@@ -4,6 +4,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -181,6 +183,73 @@ void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
         QPoint to = points[(i + 1) % points.size()];
         if (!longEdges || cutToPicture(from, to, image_))
             forEachLinePixel(from, to, true, [&](int x, int y) { put(x, y, pen); });
+    }
+}
+
+namespace {
+
+// Every four-cornered polygon in one colour whose corners lie within a
+// 3 x 3 block of pixels, as fill() draws it. The pixels depend only on where
+// the corners lie relative to the block, so each such polygon is drawn once
+// into a block of its own: the index numbers the corners' places in the
+// block (x + 3 y) in base 9, the first corner lowest, and bit x + 3 y of the
+// pattern is the block's pixel (x, y).
+constexpr int BlockPlaces = 9;
+constexpr int CellPatternCount = BlockPlaces * BlockPlaces * BlockPlaces * BlockPlaces;
+using CellPatterns = std::array<quint16, CellPatternCount>;
+
+const CellPatterns& smallCellPatterns()
+{
+    static const CellPatterns patterns = [] {
+        CellPatterns result{};
+        QImage block = whiteImage(3, 3);
+        const QRgb ink = qRgb(0, 0, 0);
+        for (int index = 0; index < CellPatternCount; ++index) {
+            std::array<QPoint, 4> corners;
+            for (int i = 0, rest = index; i < 4; ++i, rest /= BlockPlaces)
+                corners[size_t(i)] = QPoint(rest % BlockPlaces % 3, rest % BlockPlaces / 3);
+            block.fill(Qt::white);
+            PolygonFiller(block).fill(corners, ink, ink);
+            for (int place = 0; place < BlockPlaces; ++place)
+                if (block.pixel(place % 3, place / 3) == ink)
+                    result[size_t(index)] |= quint16(1u << place);
+        }
+        return result;
+    }();
+    return patterns;
+}
+
+} // namespace
+
+void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QPoint> second,
+                               std::span<const unsigned char> ink, QRgb colour)
+{
+    const CellPatterns& patterns = smallCellPatterns();
+    std::array<qsizetype, BlockPlaces> offsets; // of each place from the block's top left pixel
+    for (int place = 0; place < BlockPlaces; ++place)
+        offsets[size_t(place)] = place / 3 * (bytesPerLine_ / qsizetype(sizeof(QRgb))) + place % 3;
+    for (size_t r = 0; r < ink.size(); ++r) {
+        if (!ink[r])
+            continue;
+        const std::array corners{first[r], second[r], second[r + 1], first[r + 1]};
+        int left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+        for (const QPoint& p : corners) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        const bool inBlock = right - left <= 2 && bottom - top <= 2;
+        if (!direct_ || !inBlock || left < 0 || top < 0 || right >= width_ || bottom >= height_) {
+            fill(corners, colour, colour);
+            continue;
+        }
+        int index = 0;
+        for (size_t i = 4; i-- > 0;)
+            index = index * BlockPlaces + (corners[i].x() - left) + 3 * (corners[i].y() - top);
+        QRgb* const block = line(top) + left;
+        for (unsigned pattern = patterns[size_t(index)]; pattern != 0; pattern &= pattern - 1)
+            block[offsets[size_t(std::countr_zero(pattern))]] = colour;
     }
 }
 

@@ -41,6 +41,14 @@ public:
     explicit PolygonFiller(QImage& image);
     void fill(std::span<const QPoint> points, QRgb pen, QRgb brush);
 
+    // One column of a warped grid of cells in one colour: cell r, drawn where
+    // ink[r] is set, has the corners first[r], second[r], second[r + 1],
+    // first[r + 1] in that order (the order the pen follows). The same pixels
+    // as fill() for each cell; a cell within 3 x 3 pixels, as nearly all are,
+    // is copied from its pattern drawn once beforehand.
+    void fillColumn(std::span<const QPoint> first, std::span<const QPoint> second,
+                    std::span<const unsigned char> ink, QRgb colour);
+
 private:
     void put(int x, int y, QRgb colour)
     {
