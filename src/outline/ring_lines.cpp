@@ -44,13 +44,17 @@ void ovalRings(const SealDocument& doc, QImage& target, const LineitArgs& args, 
     a -= args.thickness1;
     b -= args.thickness1;
     disc(target, frame, a, b, White);
+    const int whiteA = frame.length(a), whiteB = frame.length(b);
     a -= args.interval;
     b -= args.interval;
     if (args.thickness2 > 0)
         disc(target, frame, a, b, colour);
     a -= args.thickness2;
     b -= args.thickness2;
-    disc(target, frame, a, b, White);
+    // Without a second line the last white disc, when it has the first one's
+    // size (as for the outline line), would only repaint it.
+    if (args.thickness2 > 0 || frame.length(a) != whiteA || frame.length(b) != whiteB)
+        disc(target, frame, a, b, White);
 }
 
 // One band between two offset outlines: a quadrilateral per segment.
