@@ -325,17 +325,33 @@ void drawStretchedMask(QImage& image, const QImage& mask, qint64 left, qint64 to
     const qint64 yBegin = std::max<qint64>(0, top);
     const qint64 yEnd = std::min<qint64>(image.height(), top + height);
 
-    // Which source columns land on each target column, once for all rows.
-    std::vector<SourceSpan> columns;
-    for (qint64 x = xBegin; x < xEnd; ++x)
-        columns.push_back(sourceSpan(x - left, sourceWidth, width));
+    // Target columns [first, last) onto which the same source columns land,
+    // worked out once for all rows: enlarging repeats each source column
+    // over several target columns, which are then looked at together.
+    struct Run {
+        qint64 first, last;
+    };
+    struct ColumnGroup {
+        SourceSpan source;
+        Run target;
+    };
+    std::vector<ColumnGroup> groups;
+    for (qint64 x = xBegin; x < xEnd; ++x) {
+        const SourceSpan source = sourceSpan(x - left, sourceWidth, width);
+        if (!groups.empty() && groups.back().source.first == source.first
+            && groups.back().source.last == source.last)
+            groups.back().target.last = x + 1;
+        else
+            groups.push_back({source, {x, x + 1}});
+    }
 
     // For the source rows that land on a target row: the number of ink
     // columns before each column (a running sum, so that a span is one
-    // lookup), and from it the target columns to paint. Enlarging repeats
-    // source rows, so both are worked out again only when the rows change.
+    // lookup), and from it the runs of target columns to paint. Enlarging
+    // repeats source rows, so both are worked out again only when the rows
+    // change.
     std::vector<int> inkBefore(size_t(sourceWidth + 1));
-    std::vector<char> paint(columns.size());
+    std::vector<Run> runs;
     SourceSpan lastRows{-1, -1};
     for (qint64 y = yBegin; y < yEnd; ++y) {
         const SourceSpan rows = sourceSpan(y - top, sourceHeight, height);
@@ -350,20 +366,26 @@ void drawStretchedMask(QImage& image, const QImage& mask, qint64 left, qint64 to
             }
             for (qint64 sx = 0; sx < sourceWidth; ++sx)
                 inkBefore[size_t(sx + 1)] += inkBefore[size_t(sx)];
-            for (size_t i = 0; i < columns.size(); ++i)
-                paint[i] = inkBefore[size_t(columns[i].last)] != inkBefore[size_t(columns[i].first)];
+            runs.clear();
+            for (const ColumnGroup& group : groups) {
+                if (inkBefore[size_t(group.source.last)] == inkBefore[size_t(group.source.first)])
+                    continue;
+                if (!runs.empty() && runs.back().last == group.target.first)
+                    runs.back().last = group.target.last;
+                else
+                    runs.push_back(group.target);
+            }
         }
 
-        QRgb* out = image.depth() == 32 ? reinterpret_cast<QRgb*>(image.scanLine(int(y))) : nullptr;
-        for (size_t i = 0; i < paint.size(); ++i) {
-            if (!paint[i])
-                continue;
-            const int x = int(xBegin + qint64(i));
-            if (out != nullptr)
-                out[x] = colour;
-            else
-                image.setPixel(x, int(y), colour);
+        if (image.depth() == 32) {
+            QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+            for (const Run& run : runs)
+                std::fill(out + run.first, out + run.last, colour);
+            continue;
         }
+        for (const Run& run : runs)
+            for (qint64 x = run.first; x < run.last; ++x)
+                image.setPixel(int(x), int(y), colour);
     }
 }
 
