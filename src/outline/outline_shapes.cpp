@@ -2,6 +2,7 @@
 
 #include "document/units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -80,6 +81,15 @@ void rebuildTypedOutline(SealDocument& doc)
 bool joined(const OutlineSegment& earlier, const OutlineSegment& later)
 {
     return std::abs((later.X1 - earlier.X2) + (later.Y1 - earlier.Y2)) < JoinTolerance;
+}
+
+double nearestToCentre(const OutlineSegment& s)
+{
+    const double dx = s.X2 - s.X1, dy = s.Y2 - s.Y1;
+    const double squaredLength = dx * dx + dy * dy;
+    if (squaredLength == 0.0)
+        return 0.0;
+    return std::clamp(-(s.X1 * dx + s.Y1 * dy) / squaredLength, 0.0, 1.0);
 }
 
 void movePolylineStart(OutlinePointArray& points, int n, Axis axis, double value)

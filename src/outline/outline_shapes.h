@@ -45,6 +45,11 @@ void rebuildTypedOutline(SealDocument& doc);
 // cancel each other also count as joined.
 bool joined(const OutlineSegment& earlier, const OutlineSegment& later);
 
+// Where on a segment the point nearest the seal centre lies, as the part of
+// the segment's length from its start: 0 or 1 when the perpendicular from
+// the centre misses the segment, 0 for a segment of no length.
+double nearestToCentre(const OutlineSegment& s);
+
 // Moves the start (x or y) of polyline segment n to value, and the end of
 // segment n − 1 with it when the two are joined. n = 0 selects no segment.
 void movePolylineStart(OutlinePointArray& points, int n, Axis axis, double value);

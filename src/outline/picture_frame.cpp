@@ -201,6 +201,12 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
     }
 }
 
+// The longest oval whose band is drawn: walking it takes 100 steps a
+// millimetre and keeps a point per pixel, so an oval typed absurdly large
+// (whose band could cross the picture only as a nearly straight strip) would
+// take minutes and gigabytes.
+constexpr double MaxOvalPerimeterMm = 10000;
+
 // The parameters of pixel-spaced points on the curve (a cos t, b sin t),
 // padded for the closing: entry 1 is 0, then one entry each time the curve
 // has gone on by at least one pixel, then 0 again; entry 0 repeats the last
@@ -217,8 +223,8 @@ std::vector<double> pixelSpacedAngles(double a, double b, const PixelFrame& fram
         perimeter += chord(previous, p);
         previous = p;
     }
-    if (!(perimeter > 0.0))
-        return {}; // a curve of no length
+    if (!(perimeter > 0.0) || !(perimeter <= MaxOvalPerimeterMm))
+        return {}; // a curve of no length, or one typed far too long to walk
     const double step = 2 * Pi / perimeter / 100;
 
     std::vector<double> angles{0.0, 0.0};

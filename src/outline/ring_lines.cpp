@@ -1,9 +1,11 @@
 #include "ring_lines.h"
 
 #include "document/numbers.h"
+#include "outline/outline_shapes.h"
 #include "outline/picture_frame.h"
 #include "render/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -87,6 +89,9 @@ void polygonRings(const SealDocument& doc, const RenderState& state, QImage& tar
         fillBand(target, frame, outer, inner, count, colour);
 }
 
+// Up to this many points of a segment are visited one by one.
+constexpr double MaxVisitedPoints = 1e6;
+
 // The nearest of n + 1 points spread evenly over each segment, n being its
 // length rounded to whole millimetres (a segment shorter than half a
 // millimetre offers its start alone).
@@ -95,11 +100,24 @@ double nearestSampledDistance(const SegmentList& outline, int count)
     double nearest = std::numeric_limits<double>::infinity();
     for (int k = 1; k <= count; ++k) {
         const OutlineSegment& s = outline[size_t(k)];
-        const qint64 n = roundHalfEven(std::hypot(s.X2 - s.X1, s.Y2 - s.Y1));
-        for (qint64 i = 0; i <= n; ++i) {
-            const double f = n == 0 ? 0.0 : double(i) / double(n);
+        const double length = std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
+        auto point = [&](double f) {
             nearest = std::min(nearest, std::hypot(s.X1 + (s.X2 - s.X1) * f, s.Y1 + (s.Y2 - s.Y1) * f));
+        };
+        if (length <= MaxVisitedPoints) {
+            const qint64 n = roundHalfEven(length);
+            for (qint64 i = 0; i <= n; ++i)
+                point(n == 0 ? 0.0 : double(i) / double(n));
+            continue;
         }
+        // A segment typed absurdly long: only the points beside the one
+        // nearest the centre can be the nearest, so those alone are taken
+        // (counted in floating point, since their number may outgrow any
+        // integer).
+        const double n = std::nearbyint(length);
+        const double middle = std::nearbyint(nearestToCentre(s) * n);
+        for (double offset : {-1.0, 0.0, 1.0})
+            point(std::clamp(middle + offset, 0.0, n) / n);
     }
     return nearest;
 }

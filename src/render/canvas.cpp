@@ -166,7 +166,11 @@ void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
     if (points.empty())
         return;
     const QRect box = bounds(points);
-    if (box.width() <= 2 && box.height() <= 2) {
+    // Spans worked out in 64 bits: the corners of an outline typed absurdly
+    // large lie so far apart that the box's own width would overflow.
+    const qint64 boxWidth = qint64(box.right()) - box.left() + 1;
+    const qint64 boxHeight = qint64(box.bottom()) - box.top() + 1;
+    if (boxWidth <= 2 && boxHeight <= 2) {
         // The lines between corners no more than a pixel apart are their
         // ends, and no pixel lies inside such a polygon but its corners.
         for (const QPoint& p : points)
@@ -175,9 +179,9 @@ void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
     }
     // In a polygon no more than one pixel wide or high every pixel lies on
     // its edges, which the pen draws: there is no inside to fill.
-    if (box.width() > 2 && box.height() > 2)
+    if (boxWidth > 2 && boxHeight > 2)
         fillInside(points, std::max(box.top(), 0), std::min(box.bottom(), height_ - 1), brush);
-    const bool longEdges = box.width() > LongLine || box.height() > LongLine;
+    const bool longEdges = boxWidth > LongLine || boxHeight > LongLine;
     for (size_t i = 0; i < points.size(); ++i) {
         QPoint from = points[i];
         QPoint to = points[(i + 1) % points.size()];

@@ -3,8 +3,10 @@
 #include "canvas.h"
 #include "centre/centre_pictures.h"
 #include "centre/centre_text.h"
+#include "outline/outline_shapes.h"
 #include "text/outline_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tesmo {
@@ -25,6 +27,14 @@ bool outlineReady(const SealDocument& doc)
     return true;
 }
 
+namespace {
+
+// Up to this many samples of a segment are visited one by one; a longer
+// segment, which no picture can show, is sampled only where it matters.
+constexpr double MaxVisitedSamples = 1e6;
+
+} // namespace
+
 void getradius(const SealDocument& doc, RenderState& state)
 {
     switch (doc.OutlineKind) {
@@ -42,23 +52,36 @@ void getradius(const SealDocument& doc, RenderState& state)
         return;
     }
 
+    constexpr double StepMm = 0.01;
     double nearestSquared = -1.0;
     for (int i = 1; i <= state.OutlinePointCount; ++i) {
         const OutlineSegment& s = doc.OutlinePoints[size_t(i)];
         const double length = std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
         if (length == 0.0)
             continue; // a repeated point adds no sample of its own
-        // Samples 0.01 mm apart, the first 0.01 mm after the start; the end
-        // point itself is left to the next segment.
-        double t = 0.0;
-        do {
-            t += 0.01;
+        auto sample = [&](double t) {
             const double x = s.X1 + (s.X2 - s.X1) * t / length;
             const double y = s.Y1 + (s.Y2 - s.Y1) * t / length;
             const double squared = x * x + y * y;
             if (nearestSquared == -1.0 || squared < nearestSquared)
                 nearestSquared = squared;
-        } while (t + 0.01 < length);
+        };
+        // Samples 0.01 mm apart, the first 0.01 mm after the start; the end
+        // point itself is left to the next segment.
+        if (length <= MaxVisitedSamples * StepMm) {
+            double t = 0.0;
+            do {
+                t += StepMm;
+                sample(t);
+            } while (t + StepMm < length);
+            continue;
+        }
+        // A segment typed absurdly long: only the samples beside the point
+        // nearest the centre can be the nearest, so those alone are taken.
+        const double lastSample = std::max(std::ceil(length / StepMm) - 1, 1.0);
+        const double nearest = std::round(nearestToCentre(s) * length / StepMm);
+        for (double offset : {-1.0, 0.0, 1.0})
+            sample(std::clamp(nearest + offset, 1.0, lastSample) * StepMm);
     }
     if (nearestSquared >= 0.0)
         state.InnerRadiusMm = std::sqrt(nearestSquared);

@@ -12,6 +12,11 @@ constexpr double Pi = std::numbers::pi;
 constexpr double PathStepMm = 0.01;    // sample spacing along a polygonal path
 constexpr double OvalStepRad = 0.0001; // parameter step of the oval walk
 
+// A polygonal path holds at most 10 m of samples (24 MB). The path of an
+// outline typed longer, which reaches far beyond any picture, ends there:
+// its text is laid along that part, and memory and time stay bounded.
+constexpr size_t MaxPathSamples = 1000001;
+
 // Appends the samples of one segment to the path and adds its length.
 // A segment of zero length adds nothing (its samples would divide by zero).
 void appendSegmentSamples(const OutlineSegment& s, bool backward, TextPathState& path)
@@ -19,7 +24,6 @@ void appendSegmentSamples(const OutlineSegment& s, bool backward, TextPathState&
     const double length = std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
     if (length == 0.0)
         return;
-    path.TextPathLengthMm += length;
 
     // Upright text reads at right angles to the way toward the centre.
     const PointMm inward = getp(s.X1, s.Y1, s.X2, s.Y2, 1.0);
@@ -27,11 +31,16 @@ void appendSegmentSamples(const OutlineSegment& s, bool backward, TextPathState&
 
     double t = 0.0;
     do {
+        if (path.TextPath.size() == MaxPathSamples) {
+            path.TextPathLengthMm += t; // the part the samples cover
+            return;
+        }
         t += PathStepMm;
         const double along = backward ? length - t : t;
         path.TextPath.push_back(
             {angle, s.X1 + (s.X2 - s.X1) * along / length, s.Y1 + (s.Y2 - s.Y1) * along / length});
     } while (t + PathStepMm < length);
+    path.TextPathLengthMm += length;
 }
 
 } // namespace

@@ -312,3 +312,14 @@ TEST(Samplepoly, ALongOutlineGrowsThePathBeyondAHundredThousandSamples)
     EXPECT_NEAR(path.TextPath.back().X, polygon[996].X2, 0.011);
     EXPECT_NEAR(path.TextPath.back().Y, polygon[996].Y2, 0.011);
 }
+
+TEST(Samplepoly, AnAbsurdlyLongOutlineEndsItsPathAfterTenMetres)
+{
+    // Two sides of 2 km: sampled in full they would take 400 000 000 samples.
+    const std::vector<OutlineSegment> rectangle = rectangleSlots(1e6, 5);
+    TextPathState path;
+    samplepoly(rectangle, 4, 0.0, path);
+    EXPECT_EQ(path.TextPathLast(), 1000000);
+    EXPECT_NEAR(path.TextPathLengthMm, 10000, 0.02) << "the length of the part sampled";
+    EXPECT_NEAR(path.TextPath.back().X, -1e6 + 10000, 0.02);
+}

@@ -184,6 +184,22 @@ TEST(PictureFrame, NothingToRepeatOrNoLengthDrawsNothing)
     }
 }
 
+TEST(PictureFrame, AnOvalTooLongToWalkDrawsNoBand)
+{
+    // Its band would cross the picture as two nearly straight strips, but
+    // walking 6000 km of curve pixel by pixel would take hours.
+    SealDocument doc;
+    doc.FrameFromPictures = true;
+    doc.OutlineKind = Ellipse;
+    doc.OutlineHalfWidthMm = 1e9;
+    doc.OutlineHalfHeightMm = 15;
+    RenderState state;
+    const FrameRender frame = renderFrameOnly(doc, state);
+    QImage white(frame.image.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(frame.image, white);
+}
+
 TEST(PictureFrame, ACreateRenderShowsItsProgressAndAPreviewDoesNot)
 {
     for (const bool create : {true, false}) {

@@ -100,3 +100,18 @@ TEST(PolygonFill, OnePointIsOnePixel)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(image.pixel(x, y), x == 2 && y == 3 ? Pen : qRgb(255, 255, 255));
 }
+
+TEST(PolygonFill, CornersFarBeyondThePictureFillItAtOnce)
+{
+    // Their box is wider than an int can count: the edges are cut to the
+    // picture instead of being walked pixel by pixel.
+    const std::vector<QPoint> corners{{-2000000000, -2000000000},
+                                      {2000000000, -2000000000},
+                                      {2000000000, 2000000000},
+                                      {-2000000000, 2000000000}};
+    QImage image = canvas::whiteImage(16, 12);
+    canvas::polygon(image, corners, Pen, Brush);
+    QImage expected(16, 12, QImage::Format_RGB32);
+    expected.fill(Brush);
+    EXPECT_EQ(image, expected);
+}

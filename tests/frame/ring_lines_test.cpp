@@ -175,6 +175,8 @@ TEST(RingLines, LargestUsableInsetIsTheNearestOutlinePoint)
         {"ellipse", Ellipse, {}, 19, 12, 12},
         {"square", Rectangle, rectangleSlots(10, 10), 0, 0, 10},
         {"rectangle", Rectangle, rectangleSlots(20, 5), 0, 0, 5},
+        {"rectangle 2 km wide", Rectangle, rectangleSlots(1e6, 5), 0, 0, 5},
+        {"rectangle typed absurdly large", Rectangle, rectangleSlots(1e15, 7), 0, 0, 7},
         {"pentagon", RegularPolygon, polygonSlots(5, 19), 0, 0, pentagonApothem},
         {"with a side of 0.3 mm",
          Polyline,

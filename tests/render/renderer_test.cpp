@@ -182,6 +182,14 @@ TEST(Renderer, InnerRadiusOfASquareIsItsHalfSide)
     state.OutlinePointCount = 5;
     getradius(doc, state);
     EXPECT_NEAR(state.InnerRadiusMm, 10.0, 0.01);
+
+    // Sides typed absurdly long (10^14 samples each) are answered at once.
+    const OutlineSegment wide[] = {{-1e12, -6, 1e12, -6}, {1e12, -6, 1e12, 6}, {1e12, 6, -1e12, 6}};
+    for (int i = 0; i < 3; ++i)
+        doc.OutlinePoints[size_t(i + 1)] = wide[i];
+    state.OutlinePointCount = 3;
+    getradius(doc, state);
+    EXPECT_NEAR(state.InnerRadiusMm, 6.0, 0.01);
 }
 
 TEST(Renderer, EllipseInnerRadiusIsTheSmallerHalfAxis)
