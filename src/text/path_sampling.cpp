@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tesmo {
 
@@ -16,6 +17,27 @@ constexpr double OvalStepRad = 0.0001; // parameter step of the oval walk
 // outline typed longer, which reaches far beyond any picture, ends there:
 // its text is laid along that part, and memory and time stay bounded.
 constexpr size_t MaxPathSamples = 1000001;
+
+struct UnitPoint {
+    double cos, sin;
+};
+
+// The points of the unit circle that the oval walk visits: cos and sin of
+// θ + π/2 for θ = 0, 0.0001, 0.0002, ... below 2π, θ summed step by step.
+// They are the same for every oval, so they are worked out once.
+const std::vector<UnitPoint>& ovalWalk()
+{
+    static const std::vector<UnitPoint> points = [] {
+        std::vector<UnitPoint> result;
+        double theta = 0.0;
+        do {
+            result.push_back({std::cos(theta + Pi / 2), std::sin(theta + Pi / 2)});
+            theta += OvalStepRad;
+        } while (theta < 2 * Pi);
+        return result;
+    }();
+    return points;
+}
 
 // Appends the samples of one segment to the path and adds its length.
 // A segment of zero length adds nothing (its samples would divide by zero).
@@ -160,13 +182,12 @@ void sampleoval(double halfWidthMm, double halfHeightMm, double d, TextPathState
 
     path.TextPath.clear();
     path.TextPathLengthMm = 0.0;
-    double theta = 0.0;
     PointMm current{0.0, b};
     PointMm pending{0.0, b};
     double walked = 0.0;
-    do {
+    for (const UnitPoint& unit : ovalWalk()) {
         const PointMm previous = current;
-        current = {std::cos(theta + Pi / 2) * a, std::sin(theta + Pi / 2) * b};
+        current = {unit.cos * a, unit.sin * b};
         walked += std::hypot(current.X - previous.X, current.Y - previous.Y);
         if (walked >= step) {
             path.TextPathLengthMm += walked;
@@ -174,8 +195,7 @@ void sampleoval(double halfWidthMm, double halfHeightMm, double d, TextPathState
             path.TextPath.push_back({0.0, pending.X, pending.Y});
             pending = previous;
         }
-        theta += OvalStepRad;
-    } while (theta < 2 * Pi);
+    }
     path.TextPathLengthMm += walked;
 
     // Each sample reads along the chord from its predecessor to its successor.
