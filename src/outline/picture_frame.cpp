@@ -103,9 +103,19 @@ private:
     Axis x_, y_;
 };
 
+// The nearest whole pixel, halves to even, as roundHalfEven gives it for
+// the coordinates of a band (which lie well within 2^51): adding and taking
+// away 1.5 * 2^52 leaves no bits below the unit. Free of branches, so that
+// a column's corners are rounded several at a time.
+int nearestPixel(double x)
+{
+    constexpr double Shift = 6755399441055744.0;
+    return int((x + Shift) - Shift);
+}
+
 QPoint rounded(double x, double y)
 {
-    return {int(roundHalfEven(x)), int(roundHalfEven(y))};
+    return {nearestPixel(x), nearestPixel(y)};
 }
 
 // 1.5 columns per pixel of outer length.
