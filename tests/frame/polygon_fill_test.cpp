@@ -115,3 +115,34 @@ TEST(PolygonFill, CornersFarBeyondThePictureFillItAtOnce)
     expected.fill(Brush);
     EXPECT_EQ(image, expected);
 }
+
+TEST(PolygonFill, AColumnOfCellsMatchesFillingEachCell)
+{
+    // Warped columns as the picture frame makes them: mostly cells within
+    // 3 x 3 pixels, now and then a larger one, some reaching off the picture.
+    QRandomGenerator random(7);
+    const int width = 24, height = 20;
+    for (int round = 0; round < 300; ++round) {
+        const int rows = 1 + random.bounded(12);
+        const int jump = round % 5 == 0 ? 4 : 1;
+        std::vector<QPoint> first(size_t(rows) + 1), second(size_t(rows) + 1);
+        QPoint a(random.bounded(-3, width + 3), random.bounded(-3, height + 3));
+        for (int r = 0; r <= rows; ++r) {
+            first[size_t(r)] = a;
+            second[size_t(r)] = a + QPoint(random.bounded(-jump, jump + 1), random.bounded(-jump, jump + 1));
+            a += QPoint(random.bounded(-1, 2), random.bounded(-1, 2));
+        }
+        std::vector<unsigned char> ink(static_cast<size_t>(rows));
+        for (unsigned char& cell : ink)
+            cell = random.bounded(3) != 0;
+
+        QImage column = canvas::whiteImage(width, height);
+        canvas::PolygonFiller(column).fillColumn(first, second, ink, Pen);
+        QImage cells = canvas::whiteImage(width, height);
+        canvas::PolygonFiller each(cells);
+        for (size_t r = 0; r < ink.size(); ++r)
+            if (ink[r])
+                each.fill(std::array{first[r], second[r], second[r + 1], first[r + 1]}, Pen, Pen);
+        ASSERT_EQ(column, cells) << "round " << round;
+    }
+}
