@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <vector>
 
 namespace tesmo {
 
@@ -25,38 +27,62 @@ bool isPolygonal(OutlineShape kind)
     return kind == Polyline || kind == RegularPolygon || kind == Rectangle;
 }
 
-// A filled ellipse of half axes a and b (mm) about the centre, on the
-// bounding box of the rounded pixel half axes, edged in the same colour.
-void disc(QImage& target, const PixelFrame& frame, double a, double b, QRgb colour)
-{
-    const int ra = frame.length(a), rb = frame.length(b);
-    canvas::ellipse(target, frame.CentreX - ra, frame.CentreY - rb, frame.CentreX + ra, frame.CentreY + rb,
-                    colour, colour);
-}
+// A filled ellipse about the centre, edged in the same colour: its pixel
+// half axes and colour.
+struct Disc {
+    int ra, rb;
+    QRgb colour;
+};
 
 // Rings of an oval: each ring is a coloured disc cut out by a white one, and
 // every white disc clears whatever earlier layers drew inside it.
-void ovalRings(const SealDocument& doc, QImage& target, const LineitArgs& args, QRgb colour)
+std::vector<Disc> ovalDiscs(const SealDocument& doc, const PixelFrame& frame, const LineitArgs& args,
+                            QRgb colour)
 {
-    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    std::vector<Disc> discs;
     double a = (doc.OutlineKind == Circle ? doc.OutlineRadiusMm : doc.OutlineHalfWidthMm) - args.inset;
     double b = (doc.OutlineKind == Circle ? doc.OutlineRadiusMm : doc.OutlineHalfHeightMm) - args.inset;
+    auto add = [&](QRgb c) { discs.push_back({frame.length(a), frame.length(b), c}); };
     if (args.thickness1 > 0)
-        disc(target, frame, a, b, colour);
+        add(colour);
     a -= args.thickness1;
     b -= args.thickness1;
-    disc(target, frame, a, b, White);
-    const int whiteA = frame.length(a), whiteB = frame.length(b);
+    add(White);
+    const Disc firstWhite = discs.back();
     a -= args.interval;
     b -= args.interval;
     if (args.thickness2 > 0)
-        disc(target, frame, a, b, colour);
+        add(colour);
     a -= args.thickness2;
     b -= args.thickness2;
     // Without a second line the last white disc, when it has the first one's
     // size (as for the outline line), would only repaint it.
-    if (args.thickness2 > 0 || frame.length(a) != whiteA || frame.length(b) != whiteB)
-        disc(target, frame, a, b, White);
+    if (args.thickness2 > 0 || frame.length(a) != firstWhite.ra || frame.length(b) != firstWhite.rb)
+        add(White);
+    return discs;
+}
+
+// Every disc covers a box about the centre well inside the smallest of them,
+// and the last one, white, leaves it white: the discs are drawn around that
+// box, which is then simply filled, sparing the toolkit most of its area.
+void ovalRings(const SealDocument& doc, QImage& target, const LineitArgs& args, QRgb colour)
+{
+    const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
+    const std::vector<Disc> discs = ovalDiscs(doc, frame, args, colour);
+    int ra = discs.front().ra, rb = discs.front().rb;
+    for (const Disc& d : discs) {
+        ra = std::min(ra, d.ra);
+        rb = std::min(rb, d.rb);
+    }
+    // The inscribed box of the smallest ellipse, a few pixels in from its edge.
+    const int hx = int(ra / std::numbers::sqrt2) - 3, hy = int(rb / std::numbers::sqrt2) - 3;
+    const QRect hole = hx > 0 && hy > 0 ? QRect(QPoint(frame.CentreX - hx, frame.CentreY - hy),
+                                                QPoint(frame.CentreX + hx, frame.CentreY + hy))
+                                        : QRect();
+    for (const Disc& d : discs)
+        canvas::ellipse(target, frame.CentreX - d.ra, frame.CentreY - d.rb, frame.CentreX + d.ra,
+                        frame.CentreY + d.rb, d.colour, d.colour, hole);
+    canvas::fillRect(target, hole, discs.back().colour);
 }
 
 // One band between two offset outlines: a quadrilateral per segment.

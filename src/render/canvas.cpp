@@ -132,13 +132,48 @@ void clearWhite(QImage& image)
     image.fill(Qt::white);
 }
 
-void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush)
+void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
+             const QRect& leaveOut)
 {
     if (right - left < 1 || bottom - top < 1)
         return;
     QPainter painter(&image);
     preparePainter(painter, pen, brush);
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    const QRect box(left, top, right - left - 1, bottom - top - 1);
+    if (leaveOut.isEmpty()) {
+        painter.drawEllipse(box);
+        return;
+    }
+    // The four bands around the hole, each a plain clip rectangle: the
+    // toolkit draws the same pixels clipped as whole.
+    const QRect all = image.rect();
+    const QRect bands[] = {
+        QRect(QPoint(all.left(), all.top()), QPoint(all.right(), leaveOut.top() - 1)),
+        QRect(QPoint(all.left(), leaveOut.bottom() + 1), QPoint(all.right(), all.bottom())),
+        QRect(QPoint(all.left(), leaveOut.top()), QPoint(leaveOut.left() - 1, leaveOut.bottom())),
+        QRect(QPoint(leaveOut.right() + 1, leaveOut.top()), QPoint(all.right(), leaveOut.bottom())),
+    };
+    for (const QRect& band : bands) {
+        if (band.isEmpty())
+            continue;
+        painter.setClipRect(band);
+        painter.drawEllipse(box);
+    }
+}
+
+void fillRect(QImage& image, const QRect& box, QRgb colour)
+{
+    const QRect inside = box & image.rect();
+    if (inside.isEmpty())
+        return;
+    if (image.depth() != 32) {
+        QPainter(&image).fillRect(inside, QColor::fromRgb(colour));
+        return;
+    }
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + inside.left(), line + inside.right() + 1, colour);
+    }
 }
 
 void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush)

@@ -22,8 +22,13 @@ QImage whiteImage(int width, int height);
 void clearWhite(QImage& image);
 
 // A filled ellipse inside the box left <= x < right, top <= y < bottom,
-// edged by a 1-pixel pen.
-void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush);
+// edged by a 1-pixel pen. Nothing is drawn inside `leaveOut`: the pixels
+// around it are exactly those of the whole ellipse.
+void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
+             const QRect& leaveOut = QRect());
+
+// Fills the part of the box that lies in the image.
+void fillRect(QImage& image, const QRect& box, QRgb colour);
 
 // A filled polygon edged by a 1-pixel pen. The fill covers the pixels whose
 // integer coordinates lie inside (even-odd rule, left and top edges
