@@ -227,31 +227,72 @@ void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
 
 namespace {
 
-// Every four-cornered polygon in one colour whose corners lie within a
-// 3 x 3 block of pixels, as fill() draws it. The pixels depend only on where
-// the corners lie relative to the block, so each such polygon is drawn once
-// into a block of its own: the index numbers the corners' places in the
-// block (x + 3 y) in base 9, the first corner lowest, and bit x + 3 y of the
-// pattern is the block's pixel (x, y).
-constexpr int BlockPlaces = 9;
-constexpr int CellPatternCount = BlockPlaces * BlockPlaces * BlockPlaces * BlockPlaces;
-using CellPatterns = std::array<quint16, CellPatternCount>;
+// The cells of a column are looked up by where their corners lie from the
+// first one, each offset (dx, dy) with |dx|, |dy| <= 2 numbered
+// (dx + 2) + 5 (dy + 2), and any farther offset FarOffset.
+constexpr int WindowSide = 5;
+constexpr int NearOffsets = WindowSide * WindowSide;
+constexpr int FarOffset = NearOffsets;
+constexpr int OffsetCodes = NearOffsets + 1;
 
-const CellPatterns& smallCellPatterns()
+int offsetCode(QPoint from, QPoint to)
+{
+    const unsigned dx = unsigned(to.x() - from.x() + 2), dy = unsigned(to.y() - from.y() + 2);
+    return dx < WindowSide && dy < WindowSide ? int(dx + WindowSide * dy) : FarOffset;
+}
+
+QPoint offsetOf(int code)
+{
+    return {code % WindowSide - 2, code / WindowSide - 2};
+}
+
+// Every cell whose corners all lie within two pixels of its first corner,
+// as fill() draws it: the pixels depend only on the corners' offsets, so
+// each such cell is drawn once into a 5 x 5 window centred on its first
+// corner. A cell is indexed by the offsets of its second corner, its fourth
+// (the next corner along the column's first edge) and the third from the
+// fourth, in base OffsetCodes; bit (dx + 2) + 5 (dy + 2) of the pattern is
+// the window's pixel at (dx, dy). No pattern (0) marks a cell that reaches
+// farther, which is filled the general way.
+constexpr int CellPatternCount = OffsetCodes * OffsetCodes * OffsetCodes;
+using CellPatterns = std::vector<quint64>;
+constexpr size_t PlacesPerCell = 9;
+constexpr int PlaceBits = 5;
+
+int cellIndex(int second, int fourth, int thirdFromFourth)
+{
+    return (second * OffsetCodes + fourth) * OffsetCodes + thirdFromFourth;
+}
+
+const CellPatterns& nearCellPatterns()
 {
     static const CellPatterns patterns = [] {
-        CellPatterns result{};
-        QImage block = whiteImage(3, 3);
+        CellPatterns result(CellPatternCount, 0);
+        QImage window = whiteImage(WindowSide, WindowSide);
         const QRgb ink = qRgb(0, 0, 0);
-        for (int index = 0; index < CellPatternCount; ++index) {
-            std::array<QPoint, 4> corners;
-            for (int i = 0, rest = index; i < 4; ++i, rest /= BlockPlaces)
-                corners[size_t(i)] = QPoint(rest % BlockPlaces % 3, rest % BlockPlaces / 3);
-            block.fill(Qt::white);
-            PolygonFiller(block).fill(corners, ink, ink);
-            for (int place = 0; place < BlockPlaces; ++place)
-                if (block.pixel(place % 3, place / 3) == ink)
-                    result[size_t(index)] |= quint16(1u << place);
+        const QPoint centre(2, 2);
+        for (int second = 0; second < NearOffsets; ++second) {
+            for (int fourth = 0; fourth < NearOffsets; ++fourth) {
+                for (int third = 0; third < NearOffsets; ++third) {
+                    const QPoint d = centre + offsetOf(fourth);
+                    const QPoint c = d + offsetOf(third);
+                    if (offsetCode(centre, c) == FarOffset)
+                        continue;
+                    window.fill(Qt::white);
+                    PolygonFiller(window).fill(std::array{centre, centre + offsetOf(second), c, d}, ink, ink);
+                    std::vector<int> places;
+                    for (int place = 0; place < NearOffsets; ++place)
+                        if (window.pixel(place % WindowSide, place / WindowSide) == ink)
+                            places.push_back(place);
+                    if (places.size() > PlacesPerCell)
+                        continue;
+                    places.resize(PlacesPerCell, places.front());
+                    quint64 pattern = 0;
+                    for (size_t k = 0; k < PlacesPerCell; ++k)
+                        pattern |= quint64(places[k]) << (PlaceBits * k);
+                    result[size_t(cellIndex(second, fourth, third))] = pattern;
+                }
+            }
         }
         return result;
     }();
@@ -263,32 +304,37 @@ const CellPatterns& smallCellPatterns()
 void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QPoint> second,
                                std::span<const unsigned char> ink, QRgb colour)
 {
-    const CellPatterns& patterns = smallCellPatterns();
-    std::array<qsizetype, BlockPlaces> offsets; // of each place from the block's top left pixel
-    for (int place = 0; place < BlockPlaces; ++place)
-        offsets[size_t(place)] = place / 3 * (bytesPerLine_ / qsizetype(sizeof(QRgb))) + place % 3;
-    for (size_t r = 0; r < ink.size(); ++r) {
+    const CellPatterns& patterns = nearCellPatterns();
+    const qsizetype stride = bytesPerLine_ / qsizetype(sizeof(QRgb));
+    std::array<qsizetype, NearOffsets> offsets; // of each window pixel from its centre
+    for (int place = 0; place < NearOffsets; ++place)
+        offsets[size_t(place)] = offsetOf(place).y() * stride + offsetOf(place).x();
+
+    // Each corner's offsets are worked out once for the two cells that share it.
+    const size_t rows = ink.size();
+    QVarLengthArray<unsigned char, 256> across(static_cast<qsizetype>(rows + 1));
+    QVarLengthArray<unsigned char, 256> along(static_cast<qsizetype>(rows));
+    for (size_t r = 0; r <= rows; ++r)
+        across[static_cast<qsizetype>(r)] = static_cast<unsigned char>(offsetCode(first[r], second[r]));
+    for (size_t r = 0; r < rows; ++r)
+        along[static_cast<qsizetype>(r)] = static_cast<unsigned char>(offsetCode(first[r], first[r + 1]));
+
+    for (size_t r = 0; r < rows; ++r) {
         if (!ink[r])
             continue;
-        const std::array corners{first[r], second[r], second[r + 1], first[r + 1]};
-        int left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
-        for (const QPoint& p : corners) {
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-        const bool inBlock = right - left <= 2 && bottom - top <= 2;
-        if (!direct_ || !inBlock || left < 0 || top < 0 || right >= width_ || bottom >= height_) {
-            fill(corners, colour, colour);
+        const QPoint a = first[r];
+        const bool windowInside = direct_ && unsigned(a.x() - 2) < unsigned(width_ - 4)
+                                  && unsigned(a.y() - 2) < unsigned(height_ - 4);
+        const qsizetype i = static_cast<qsizetype>(r);
+        const quint64 pattern
+            = windowInside ? patterns[size_t(cellIndex(across[i], along[i], across[i + 1]))] : 0;
+        if (pattern == 0) {
+            fill(std::array{a, second[r], second[r + 1], first[r + 1]}, colour, colour);
             continue;
         }
-        int index = 0;
-        for (size_t i = 4; i-- > 0;)
-            index = index * BlockPlaces + (corners[i].x() - left) + 3 * (corners[i].y() - top);
-        QRgb* const block = line(top) + left;
-        for (unsigned pattern = patterns[size_t(index)]; pattern != 0; pattern &= pattern - 1)
-            block[offsets[size_t(std::countr_zero(pattern))]] = colour;
+        QRgb* const centre = line(a.y()) + a.x();
+        for (size_t k = 0; k < PlacesPerCell; ++k)
+            centre[offsets[(pattern >> (PlaceBits * k)) & 31u]] = colour;
     }
 }
 
