@@ -256,7 +256,7 @@ QPoint offsetOf(int code)
 // farther, which is filled the general way.
 constexpr int CellPatternCount = OffsetCodes * OffsetCodes * OffsetCodes;
 using CellPatterns = std::vector<quint64>;
-constexpr size_t PlacesPerCell = 9;
+constexpr size_t PlacesPerCell = 6;
 constexpr int PlaceBits = 5;
 
 int cellIndex(int second, int fourth, int thirdFromFourth)
