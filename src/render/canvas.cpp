@@ -251,9 +251,12 @@ QPoint offsetOf(int code)
 // each such cell is drawn once into a 5 x 5 window centred on its first
 // corner. A cell is indexed by the offsets of its second corner, its fourth
 // (the next corner along the column's first edge) and the third from the
-// fourth, in base OffsetCodes; bit (dx + 2) + 5 (dy + 2) of the pattern is
-// the window's pixel at (dx, dy). No pattern (0) marks a cell that reaches
-// farther, which is filled the general way.
+// fourth, in base OffsetCodes. Its pattern lists the window places of its
+// pixels, PlaceBits each, padded to PlacesPerCell by repeating the first:
+// always that many stores, since a loop ending where the pixels end would
+// end at a branch the processor can rarely foresee. No pattern (0; a cell
+// always covers its first corner, place 12) marks a cell that reaches
+// farther or covers more pixels, which is filled the general way.
 constexpr int CellPatternCount = OffsetCodes * OffsetCodes * OffsetCodes;
 using CellPatterns = std::vector<quint64>;
 constexpr size_t PlacesPerCell = 6;
@@ -323,8 +326,8 @@ void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QP
         if (!ink[r])
             continue;
         const QPoint a = first[r];
-        const bool windowInside = direct_ && unsigned(a.x() - 2) < unsigned(width_ - 4)
-                                  && unsigned(a.y() - 2) < unsigned(height_ - 4);
+        const bool windowInside
+            = direct_ && a.x() >= 2 && a.y() >= 2 && a.x() < width_ - 2 && a.y() < height_ - 2;
         const qsizetype i = static_cast<qsizetype>(r);
         const quint64 pattern
             = windowInside ? patterns[size_t(cellIndex(across[i], along[i], across[i + 1]))] : 0;
