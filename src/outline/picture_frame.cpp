@@ -217,19 +217,26 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
 // take minutes and gigabytes.
 constexpr double MaxOvalPerimeterMm = 10000;
 
-// The parameters of pixel-spaced points on the curve (a cos t, b sin t),
-// padded for the closing: entry 1 is 0, then one entry each time the curve
-// has gone on by at least one pixel, then 0 again; entry 0 repeats the last
-// of them and the final entry the second.
-std::vector<double> pixelSpacedAngles(double a, double b, const PixelFrame& frame)
+// A point of the unit circle, (cos t, sin t).
+struct UnitPoint {
+    double cos, sin;
+};
+
+// Pixel-spaced points on the curve (a cos t, b sin t), each as its unit
+// point (cos t, sin t) so that the band scales it without working out the
+// cosine again, padded for the closing: entry 1 is at t = 0, then one entry
+// each time the curve has gone on by at least one pixel, then t = 0 again;
+// entry 0 repeats the last of them and the final entry the second.
+std::vector<UnitPoint> pixelSpacedPoints(double a, double b, const PixelFrame& frame)
 {
-    auto curve = [a, b](double t) { return PointMm{a * std::cos(t), b * std::sin(t)}; };
+    auto unit = [](double t) { return UnitPoint{std::cos(t), std::sin(t)}; };
+    auto curve = [a, b](UnitPoint u) { return PointMm{a * u.cos, b * u.sin}; };
     auto chord = [](PointMm p, PointMm q) { return std::hypot(q.X - p.X, q.Y - p.Y); };
 
     double perimeter = 0.0;
-    PointMm previous = curve(0.0);
+    PointMm previous = curve(unit(0.0));
     for (double t = 0.01; t < 2 * Pi + 0.01; t += 0.01) {
-        const PointMm p = curve(t);
+        const PointMm p = curve(unit(t));
         perimeter += chord(previous, p);
         previous = p;
     }
@@ -237,22 +244,23 @@ std::vector<double> pixelSpacedAngles(double a, double b, const PixelFrame& fram
         return {}; // a curve of no length, or one typed far too long to walk
     const double step = 2 * Pi / perimeter / 100;
 
-    std::vector<double> angles{0.0, 0.0};
+    std::vector<UnitPoint> points{unit(0.0), unit(0.0)};
     double walked = 0.0;
-    previous = curve(0.0);
+    previous = curve(unit(0.0));
     for (double t = step; t < 2 * Pi + step; t += step) {
-        const PointMm p = curve(t);
+        const UnitPoint u = unit(t);
+        const PointMm p = curve(u);
         walked += chord(previous, p);
         previous = p;
         if (frame.Side * walked / frame.SealSizeMm >= 1.0) {
             walked = 0.0;
-            angles.push_back(t);
+            points.push_back(u);
         }
     }
-    angles.push_back(0.0);
-    angles[0] = angles[angles.size() - 2];
-    angles.push_back(angles[2]);
-    return angles;
+    points.push_back(unit(0.0));
+    points[0] = points[points.size() - 2];
+    points.push_back(points[2]);
+    return points;
 }
 
 // The band along an ellipse or circle: one column per pixel-spaced sample,
@@ -270,14 +278,12 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
     const double nearest = std::min(std::abs(frame.length(a)), std::abs(frame.length(b))) - rows - 3;
     if (std::hypot(frame.CentreX + 1, frame.CentreY + 1) < nearest)
         return;
-    const std::vector<double> angles = pixelSpacedAngles(a, b, frame);
-    if (angles.empty())
+    const std::vector<UnitPoint> points = pixelSpacedPoints(a, b, frame);
+    if (points.empty())
         return;
-    const qint64 columns = qint64(angles.size()) - 3;
+    const qint64 columns = qint64(points.size()) - 3;
     const double aPx = frame.length(a), bPx = frame.length(b);
-    auto q = [&](qint64 k) {
-        return PointMm{aPx * std::cos(angles[size_t(k)]), bPx * std::sin(angles[size_t(k)])};
-    };
+    auto q = [&](qint64 k) { return PointMm{aPx * points[size_t(k)].cos, bPx * points[size_t(k)].sin}; };
 
     // The corners along the inward normal at sample k, rows + 1 of them.
     // Each column shares its right edge with the next column's left edge,

@@ -313,24 +313,25 @@ void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QP
     for (int place = 0; place < NearOffsets; ++place)
         offsets[size_t(place)] = offsetOf(place).y() * stride + offsetOf(place).x();
 
-    // Each corner's offsets are worked out once for the two cells that share it.
-    const size_t rows = ink.size();
-    QVarLengthArray<unsigned char, 256> across(static_cast<qsizetype>(rows + 1));
-    QVarLengthArray<unsigned char, 256> along(static_cast<qsizetype>(rows));
-    for (size_t r = 0; r <= rows; ++r)
-        across[static_cast<qsizetype>(r)] = static_cast<unsigned char>(offsetCode(first[r], second[r]));
-    for (size_t r = 0; r < rows; ++r)
-        along[static_cast<qsizetype>(r)] = static_cast<unsigned char>(offsetCode(first[r], first[r + 1]));
-
-    for (size_t r = 0; r < rows; ++r) {
-        if (!ink[r])
+    // The offset across the column at a row is worked out once for the two
+    // cells that share it.
+    int acrossHere = FarOffset;
+    bool acrossKnown = false;
+    for (size_t r = 0; r < ink.size(); ++r) {
+        if (!ink[r]) {
+            acrossKnown = false;
             continue;
+        }
         const QPoint a = first[r];
+        if (!acrossKnown)
+            acrossHere = offsetCode(a, second[r]);
+        const int acrossNext = offsetCode(first[r + 1], second[r + 1]);
+        const int along = offsetCode(a, first[r + 1]);
         const bool windowInside
             = direct_ && a.x() >= 2 && a.y() >= 2 && a.x() < width_ - 2 && a.y() < height_ - 2;
-        const qsizetype i = static_cast<qsizetype>(r);
-        const quint64 pattern
-            = windowInside ? patterns[size_t(cellIndex(across[i], along[i], across[i + 1]))] : 0;
+        const quint64 pattern = windowInside ? patterns[size_t(cellIndex(acrossHere, along, acrossNext))] : 0;
+        acrossHere = acrossNext;
+        acrossKnown = true;
         if (pattern == 0) {
             fill(std::array{a, second[r], second[r + 1], first[r + 1]}, colour, colour);
             continue;
