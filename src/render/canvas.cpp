@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -144,21 +145,9 @@ void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, 
         painter.drawEllipse(box);
         return;
     }
-    // The four bands around the hole, each a plain clip rectangle: the
-    // toolkit draws the same pixels clipped as whole.
-    const QRect all = image.rect();
-    const QRect bands[] = {
-        QRect(QPoint(all.left(), all.top()), QPoint(all.right(), leaveOut.top() - 1)),
-        QRect(QPoint(all.left(), leaveOut.bottom() + 1), QPoint(all.right(), all.bottom())),
-        QRect(QPoint(all.left(), leaveOut.top()), QPoint(leaveOut.left() - 1, leaveOut.bottom())),
-        QRect(QPoint(leaveOut.right() + 1, leaveOut.top()), QPoint(all.right(), leaveOut.bottom())),
-    };
-    for (const QRect& band : bands) {
-        if (band.isEmpty())
-            continue;
-        painter.setClipRect(band);
-        painter.drawEllipse(box);
-    }
+    // The toolkit draws the same pixels clipped as whole.
+    painter.setClipRegion(QRegion(image.rect()).subtracted(QRegion(leaveOut)));
+    painter.drawEllipse(box);
 }
 
 void fillRect(QImage& image, const QRect& box, QRgb colour)
@@ -170,9 +159,14 @@ void fillRect(QImage& image, const QRect& box, QRgb colour)
         QPainter(&image).fillRect(inside, QColor::fromRgb(colour));
         return;
     }
+    // Rows that hold nothing else are left alone: the box is mostly still
+    // white from the clearing of the picture, and reading is cheaper than
+    // writing.
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + inside.left(), line + inside.right() + 1, colour);
+        QRgb* const begin = reinterpret_cast<QRgb*>(image.scanLine(y)) + inside.left();
+        QRgb* const end = begin + inside.width();
+        if (std::any_of(begin, end, [colour](QRgb pixel) { return pixel != colour; }))
+            std::fill(begin, end, colour);
     }
 }
 
