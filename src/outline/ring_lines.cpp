@@ -62,9 +62,9 @@ std::vector<Disc> ovalDiscs(const SealDocument& doc, const PixelFrame& frame, co
     return discs;
 }
 
-// Every disc covers a box about the centre well inside the smallest of them,
-// and the last one, white, leaves it white: the discs are drawn around that
-// box, which is then simply filled, sparing the toolkit most of its area.
+// Every disc covers the boxes well inside the smallest of them, and the
+// last one, white, leaves them white: the discs are drawn around those
+// boxes, which are then simply filled, sparing the toolkit most of the area.
 void ovalRings(const SealDocument& doc, QImage& target, const LineitArgs& args, QRgb colour)
 {
     const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
@@ -74,15 +74,12 @@ void ovalRings(const SealDocument& doc, QImage& target, const LineitArgs& args, 
         ra = std::min(ra, d.ra);
         rb = std::min(rb, d.rb);
     }
-    // The inscribed box of the smallest ellipse, a few pixels in from its edge.
-    const int hx = int(ra / std::numbers::sqrt2) - 3, hy = int(rb / std::numbers::sqrt2) - 3;
-    const QRect hole = hx > 0 && hy > 0 ? QRect(QPoint(frame.CentreX - hx, frame.CentreY - hy),
-                                                QPoint(frame.CentreX + hx, frame.CentreY + hy))
-                                        : QRect();
+    const QRegion hole = canvas::insideEllipse(frame.CentreX - ra, frame.CentreY - rb, frame.CentreX + ra,
+                                               frame.CentreY + rb);
     for (const Disc& d : discs)
         canvas::ellipse(target, frame.CentreX - d.ra, frame.CentreY - d.rb, frame.CentreX + d.ra,
                         frame.CentreY + d.rb, d.colour, d.colour, hole);
-    canvas::fillRect(target, hole, discs.back().colour);
+    canvas::fillRegion(target, hole, discs.back().colour);
 }
 
 // One band between two offset outlines: a quadrilateral per segment.

@@ -134,7 +134,7 @@ void clearWhite(QImage& image)
 }
 
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
-             const QRect& leaveOut)
+             const QRegion& leaveOut)
 {
     if (right - left < 1 || bottom - top < 1)
         return;
@@ -146,27 +146,49 @@ void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, 
         return;
     }
     // The toolkit draws the same pixels clipped as whole.
-    painter.setClipRegion(QRegion(image.rect()).subtracted(QRegion(leaveOut)));
+    painter.setClipRegion(QRegion(image.rect()).subtracted(leaveOut));
     painter.drawEllipse(box);
 }
 
-void fillRect(QImage& image, const QRect& box, QRgb colour)
+QRegion insideEllipse(int left, int top, int right, int bottom)
 {
-    const QRect inside = box & image.rect();
-    if (inside.isEmpty())
-        return;
-    if (image.depth() != 32) {
-        QPainter(&image).fillRect(inside, QColor::fromRgb(colour));
-        return;
+    // Each band's half width is the ellipse's at the band's outer row,
+    // everything pulled in by a margin that the drawing's rounding cannot
+    // cross.
+    constexpr int Margin = 3;
+    constexpr int BandsEachSide = 24;
+    const int ra = (right - left) / 2, rb = (bottom - top) / 2;
+    const int cx = left + ra, cy = top + rb;
+    QRegion region;
+    if (ra <= 4 * Margin || rb <= 4 * Margin)
+        return region;
+    const int reach = rb - 2 * Margin; // rows from the centre the bands cover
+    for (int band = 0; band < BandsEachSide; ++band) {
+        const int from = reach * band / BandsEachSide, to = reach * (band + 1) / BandsEachSide;
+        const double outer = double(to + Margin) / rb;
+        const int halfWidth = int(ra * std::sqrt(1 - outer * outer)) - Margin;
+        if (halfWidth <= 0)
+            break;
+        region += QRect(QPoint(cx - halfWidth, cy + from), QPoint(cx + halfWidth, cy + to));
+        region += QRect(QPoint(cx - halfWidth, cy - to), QPoint(cx + halfWidth, cy - from));
     }
-    // Rows that hold nothing else are left alone: the box is mostly still
-    // white from the clearing of the picture, and reading is cheaper than
-    // writing.
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        QRgb* const begin = reinterpret_cast<QRgb*>(image.scanLine(y)) + inside.left();
-        QRgb* const end = begin + inside.width();
-        if (std::any_of(begin, end, [colour](QRgb pixel) { return pixel != colour; }))
-            std::fill(begin, end, colour);
+    return region;
+}
+
+void fillRegion(QImage& image, const QRegion& region, QRgb colour)
+{
+    for (const QRect& box : region) {
+        const QRect inside = box & image.rect();
+        if (inside.isEmpty())
+            continue;
+        if (image.depth() != 32) {
+            QPainter(&image).fillRect(inside, QColor::fromRgb(colour));
+            continue;
+        }
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + inside.left(), line + inside.right() + 1, colour);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPolygon>
+#include <QRegion>
 #include <QRgb>
 
 #include <algorithm>
@@ -25,10 +26,15 @@ void clearWhite(QImage& image);
 // edged by a 1-pixel pen. Nothing is drawn inside `leaveOut`: the pixels
 // around it are exactly those of the whole ellipse.
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
-             const QRect& leaveOut = QRect());
+             const QRegion& leaveOut = QRegion());
 
-// Fills the part of the box that lies in the image.
-void fillRect(QImage& image, const QRect& box, QRgb colour);
+// Boxes, a band of rows each, well inside the ellipse that ellipse() draws
+// in the same box and together covering most of it (empty for a small one).
+// Drawing around them and filling them is far cheaper than drawing whole.
+QRegion insideEllipse(int left, int top, int right, int bottom);
+
+// Fills the part of the region that lies in the image.
+void fillRegion(QImage& image, const QRegion& region, QRgb colour);
 
 // A filled polygon edged by a 1-pixel pen. The fill covers the pixels whose
 // integer coordinates lie inside (even-odd rule, left and top edges
