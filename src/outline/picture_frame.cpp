@@ -5,6 +5,7 @@
 #include "render/canvas.h"
 #include "text/path_sampling.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,20 @@ namespace tesmo {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+
+// Corner rows from..to of a column of cells (none when from > to).
+struct CornerRows {
+    int from = 0, to = -1;
+
+    CornerRows with(CornerRows other) const
+    {
+        if (other.from > other.to)
+            return *this;
+        if (from > to)
+            return other;
+        return {std::min(from, other.from), std::max(to, other.to)};
+    }
+};
 
 // Which rows of the band show ink, for each column of the frame picture,
 // worked out once per band instead of once per cell. The band's `rows` rows
@@ -37,15 +52,27 @@ public:
             for (int x = 0; x < width_; ++x)
                 ink_[size_t(x) * rows_ + r] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
         }
+        for (int x = 0; x < width_; ++x) {
+            const std::span<const unsigned char> cells = column(x);
+            const auto first = std::find(cells.begin(), cells.end(), 1);
+            const auto last = std::find(cells.rbegin(), cells.rend(), 1);
+            corners_.push_back(first == cells.end()
+                                   ? CornerRows{}
+                                   : CornerRows{int(first - cells.begin()), int(cells.rend() - last)});
+        }
     }
 
     int width() const { return width_; }
     std::span<const unsigned char> column(qint64 x) const { return {ink_.data() + size_t(x) * rows_, rows_}; }
 
+    // The corner rows that the inked cells of picture column x reach.
+    CornerRows cornerRows(qint64 x) const { return corners_[size_t(x)]; }
+
 private:
     int width_;
     size_t rows_;
     std::vector<unsigned char> ink_;
+    std::vector<CornerRows> corners_;
 };
 
 double segmentLength(const OutlineSegment& s)
@@ -288,27 +315,34 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
     // The corners along the inward normal at sample k, rows + 1 of them.
     // Each column shares its right edge with the next column's left edge,
     // so every edge is worked out once.
-    auto edgeAt = [&](qint64 k, std::vector<QPoint>& edge) {
+    // Only the corners that inked cells reach are worked out.
+    auto edgeAt = [&](qint64 k, std::vector<QPoint>& edge, CornerRows needed) {
+        if (needed.from > needed.to)
+            return;
         const PointMm before = q(k - 1), at = q(k), after = q(k + 1);
         // The chord of the neighbours turned a quarter: inward at the sample.
         const double psi = Pi / 2 - geta(before.X, before.Y, after.X, after.Y);
         const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
         const double fx = frame.CentreX + at.X, fy = frame.CentreY + at.Y;
-        edge[0] = rounded(fx, fy);
-        for (int r = 1; r <= rows; ++r)
+        for (int r = needed.from; r <= needed.to; ++r)
             edge[size_t(r)] = rounded(fx + r * cosPsi, fy + r * sinPsi);
     };
 
     state.startProgress(qint32(columns * rows));
     const BandInk ink(picture, rows, false);
     const qint64 w = ink.width();
+    auto pictureColumn = [&](qint64 n) { return imod(idiv(n * (w * args.pictureCount - 1), columns), w); };
     canvas::PolygonFiller cells(target);
     std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
     if (columns > 0)
-        edgeAt(1, left);
+        edgeAt(1, left, ink.cornerRows(pictureColumn(0)));
     for (qint64 n = 0; n < columns; ++n) {
-        const qint64 sx = imod(idiv(n * (w * args.pictureCount - 1), columns), w);
-        edgeAt(n + 2, right);
+        const qint64 sx = pictureColumn(n);
+        // This column's right edge is the next one's left edge.
+        const CornerRows needed = n + 1 < columns
+                                      ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
+                                      : ink.cornerRows(sx);
+        edgeAt(n + 2, right, needed);
         // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
         cells.fillColumn(right, left, ink.column(sx), colour);
         std::swap(left, right);
