@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace tesmo::canvas {
@@ -187,7 +188,12 @@ void fillRegion(QImage& image, const QRegion& region, QRgb colour)
         }
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(line + inside.left(), line + inside.right() + 1, colour);
+            // White, four equal bytes, goes through memset, which the C
+            // library writes a whole cache line at a time without reading it.
+            if (colour == 0xFFFFFFFFu)
+                std::memset(line + inside.left(), 0xFF, size_t(inside.width()) * sizeof(QRgb));
+            else
+                std::fill(line + inside.left(), line + inside.right() + 1, colour);
         }
     }
 }
