@@ -276,13 +276,30 @@ QPoint offsetOf(int code)
 // fourth, in base OffsetCodes. Its pattern lists the window places of its
 // pixels, PlaceBits each, padded to PlacesPerCell by repeating the first:
 // always that many stores, since a loop ending where the pixels end would
-// end at a branch the processor can rarely foresee. No pattern (0; a cell
-// always covers its first corner, place 12) marks a cell that reaches
-// farther or covers more pixels, which is filled the general way.
+// end at a branch the processor can rarely foresee. After them comes a
+// shorter list for a cell whose first two corners the cell above has
+// already drawn (as its last two), without them, when it is short enough.
+// No pattern (0; a cell always covers its first corner, place 12) marks a
+// cell that reaches farther or covers more pixels, which is filled the
+// general way.
 constexpr int CellPatternCount = OffsetCodes * OffsetCodes * OffsetCodes;
 using CellPatterns = std::vector<quint64>;
 constexpr size_t PlacesPerCell = 6;
+constexpr size_t PlacesBelowDrawnCorners = 3;
 constexpr int PlaceBits = 5;
+constexpr int ShortListShift = PlaceBits * PlacesPerCell;
+constexpr quint64 HasShortList = quint64(1) << (ShortListShift + PlaceBits * PlacesBelowDrawnCorners);
+
+// Places packed PlaceBits each from bit `shift`, padded to `count` by
+// repeating the first.
+quint64 packedPlaces(std::vector<int> places, size_t count, int shift)
+{
+    places.resize(count, places.front());
+    quint64 packed = 0;
+    for (size_t k = 0; k < count; ++k)
+        packed |= quint64(places[k]) << (shift + PlaceBits * int(k));
+    return packed;
+}
 
 int cellIndex(int second, int fourth, int thirdFromFourth)
 {
@@ -311,10 +328,12 @@ const CellPatterns& nearCellPatterns()
                             places.push_back(place);
                     if (places.size() > PlacesPerCell)
                         continue;
-                    places.resize(PlacesPerCell, places.front());
-                    quint64 pattern = 0;
-                    for (size_t k = 0; k < PlacesPerCell; ++k)
-                        pattern |= quint64(places[k]) << (PlaceBits * k);
+                    quint64 pattern = packedPlaces(places, PlacesPerCell, 0);
+                    const int firstCorner = offsetCode(centre, centre);
+                    std::erase_if(places, [&](int place) { return place == firstCorner || place == second; });
+                    if (!places.empty() && places.size() <= PlacesBelowDrawnCorners)
+                        pattern
+                            |= packedPlaces(places, PlacesBelowDrawnCorners, ShortListShift) | HasShortList;
                     result[size_t(cellIndex(second, fourth, third))] = pattern;
                 }
             }
@@ -352,6 +371,7 @@ void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QP
         const bool windowInside
             = direct_ && a.x() >= 2 && a.y() >= 2 && a.x() < width_ - 2 && a.y() < height_ - 2;
         const quint64 pattern = windowInside ? patterns[size_t(cellIndex(acrossHere, along, acrossNext))] : 0;
+        const bool upperCornersDrawn = acrossKnown; // the cell above drew them, either way
         acrossHere = acrossNext;
         acrossKnown = true;
         if (pattern == 0) {
@@ -359,6 +379,11 @@ void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QP
             continue;
         }
         QRgb* const centre = line(a.y()) + a.x();
+        if (upperCornersDrawn && (pattern & HasShortList)) {
+            for (size_t k = 0; k < PlacesBelowDrawnCorners; ++k)
+                centre[offsets[(pattern >> (ShortListShift + PlaceBits * k)) & 31u]] = colour;
+            continue;
+        }
         for (size_t k = 0; k < PlacesPerCell; ++k)
             centre[offsets[(pattern >> (PlaceBits * k)) & 31u]] = colour;
     }
