@@ -3,6 +3,7 @@
 #include "document/numbers.h"
 #include "outline/pixel_frame.h"
 #include "render/canvas.h"
+#include "render/row_halves.h"
 #include "text/path_sampling.h"
 
 #include <algorithm>
@@ -290,6 +291,21 @@ std::vector<UnitPoint> pixelSpacedPoints(double a, double b, const PixelFrame& f
     return points;
 }
 
+// The unit step inward at a sample of an oval: the chord from its neighbour
+// before to its neighbour after, turned a quarter. This is the direction
+// (cos psi, sin psi) with psi = pi/2 - geta(before, after), worked out
+// without the angle, and snapped to an axis where geta snaps its angle.
+PointMm inwardOf(PointMm before, PointMm after)
+{
+    const double dx = before.X - after.X, dy = before.Y - after.Y;
+    if (std::abs(dy) < 0.000001)
+        return {0.0, dx < 0 ? 1.0 : -1.0};
+    if (std::abs(dx) < 0.000001)
+        return {dy < 0 ? -1.0 : 1.0, 0.0};
+    const double length = std::hypot(dx, dy);
+    return {dy / length, -dx / length};
+}
+
 // The band along an ellipse or circle: one column per pixel-spaced sample,
 // its rows stepping one pixel inward along the normals; row 0, at the outer
 // curve, shows the picture's top row.
@@ -320,34 +336,52 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
         if (needed.from > needed.to)
             return;
         const PointMm before = q(k - 1), at = q(k), after = q(k + 1);
-        // The chord of the neighbours turned a quarter: inward at the sample.
-        const double psi = Pi / 2 - geta(before.X, before.Y, after.X, after.Y);
-        const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
+        const PointMm inward = inwardOf(before, after);
         const double fx = frame.CentreX + at.X, fy = frame.CentreY + at.Y;
         for (int r = needed.from; r <= needed.to; ++r)
-            edge[size_t(r)] = rounded(fx + r * cosPsi, fy + r * sinPsi);
+            edge[size_t(r)] = rounded(fx + r * inward.X, fy + r * inward.Y);
     };
 
     state.startProgress(qint32(columns * rows));
     const BandInk ink(picture, rows, false);
     const qint64 w = ink.width();
     auto pictureColumn = [&](qint64 n) { return imod(idiv(n * (w * args.pictureCount - 1), columns), w); };
-    canvas::PolygonFiller cells(target);
-    std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
-    if (columns > 0)
-        edgeAt(1, left, ink.cornerRows(pictureColumn(0)));
-    for (qint64 n = 0; n < columns; ++n) {
-        const qint64 sx = pictureColumn(n);
-        // This column's right edge is the next one's left edge.
-        const CornerRows needed = n + 1 < columns
-                                      ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
-                                      : ink.cornerRows(sx);
-        edgeAt(n + 2, right, needed);
-        // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
-        cells.fillColumn(right, left, ink.column(sx), colour);
-        std::swap(left, right);
-        state.stepProgress(rows);
-    }
+    // The rows that the corners at sample k may reach.
+    auto edgeRows = [&](qint64 k) {
+        const int y = nearestPixel(frame.CentreY + q(k).Y);
+        return std::pair{y - rows - 1, y + rows + 1};
+    };
+    target.bits(); // detached here, before two fillers share it
+    inRowHalves(0, target.height() - 1, columns * rows, [&](int firstRow, int lastRow) {
+        // The lower half runs on this thread, which alone shows progress.
+        const bool showsProgress = lastRow == target.height() - 1;
+        canvas::PolygonFiller cells(target, firstRow, lastRow);
+        auto reaches = [&](qint64 k) {
+            const auto [top, bottom] = edgeRows(k);
+            return bottom >= firstRow && top <= lastRow;
+        };
+        std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
+        qint64 leftSample = -1; // the sample whose corners `left` holds
+        for (qint64 n = 0; n < columns; ++n) {
+            if (showsProgress)
+                state.stepProgress(rows);
+            // Column n lies between the corners at samples n + 1 and n + 2.
+            if (!reaches(n + 1) && !reaches(n + 2))
+                continue;
+            const qint64 sx = pictureColumn(n);
+            if (leftSample != n + 1)
+                edgeAt(n + 1, left, ink.cornerRows(sx));
+            // This column's right edge is the next one's left edge.
+            const CornerRows needed = n + 1 < columns
+                                          ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
+                                          : ink.cornerRows(sx);
+            edgeAt(n + 2, right, needed);
+            // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
+            cells.fillColumn(right, left, ink.column(sx), colour);
+            std::swap(left, right);
+            leftSample = n + 2;
+        }
+    });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "row_halves.h"
+
 #include <QPainter>
 #include <QRegion>
 #include <QVarLengthArray>
@@ -120,6 +122,19 @@ QRect bounds(std::span<const QPoint> points)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Whether white is the pixel of all bits set, so that memset can write it.
+bool whiteIsAllOnes(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QImage whiteImage(int width, int height)
@@ -131,7 +146,17 @@ QImage whiteImage(int width, int height)
 
 void clearWhite(QImage& image)
 {
-    image.fill(Qt::white);
+    if (!whiteIsAllOnes(image)) {
+        image.fill(Qt::white);
+        return;
+    }
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const size_t rowBytes = size_t(image.width()) * sizeof(QRgb);
+    inRowHalves(0, image.height() - 1, qint64(image.width()) * image.height(), [&](int first, int last) {
+        for (int y = first; y <= last; ++y)
+            std::memset(bits + y * bytesPerLine, 0xFF, rowBytes);
+    });
 }
 
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
@@ -178,24 +203,35 @@ QRegion insideEllipse(int left, int top, int right, int bottom)
 
 void fillRegion(QImage& image, const QRegion& region, QRgb colour)
 {
-    for (const QRect& box : region) {
-        const QRect inside = box & image.rect();
-        if (inside.isEmpty())
-            continue;
-        if (image.depth() != 32) {
-            QPainter(&image).fillRect(inside, QColor::fromRgb(colour));
-            continue;
-        }
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            // White, four equal bytes, goes through memset, which the C
-            // library writes a whole cache line at a time without reading it.
-            if (colour == 0xFFFFFFFFu)
-                std::memset(line + inside.left(), 0xFF, size_t(inside.width()) * sizeof(QRgb));
-            else
-                std::fill(line + inside.left(), line + inside.right() + 1, colour);
-        }
+    const QRect bounds = region.boundingRect() & image.rect();
+    if (bounds.isEmpty())
+        return;
+    if (image.depth() != 32) {
+        QPainter painter(&image);
+        for (const QRect& box : region)
+            painter.fillRect(box, QColor::fromRgb(colour));
+        return;
     }
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    // The boxes of a region never overlap, so the two halves of its rows can
+    // be filled side by side.
+    inRowHalves(
+        bounds.top(), bounds.bottom(), qint64(bounds.width()) * bounds.height(), [&](int first, int last) {
+            for (const QRect& box : region) {
+                const QRect inside
+                    = box & image.rect() & QRect(bounds.left(), first, bounds.width(), last - first + 1);
+                for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                    QRgb* const line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+                    // White, four equal bytes, goes through memset, which the C
+                    // library writes a whole cache line at a time without reading it.
+                    if (colour == 0xFFFFFFFFu)
+                        std::memset(line + inside.left(), 0xFF, size_t(inside.width()) * sizeof(QRgb));
+                    else
+                        std::fill(line + inside.left(), line + inside.right() + 1, colour);
+                }
+            }
+        });
 }
 
 void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush)
@@ -209,9 +245,15 @@ void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush)
 }
 
 PolygonFiller::PolygonFiller(QImage& image)
+    : PolygonFiller(image, 0, image.height() - 1)
+{
+}
+
+PolygonFiller::PolygonFiller(QImage& image, int firstRow, int lastRow)
     : image_(image)
     , width_(image.width())
-    , height_(image.height())
+    , top_(std::max(firstRow, 0))
+    , bottom_(std::min(lastRow, image.height() - 1))
     , direct_(image.depth() == 32)
     , bits_(direct_ ? image.bits() : nullptr)
     , bytesPerLine_(image.bytesPerLine())
@@ -237,7 +279,7 @@ void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
     // In a polygon no more than one pixel wide or high every pixel lies on
     // its edges, which the pen draws: there is no inside to fill.
     if (boxWidth > 2 && boxHeight > 2)
-        fillInside(points, std::max(box.top(), 0), std::min(box.bottom(), height_ - 1), brush);
+        fillInside(points, std::max(box.top(), top_), std::min(box.bottom(), bottom_), brush);
     const bool longEdges = boxWidth > LongLine || boxHeight > LongLine;
     for (size_t i = 0; i < points.size(); ++i) {
         QPoint from = points[i];
@@ -369,7 +411,7 @@ void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QP
         const int acrossNext = offsetCode(first[r + 1], second[r + 1]);
         const int along = offsetCode(a, first[r + 1]);
         const bool windowInside
-            = direct_ && a.x() >= 2 && a.y() >= 2 && a.x() < width_ - 2 && a.y() < height_ - 2;
+            = direct_ && a.x() >= 2 && a.y() >= top_ + 2 && a.x() < width_ - 2 && a.y() <= bottom_ - 2;
         const quint64 pattern = windowInside ? patterns[size_t(cellIndex(acrossHere, along, acrossNext))] : 0;
         const bool upperCornersDrawn = acrossKnown; // the cell above drew them, either way
         acrossHere = acrossNext;

@@ -47,9 +47,12 @@ void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush);
 
 // Fills polygons into one image, each exactly as polygon() does. Made once
 // for a loop that fills many small cells, it spares each cell the set-up.
+// Given rows, it writes only those: two fillers over parts of the rows can
+// draw side by side on two threads.
 class PolygonFiller {
 public:
     explicit PolygonFiller(QImage& image);
+    PolygonFiller(QImage& image, int firstRow, int lastRow);
     void fill(std::span<const QPoint> points, QRgb pen, QRgb brush);
 
     // One column of a warped grid of cells in one colour: cell r, drawn where
@@ -63,7 +66,7 @@ public:
 private:
     void put(int x, int y, QRgb colour)
     {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        if (x < 0 || y < top_ || x >= width_ || y > bottom_)
             return;
         if (direct_)
             line(y)[x] = colour;
@@ -87,8 +90,9 @@ private:
     QRgb* line(int y) { return reinterpret_cast<QRgb*>(bits_ + qsizetype(y) * bytesPerLine_); }
 
     QImage& image_;
-    int width_, height_;
-    bool direct_; // 32 bits a pixel: written straight into the scan lines
+    int width_;
+    int top_, bottom_; // the rows written
+    bool direct_;      // 32 bits a pixel: written straight into the scan lines
     uchar* bits_;
     qsizetype bytesPerLine_;
 };

@@ -60,24 +60,29 @@ public:
 
 TEST(PictureFrame, TrianglesPointOutwardAroundTheDefaultCircle)
 {
-    SealDocument doc;
-    doc.FrameFromPictures = true;
-    RenderState state;
-    const FrameRender frame = renderFrameOnly(doc, state);
+    // The band runs 1.5 mm in from 19 mm; the tips of the 40 triangles lie
+    // at the outer edge, their bases along the inner one. The same at the
+    // largest raster, whose band is far larger.
+    for (const int size : {1000, 2800}) {
+        SealDocument doc;
+        doc.FrameFromPictures = true;
+        RenderState state;
+        const FrameRender frame = renderFrameOnly(doc, state, size);
+        const double pxPerMm = size / 40.0;
+        const auto px = [&](double mm) { return mm * pxPerMm; };
 
-    // The band runs 38 rows in from 475 pixels; the tips of the 40 triangles
-    // lie at the outer edge, their bases along the inner one.
-    EXPECT_EQ(inkRunsOnOval(frame.image, 471, 471), 40);
-    int inkNearBase = 0;
-    for (int degrees = 0; degrees < 360; ++degrees)
-        inkNearBase += atRadius(frame.image, 438, degrees) == Black ? 1 : 0;
-    EXPECT_GT(inkNearBase, 350);
-    for (int degrees = 0; degrees < 360; degrees += 5) {
-        ASSERT_EQ(atRadius(frame.image, 433, degrees), White) << degrees;
-        ASSERT_EQ(atRadius(frame.image, 478, degrees), White) << degrees;
+        EXPECT_EQ(inkRunsOnOval(frame.image, px(18.84), px(18.84)), 40) << size;
+        int inkNearBase = 0;
+        for (int degrees = 0; degrees < 360; ++degrees)
+            inkNearBase += atRadius(frame.image, px(17.52), degrees) == Black ? 1 : 0;
+        EXPECT_GT(inkNearBase, 350) << size;
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            ASSERT_EQ(atRadius(frame.image, px(17.32), degrees), White) << size << " " << degrees;
+            ASSERT_EQ(atRadius(frame.image, px(19.12), degrees), White) << size << " " << degrees;
+        }
+        EXPECT_DOUBLE_EQ(frame.Inset, 1.5);
+        EXPECT_DOUBLE_EQ(frame.InsetLimit, 19.0);
     }
-    EXPECT_DOUBLE_EQ(frame.Inset, 1.5);
-    EXPECT_DOUBLE_EQ(frame.InsetLimit, 19.0);
 }
 
 TEST(PictureFrame, AnEllipseCarriesItsCountAroundTheCurve)
