@@ -205,38 +205,59 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
     state.startProgress(qint32(columnsFor(frame, total) * rows));
     const BandInk ink(picture, rows, true);
     const qint64 w = ink.width();
-    canvas::PolygonFiller cells(target);
-    std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
-    for (int k = 1; k <= count; ++k) {
-        const OutlineSegment& a = inner[size_t(k)];
-        const OutlineSegment& b = outer[size_t(k)];
-        const qint64 columns = columnsFor(frame, segmentLength(b));
-        const QPoint i1 = frame.point(a.X1, a.Y1), i2 = frame.point(a.X2, a.Y2);
-        const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
-        const qint64 pictures
-            = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
-        const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
-        state.stepProgress(qint32((columns - (last - first)) * rows)); // the cells that cannot show
-        // The corners from the inner to the outer edge at column boundary
-        // j, rows + 1 of them. Each column shares its right edge with the
-        // next column's left edge, so every edge is worked out once.
-        auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
-            const QPoint in = along(i1, i2, j, columns);
-            Walk across(in, along(o1, o2, j, columns), rows);
-            edge[0] = in;
-            for (int r = 1; r <= rows; ++r)
-                edge[size_t(r)] = across.next();
+    target.bits(); // detached here, before two fillers share it
+    inRowHalves(0, target.height() - 1, columnsFor(frame, total) * rows, [&](int firstRow, int lastRow) {
+        // The lower half runs on this thread, which alone shows progress.
+        const bool showsProgress = lastRow == target.height() - 1;
+        auto stepProgress = [&](qint64 cells) {
+            if (showsProgress)
+                state.stepProgress(qint32(cells));
         };
-        if (first < last)
-            edgeAt(first, left);
-        for (qint64 j = first; j < last; ++j) {
-            const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
-            edgeAt(j + 1, right);
-            cells.fillColumn(left, right, ink.column(sx), colour);
-            std::swap(left, right);
-            state.stepProgress(rows); // the column's cells, counted at once
+        canvas::PolygonFiller cells(target, firstRow, lastRow);
+        std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
+        for (int k = 1; k <= count; ++k) {
+            const OutlineSegment& a = inner[size_t(k)];
+            const OutlineSegment& b = outer[size_t(k)];
+            const qint64 columns = columnsFor(frame, segmentLength(b));
+            const QPoint i1 = frame.point(a.X1, a.Y1), i2 = frame.point(a.X2, a.Y2);
+            const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
+            const qint64 pictures
+                = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
+            const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
+            stepProgress((columns - (last - first)) * rows); // the cells that cannot show
+            // The corners from the inner to the outer edge at column
+            // boundary j, rows + 1 of them, lie on the straight way between
+            // its ends. Each column shares its right edge with the next
+            // column's left edge, so every edge is worked out once.
+            auto edgeEnds = [&](qint64 j) {
+                return std::pair{along(i1, i2, j, columns), along(o1, o2, j, columns)};
+            };
+            auto reaches = [&](qint64 j) {
+                const auto [in, out] = edgeEnds(j);
+                return std::max(in.y(), out.y()) >= firstRow && std::min(in.y(), out.y()) <= lastRow;
+            };
+            auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
+                const auto [in, out] = edgeEnds(j);
+                Walk across(in, out, rows);
+                edge[0] = in;
+                for (int r = 1; r <= rows; ++r)
+                    edge[size_t(r)] = across.next();
+            };
+            qint64 leftEdge = -1; // the boundary whose corners `left` holds
+            for (qint64 j = first; j < last; ++j) {
+                stepProgress(rows); // the column's cells, counted at once
+                if (!reaches(j) && !reaches(j + 1))
+                    continue;
+                if (leftEdge != j)
+                    edgeAt(j, left);
+                const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
+                edgeAt(j + 1, right);
+                cells.fillColumn(left, right, ink.column(sx), colour);
+                std::swap(left, right);
+                leftEdge = j + 1;
+            }
         }
-    }
+    });
 }
 
 // The longest oval whose band is drawn: walking it takes 100 steps a
