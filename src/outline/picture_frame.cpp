@@ -296,8 +296,26 @@ std::vector<UnitPoint> pixelSpacedPoints(double a, double b, const PixelFrame& f
     std::vector<UnitPoint> points{unit(0.0), unit(0.0)};
     double walked = 0.0;
     previous = curve(unit(0.0));
+    // Each step turns the last unit point by the angle it adds (the
+    // difference of two angles this close is exact), far cheaper than a
+    // cosine and a sine; the point is worked out afresh from its angle every
+    // few steps, so that rounding cannot pile up.
+    constexpr int FreshEvery = 32;
+    UnitPoint u = unit(0.0), turn = unit(0.0);
+    double lastT = 0.0, turnAngle = 0.0;
+    int sinceFresh = 0;
     for (double t = step; t < 2 * Pi + step; t += step) {
-        const UnitPoint u = unit(t);
+        if (++sinceFresh == FreshEvery) {
+            u = unit(t);
+            sinceFresh = 0;
+        } else {
+            if (t - lastT != turnAngle) {
+                turnAngle = t - lastT;
+                turn = unit(turnAngle);
+            }
+            u = {u.cos * turn.cos - u.sin * turn.sin, u.sin * turn.cos + u.cos * turn.sin};
+        }
+        lastT = t;
         const PointMm p = curve(u);
         walked += chord(previous, p);
         previous = p;
