@@ -188,7 +188,10 @@ void sampleoval(double halfWidthMm, double halfHeightMm, double d, TextPathState
     for (const UnitPoint& unit : ovalWalk()) {
         const PointMm previous = current;
         current = {unit.cos * a, unit.sin * b};
-        walked += std::hypot(current.X - previous.X, current.Y - previous.Y);
+        // A plain root of the squares: the steps are tiny and never
+        // overflow, and hypot's extra care costs more than the whole walk.
+        const double dx = current.X - previous.X, dy = current.Y - previous.Y;
+        walked += std::sqrt(dx * dx + dy * dy);
         if (walked >= step) {
             path.TextPathLengthMm += walked;
             walked = 0.0;
