@@ -280,7 +280,11 @@ std::vector<UnitPoint> pixelSpacedPoints(double a, double b, const PixelFrame& f
 {
     auto unit = [](double t) { return UnitPoint{std::cos(t), std::sin(t)}; };
     auto curve = [a, b](UnitPoint u) { return PointMm{a * u.cos, b * u.sin}; };
-    auto chord = [](PointMm p, PointMm q) { return std::hypot(q.X - p.X, q.Y - p.Y); };
+    // A plain root of the squares: the steps are short, far from overflow.
+    auto chord = [](PointMm p, PointMm q) {
+        const double dx = q.X - p.X, dy = q.Y - p.Y;
+        return std::sqrt(dx * dx + dy * dy);
+    };
 
     double perimeter = 0.0;
     PointMm previous = curve(unit(0.0));
