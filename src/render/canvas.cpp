@@ -245,19 +245,22 @@ void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush)
 }
 
 PolygonFiller::PolygonFiller(QImage& image)
-    : PolygonFiller(image, 0, image.height() - 1)
-{
-}
-
-PolygonFiller::PolygonFiller(QImage& image, int firstRow, int lastRow)
     : image_(image)
     , width_(image.width())
-    , top_(std::max(firstRow, 0))
-    , bottom_(std::min(lastRow, image.height() - 1))
+    , top_(0)
+    , bottom_(image.height() - 1)
     , direct_(image.depth() == 32)
     , bits_(direct_ ? image.bits() : nullptr)
     , bytesPerLine_(image.bytesPerLine())
 {
+}
+
+PolygonFiller PolygonFiller::rows(int firstRow, int lastRow) const
+{
+    PolygonFiller narrower = *this;
+    narrower.top_ = std::max(firstRow, top_);
+    narrower.bottom_ = std::min(lastRow, bottom_);
+    return narrower;
 }
 
 void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)

@@ -47,12 +47,15 @@ void polygon(QImage& image, const QPolygon& points, QRgb pen, QRgb brush);
 
 // Fills polygons into one image, each exactly as polygon() does. Made once
 // for a loop that fills many small cells, it spares each cell the set-up.
-// Given rows, it writes only those: two fillers over parts of the rows can
-// draw side by side on two threads.
 class PolygonFiller {
 public:
     explicit PolygonFiller(QImage& image);
-    PolygonFiller(QImage& image, int firstRow, int lastRow);
+
+    // A filler like this one that writes only rows first..last. It takes no
+    // new hold of the image, so fillers of disjoint rows made from one filler
+    // can draw side by side on two threads (on an image of 32 bits a pixel:
+    // others go through the toolkit's pixel access, which is not for that).
+    PolygonFiller rows(int firstRow, int lastRow) const;
     void fill(std::span<const QPoint> points, QRgb pen, QRgb brush);
 
     // One column of a warped grid of cells in one colour: cell r, drawn where

@@ -149,11 +149,11 @@ TEST(PolygonFill, AColumnOfCellsMatchesFillingEachCell)
         // and nothing outside their own rows.
         const int split = random.bounded(height);
         QImage halves = canvas::whiteImage(width, height);
-        canvas::PolygonFiller(halves, 0, split).fillColumn(first, second, ink, Pen);
+        canvas::PolygonFiller(halves).rows(0, split).fillColumn(first, second, ink, Pen);
         ASSERT_EQ(halves.copy(0, split + 1, width, height),
                   canvas::whiteImage(width, height).copy(0, split + 1, width, height))
             << "round " << round;
-        canvas::PolygonFiller(halves, split + 1, height - 1).fillColumn(first, second, ink, Pen);
+        canvas::PolygonFiller(halves).rows(split + 1, height - 1).fillColumn(first, second, ink, Pen);
         ASSERT_EQ(halves, column) << "round " << round;
     }
 }
