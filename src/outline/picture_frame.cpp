@@ -218,58 +218,57 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
     state.startProgress(qint32(columnsFor(frame, total) * rows));
     const BandInk ink(picture, rows, true);
     const qint64 w = ink.width();
-    inBandHalves(target, columnsFor(frame, total) * rows,
-                 [&](canvas::PolygonFiller& cells, int firstRow, int lastRow, bool showsProgress) {
-                     auto stepProgress = [&](qint64 cells) {
-                         if (showsProgress)
-                             state.stepProgress(qint32(cells));
-                     };
-                     std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
-                     for (int k = 1; k <= count; ++k) {
-                         const OutlineSegment& a = inner[size_t(k)];
-                         const OutlineSegment& b = outer[size_t(k)];
-                         const qint64 columns = columnsFor(frame, segmentLength(b));
-                         const QPoint i1 = frame.point(a.X1, a.Y1), i2 = frame.point(a.X2, a.Y2);
-                         const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
-                         const qint64 pictures
-                             = eachSide ? args.pictureCount
-                                        : roundHalfEven(segmentLength(b) / total * args.pictureCount);
-                         const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
-                         stepProgress((columns - (last - first)) * rows); // the cells that cannot show
-                         // The corners from the inner to the outer edge at column
-                         // boundary j, rows + 1 of them, lie on the straight way between
-                         // its ends. Each column shares its right edge with the next
-                         // column's left edge, so every edge is worked out once.
-                         auto edgeEnds = [&](qint64 j) {
-                             return std::pair{along(i1, i2, j, columns), along(o1, o2, j, columns)};
-                         };
-                         auto reaches = [&](qint64 j) {
-                             const auto [in, out] = edgeEnds(j);
-                             return std::max(in.y(), out.y()) >= firstRow
-                                    && std::min(in.y(), out.y()) <= lastRow;
-                         };
-                         auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
-                             const auto [in, out] = edgeEnds(j);
-                             Walk across(in, out, rows);
-                             edge[0] = in;
-                             for (int r = 1; r <= rows; ++r)
-                                 edge[size_t(r)] = across.next();
-                         };
-                         qint64 leftEdge = -1; // the boundary whose corners `left` holds
-                         for (qint64 j = first; j < last; ++j) {
-                             stepProgress(rows); // the column's cells, counted at once
-                             if (!reaches(j) && !reaches(j + 1))
-                                 continue;
-                             if (leftEdge != j)
-                                 edgeAt(j, left);
-                             const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
-                             edgeAt(j + 1, right);
-                             cells.fillColumn(left, right, ink.column(sx), colour);
-                             std::swap(left, right);
-                             leftEdge = j + 1;
-                         }
-                     }
-                 });
+    // The columns, drawn into the rows firstRow..lastRow.
+    auto drawRows = [&](canvas::PolygonFiller& cells, int firstRow, int lastRow, bool showsProgress) {
+        auto stepProgress = [&](qint64 steps) {
+            if (showsProgress)
+                state.stepProgress(qint32(steps));
+        };
+        std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
+        for (int k = 1; k <= count; ++k) {
+            const OutlineSegment& a = inner[size_t(k)];
+            const OutlineSegment& b = outer[size_t(k)];
+            const qint64 columns = columnsFor(frame, segmentLength(b));
+            const QPoint i1 = frame.point(a.X1, a.Y1), i2 = frame.point(a.X2, a.Y2);
+            const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
+            const qint64 pictures
+                = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
+            const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
+            stepProgress((columns - (last - first)) * rows); // the cells that cannot show
+            // The corners from the inner to the outer edge at column
+            // boundary j, rows + 1 of them, lie on the straight way between
+            // its ends. Each column shares its right edge with the next
+            // column's left edge, so every edge is worked out once.
+            auto edgeEnds = [&](qint64 j) {
+                return std::pair{along(i1, i2, j, columns), along(o1, o2, j, columns)};
+            };
+            auto reaches = [&](qint64 j) {
+                const auto [in, out] = edgeEnds(j);
+                return std::max(in.y(), out.y()) >= firstRow && std::min(in.y(), out.y()) <= lastRow;
+            };
+            auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
+                const auto [in, out] = edgeEnds(j);
+                Walk across(in, out, rows);
+                edge[0] = in;
+                for (int r = 1; r <= rows; ++r)
+                    edge[size_t(r)] = across.next();
+            };
+            qint64 leftEdge = -1; // the boundary whose corners `left` holds
+            for (qint64 j = first; j < last; ++j) {
+                stepProgress(rows); // the column's cells, counted at once
+                if (!reaches(j) && !reaches(j + 1))
+                    continue;
+                if (leftEdge != j)
+                    edgeAt(j, left);
+                const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
+                edgeAt(j + 1, right);
+                cells.fillColumn(left, right, ink.column(sx), colour);
+                std::swap(left, right);
+                leftEdge = j + 1;
+            }
+        }
+    };
+    inBandHalves(target, columnsFor(frame, total) * rows, drawRows);
 }
 
 // The longest oval whose band is drawn: walking it takes 100 steps a
@@ -406,34 +405,35 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
         const int y = nearestPixel(frame.CentreY + q(k).Y);
         return std::pair{y - rows - 1, y + rows + 1};
     };
-    inBandHalves(target, columns * rows,
-                 [&](canvas::PolygonFiller& cells, int firstRow, int lastRow, bool showsProgress) {
-                     auto reaches = [&](qint64 k) {
-                         const auto [top, bottom] = edgeRows(k);
-                         return bottom >= firstRow && top <= lastRow;
-                     };
-                     std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
-                     qint64 leftSample = -1; // the sample whose corners `left` holds
-                     for (qint64 n = 0; n < columns; ++n) {
-                         if (showsProgress)
-                             state.stepProgress(rows);
-                         // Column n lies between the corners at samples n + 1 and n + 2.
-                         if (!reaches(n + 1) && !reaches(n + 2))
-                             continue;
-                         const qint64 sx = pictureColumn(n);
-                         if (leftSample != n + 1)
-                             edgeAt(n + 1, left, ink.cornerRows(sx));
-                         // This column's right edge is the next one's left edge.
-                         const CornerRows needed
-                             = n + 1 < columns ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
-                                               : ink.cornerRows(sx);
-                         edgeAt(n + 2, right, needed);
-                         // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
-                         cells.fillColumn(right, left, ink.column(sx), colour);
-                         std::swap(left, right);
-                         leftSample = n + 2;
-                     }
-                 });
+    // The columns, drawn into the rows firstRow..lastRow.
+    auto drawRows = [&](canvas::PolygonFiller& cells, int firstRow, int lastRow, bool showsProgress) {
+        auto reaches = [&](qint64 k) {
+            const auto [top, bottom] = edgeRows(k);
+            return bottom >= firstRow && top <= lastRow;
+        };
+        std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
+        qint64 leftSample = -1; // the sample whose corners `left` holds
+        for (qint64 n = 0; n < columns; ++n) {
+            if (showsProgress)
+                state.stepProgress(rows);
+            // Column n lies between the corners at samples n + 1 and n + 2.
+            if (!reaches(n + 1) && !reaches(n + 2))
+                continue;
+            const qint64 sx = pictureColumn(n);
+            if (leftSample != n + 1)
+                edgeAt(n + 1, left, ink.cornerRows(sx));
+            // This column's right edge is the next one's left edge.
+            const CornerRows needed = n + 1 < columns
+                                          ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
+                                          : ink.cornerRows(sx);
+            edgeAt(n + 2, right, needed);
+            // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
+            cells.fillColumn(right, left, ink.column(sx), colour);
+            std::swap(left, right);
+            leftSample = n + 2;
+        }
+    };
+    inBandHalves(target, columns * rows, drawRows);
 }
 
 } // namespace
