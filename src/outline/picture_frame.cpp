@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -82,10 +83,13 @@ double segmentLength(const OutlineSegment& s)
 }
 
 // The point c / n of the way from p to q, per coordinate in whole pixels
-// (the division truncates toward zero).
-QPoint along(QPoint p, QPoint q, qint64 c, qint64 n)
+// (the division truncates toward zero). Worked out in 128 bits: the ends of
+// a side typed absurdly long lie up to 2^52 pixels apart, and c up to 1.5
+// times that.
+WidePoint along(WidePoint p, WidePoint q, qint64 c, qint64 n)
 {
-    return {p.x() + int(idiv((q.x() - p.x()) * c, n)), p.y() + int(idiv((q.y() - p.y()) * c, n))};
+    auto axis = [&](qint64 from, qint64 to) { return from + qint64(__int128(to - from) * c / n); };
+    return {axis(p.x, q.x), axis(p.y, q.y)};
 }
 
 // The points along(p, q, c, n) for c = 1, 2, 3, ... in turn, without a
@@ -156,12 +160,11 @@ qint64 columnsFor(const PixelFrame& frame, double lengthMm)
 // column is longer than the longer of its end columns (and a pixel), so a
 // column that reaches the picture starts within that reach of it. Sides of
 // an outline typed far larger than the picture thus cost next to nothing.
-std::pair<qint64, qint64> columnsNearPicture(QPoint i1, QPoint i2, QPoint o1, QPoint o2, qint64 columns,
-                                             const QImage& target)
+std::pair<qint64, qint64> columnsNearPicture(WidePoint i1, WidePoint i2, WidePoint o1, WidePoint o2,
+                                             qint64 columns, const QImage& target)
 {
-    const double reach
-        = std::max(std::hypot(o1.x() - i1.x(), o1.y() - i1.y()), std::hypot(o2.x() - i2.x(), o2.y() - i2.y()))
-          + 3;
+    auto distance = [](WidePoint p, WidePoint q) { return std::hypot(double(q.x - p.x), double(q.y - p.y)); };
+    const double reach = std::max(distance(i1, o1), distance(i2, o2)) + 3;
     double from = 0.0, to = 1.0;
     auto keepWithin = [&](double start, double delta, double low, double high) {
         if (delta == 0.0) {
@@ -173,8 +176,8 @@ std::pair<qint64, qint64> columnsNearPicture(QPoint i1, QPoint i2, QPoint o1, QP
         from = std::max(from, std::min(t0, t1));
         to = std::min(to, std::max(t0, t1));
     };
-    keepWithin(i1.x(), i2.x() - i1.x(), -reach, target.width() - 1 + reach);
-    keepWithin(i1.y(), i2.y() - i1.y(), -reach, target.height() - 1 + reach);
+    keepWithin(double(i1.x), double(i2.x - i1.x), -reach, target.width() - 1 + reach);
+    keepWithin(double(i1.y), double(i2.y - i1.y), -reach, target.height() - 1 + reach);
     if (from > to)
         return {0, 0};
     return {std::max(qint64(std::floor(from * columns)) - 1, qint64(0)),
@@ -229,8 +232,14 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
             const OutlineSegment& a = inner[size_t(k)];
             const OutlineSegment& b = outer[size_t(k)];
             const qint64 columns = columnsFor(frame, segmentLength(b));
-            const QPoint i1 = frame.point(a.X1, a.Y1), i2 = frame.point(a.X2, a.Y2);
-            const QPoint o1 = frame.point(b.X1, b.Y1), o2 = frame.point(b.X2, b.Y2);
+            const std::optional<WidePoint> ends[]{frame.widePoint(a.X1, a.Y1), frame.widePoint(a.X2, a.Y2),
+                                                  frame.widePoint(b.X1, b.Y1), frame.widePoint(b.X2, b.Y2)};
+            if (!std::all_of(std::begin(ends), std::end(ends),
+                             [](const auto& end) { return end.has_value(); })) {
+                stepProgress(columns * rows); // a side too far out to reach the picture
+                continue;
+            }
+            const WidePoint i1 = *ends[0], i2 = *ends[1], o1 = *ends[2], o2 = *ends[3];
             const qint64 pictures
                 = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
             const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
@@ -244,19 +253,23 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
             };
             auto reaches = [&](qint64 j) {
                 const auto [in, out] = edgeEnds(j);
-                return std::max(in.y(), out.y()) >= firstRow && std::min(in.y(), out.y()) <= lastRow;
+                return std::max(in.y, out.y) >= firstRow && std::min(in.y, out.y) <= lastRow;
+            };
+            auto isDrawable = [&](qint64 j) {
+                const auto [in, out] = edgeEnds(j);
+                return drawable(in) && drawable(out);
             };
             auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
                 const auto [in, out] = edgeEnds(j);
-                Walk across(in, out, rows);
-                edge[0] = in;
+                Walk across(narrow(in), narrow(out), rows);
+                edge[0] = narrow(in);
                 for (int r = 1; r <= rows; ++r)
                     edge[size_t(r)] = across.next();
             };
             qint64 leftEdge = -1; // the boundary whose corners `left` holds
             for (qint64 j = first; j < last; ++j) {
                 stepProgress(rows); // the column's cells, counted at once
-                if (!reaches(j) && !reaches(j + 1))
+                if ((!reaches(j) && !reaches(j + 1)) || !isDrawable(j) || !isDrawable(j + 1))
                     continue;
                 if (leftEdge != j)
                     edgeAt(j, left);

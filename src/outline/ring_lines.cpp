@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace tesmo {
@@ -112,6 +113,38 @@ void polygonRings(const SealDocument& doc, const RenderState& state, QImage& tar
         fillBand(target, frame, outer, inner, count, colour);
 }
 
+// The part of a polygon inside a box (Sutherland and Hodgman: one cut for
+// each side of the box). A crossing is worked out from the end inside the
+// box, since the other may lie so far out that it leaves no precision.
+std::vector<QPointF> cutToBox(std::vector<QPointF> polygon, const QRectF& box)
+{
+    struct Side {
+        bool acrossX; // the side is a line x = limit, else y = limit
+        double limit;
+        bool keepBelow;
+    };
+    for (const Side side : {Side{true, box.left(), false}, Side{true, box.right(), true},
+                            Side{false, box.top(), false}, Side{false, box.bottom(), true}}) {
+        auto along = [&](QPointF p) { return side.acrossX ? p.x() : p.y(); };
+        auto inside
+            = [&](QPointF p) { return side.keepBelow ? along(p) <= side.limit : along(p) >= side.limit; };
+        std::vector<QPointF> kept;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (inside(a))
+                kept.push_back(a);
+            if (inside(a) == inside(b))
+                continue;
+            const QPointF in = inside(a) ? a : b, out = inside(a) ? b : a;
+            const double t = (side.limit - along(in)) / (along(out) - along(in));
+            kept.push_back(side.acrossX ? QPointF(side.limit, in.y() + (out.y() - in.y()) * t)
+                                        : QPointF(in.x() + (out.x() - in.x()) * t, side.limit));
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
 // Up to this many points of a segment are visited one by one.
 constexpr double MaxVisitedPoints = 1e6;
 
@@ -161,9 +194,34 @@ std::optional<double> largestUsableInset(const SealDocument& doc, int count)
 void poly(QImage& target, const PixelFrame& frame, const std::array<PointMm, 4>& corners, QRgb colour)
 {
     std::array<QPoint, 4> pixels;
-    for (size_t i = 0; i < corners.size(); ++i)
-        pixels[i] = frame.point(corners[i].X, corners[i].Y);
-    poly2(target, pixels, colour);
+    bool near = true;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const std::optional<WidePoint> p = frame.widePoint(corners[i].X, corners[i].Y);
+        near = near && p && drawable(*p);
+        if (near)
+            pixels[i] = narrow(*p);
+    }
+    if (near) {
+        poly2(target, pixels, colour);
+        return;
+    }
+    // A quadrilateral of an outline typed absurdly large, reaching beyond
+    // what whole pixels hold: it is cut to a box far around the picture
+    // first, in doubles, so that its edges keep their courses where the
+    // picture shows them.
+    std::vector<QPointF> exact;
+    for (const PointMm& c : corners)
+        exact.emplace_back(frame.CentreX + double(frame.Side) * c.X / frame.SealSizeMm,
+                           frame.CentreY + double(frame.Side) * c.Y / frame.SealSizeMm);
+    if (!std::all_of(exact.begin(), exact.end(),
+                     [](QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }))
+        return;
+    constexpr double Box = 1 << 29;
+    std::vector<QPoint> cut;
+    for (const QPointF& p : cutToBox(exact, QRectF(QPointF(-Box, -Box), QPointF(Box, Box))))
+        cut.emplace_back(int(roundHalfEven(p.x())), int(roundHalfEven(p.y())));
+    if (!cut.empty())
+        canvas::polygon(target, cut, colour, colour);
 }
 
 void poly2(QImage& target, const std::array<QPoint, 4>& corners, QRgb colour)

@@ -223,3 +223,24 @@ TEST(PictureFrame, ACreateRenderShowsItsProgressAndAPreviewDoesNot)
         EXPECT_EQ(progress.shown.last(), QStringLiteral("Наложение рамки: 100%"));
     }
 }
+
+TEST(PictureFrame, ASideTypedFarTooLongDrawsOnlyWhereThePictureShowsIt)
+{
+    // Sides of 2e12 mm (beyond 32-bit pixels) and of 2e300 mm (beyond whole
+    // pixels in a double): only the columns by the picture are visited, or
+    // none, so the band takes no longer than an ordinary one, and it stays
+    // within the 1.5 mm inside the lines at 5 mm from the centre.
+    for (const double halfWidth : {1e12, 1e300}) {
+        SealDocument doc;
+        setOutline(doc, Rectangle, rectangleSlots(halfWidth, 5));
+        doc.FrameFromPictures = true;
+        RenderState state;
+        const QImage image = renderFrameOnly(doc, state).image;
+        for (int y = 0; y < 1000; ++y) {
+            if ((y >= 370 && y <= 415) || (y >= 585 && y <= 630))
+                continue;
+            for (int x = 0; x < 1000; ++x)
+                ASSERT_FALSE(isInk(image, x, y)) << halfWidth << " at " << x << ", " << y;
+        }
+    }
+}

@@ -267,3 +267,24 @@ TEST(FrameSample, ShowsTheLinesInProportion)
         }
     }
 }
+
+TEST(RingLines, AnOutlineTypedFarBeyondWholePixelsKeepsItsLinesAcrossThePicture)
+{
+    // A rectangle 10 mm high and absurdly wide: its corners lie beyond what
+    // 32-bit pixels hold (from 2e9 mm at 1000 pixels) or even beyond whole
+    // pixels in a double. Across the picture its top and bottom lines still
+    // run straight at 5 mm from the centre, and nothing else shows.
+    for (const double halfWidth : {2e9, 1e20}) {
+        SealDocument doc;
+        setOutline(doc, Rectangle, rectangleSlots(halfWidth, 5));
+        RenderState state;
+        const QImage image = renderFrameOnly(doc, state).image;
+        for (const int x : {0, 250, 500, 750, 999}) {
+            EXPECT_NE(image.pixel(x, 375) | 0xFF000000u, White) << halfWidth << " top line at " << x;
+            EXPECT_NE(image.pixel(x, 625) | 0xFF000000u, White) << halfWidth << " bottom line at " << x;
+        }
+        for (const int y : {0, 200, 360, 500, 640, 800, 999})
+            for (int x = 0; x < 1000; ++x)
+                ASSERT_EQ(image.pixel(x, y) | 0xFF000000u, White) << halfWidth << " at " << x << ", " << y;
+    }
+}
