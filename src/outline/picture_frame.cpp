@@ -385,7 +385,8 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
     const int rows = frame.length(args.thickness1);
     // A band whose inner edge lies beyond every corner of the picture shows
     // nothing: spare the walk around an oval typed far larger than it.
-    const double nearest = std::min(std::abs(frame.length(a)), std::abs(frame.length(b))) - rows - 3;
+    const double nearest
+        = std::min(std::abs(frame.exactLength(a)), std::abs(frame.exactLength(b))) - rows - 3;
     if (std::hypot(frame.CentreX + 1, frame.CentreY + 1) < nearest)
         return;
     const std::vector<UnitPoint> points = pixelSpacedPoints(a, b, frame);

@@ -47,6 +47,9 @@ struct PixelFrame {
     // A length in mm, in whole pixels.
     int length(double mm) const { return int(mmtop(Side, mm, SealSizeMm)); }
 
+    // The same in pixels before rounding, which holds any length.
+    double exactLength(double mm) const { return double(Side) * mm / SealSizeMm; }
+
     // A point in mm from the seal centre, in target pixels.
     QPoint point(double x, double y) const { return {CentreX + length(x), CentreY + length(y)}; }
 
@@ -56,8 +59,7 @@ struct PixelFrame {
     std::optional<WidePoint> widePoint(double x, double y) const
     {
         constexpr double Beyond = 4503599627370496.0; // 2^52
-        if (!(std::abs(double(Side) * x / SealSizeMm) < Beyond
-              && std::abs(double(Side) * y / SealSizeMm) < Beyond))
+        if (!(std::abs(exactLength(x)) < Beyond && std::abs(exactLength(y)) < Beyond))
             return std::nullopt;
         return WidePoint{CentreX + mmtop(Side, x, SealSizeMm), CentreY + mmtop(Side, y, SealSizeMm)};
     }

@@ -28,12 +28,17 @@ bool isPolygonal(OutlineShape kind)
     return kind == Polyline || kind == RegularPolygon || kind == Rectangle;
 }
 
-// A filled ellipse about the centre, edged in the same colour: its pixel
-// half axes and colour.
+// A filled ellipse about the centre, edged in the same colour: its half
+// axes in pixels before rounding, and its colour.
 struct Disc {
-    int ra, rb;
+    double ra, rb;
     QRgb colour;
 };
+
+int rounded(double px)
+{
+    return int(roundHalfEven(px));
+}
 
 // Rings of an oval: each ring is a coloured disc cut out by a white one, and
 // every white disc clears whatever earlier layers drew inside it.
@@ -43,7 +48,7 @@ std::vector<Disc> ovalDiscs(const SealDocument& doc, const PixelFrame& frame, co
     std::vector<Disc> discs;
     double a = (doc.OutlineKind == Circle ? doc.OutlineRadiusMm : doc.OutlineHalfWidthMm) - args.inset;
     double b = (doc.OutlineKind == Circle ? doc.OutlineRadiusMm : doc.OutlineHalfHeightMm) - args.inset;
-    auto add = [&](QRgb c) { discs.push_back({frame.length(a), frame.length(b), c}); };
+    auto add = [&](QRgb c) { discs.push_back({frame.exactLength(a), frame.exactLength(b), c}); };
     if (args.thickness1 > 0)
         add(colour);
     a -= args.thickness1;
@@ -58,7 +63,7 @@ std::vector<Disc> ovalDiscs(const SealDocument& doc, const PixelFrame& frame, co
     b -= args.thickness2;
     // Without a second line the last white disc, when it has the first one's
     // size (as for the outline line), would only repaint it.
-    if (args.thickness2 > 0 || frame.length(a) != firstWhite.ra || frame.length(b) != firstWhite.rb)
+    if (args.thickness2 > 0 || frame.exactLength(a) != firstWhite.ra || frame.exactLength(b) != firstWhite.rb)
         add(White);
     return discs;
 }
@@ -70,16 +75,27 @@ void ovalRings(const SealDocument& doc, QImage& target, const LineitArgs& args, 
 {
     const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
     const std::vector<Disc> discs = ovalDiscs(doc, frame, args, colour);
-    int ra = discs.front().ra, rb = discs.front().rb;
+    // An oval typed absurdly large has discs beyond the toolkit's reach, and
+    // beyond whole pixels in an int: they are filled row by row instead.
+    constexpr double LargestToolkitDisc = 1 << 24;
+    if (std::any_of(discs.begin(), discs.end(), [](const Disc& d) {
+            return !(std::abs(d.ra) <= LargestToolkitDisc && std::abs(d.rb) <= LargestToolkitDisc);
+        })) {
+        for (const Disc& d : discs)
+            canvas::ellipseByRows(target, QPointF(frame.CentreX, frame.CentreY), d.ra, d.rb, d.colour);
+        return;
+    }
+    int ra = rounded(discs.front().ra), rb = rounded(discs.front().rb);
     for (const Disc& d : discs) {
-        ra = std::min(ra, d.ra);
-        rb = std::min(rb, d.rb);
+        ra = std::min(ra, rounded(d.ra));
+        rb = std::min(rb, rounded(d.rb));
     }
     const QRegion hole = canvas::insideEllipse(frame.CentreX - ra, frame.CentreY - rb, frame.CentreX + ra,
                                                frame.CentreY + rb);
     for (const Disc& d : discs)
-        canvas::ellipse(target, frame.CentreX - d.ra, frame.CentreY - d.rb, frame.CentreX + d.ra,
-                        frame.CentreY + d.rb, d.colour, d.colour, hole);
+        canvas::ellipse(target, frame.CentreX - rounded(d.ra), frame.CentreY - rounded(d.rb),
+                        frame.CentreX + rounded(d.ra), frame.CentreY + rounded(d.rb), d.colour, d.colour,
+                        hole);
     canvas::fillRegion(target, hole, discs.back().colour);
 }
 

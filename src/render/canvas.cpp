@@ -176,6 +176,29 @@ void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, 
     painter.drawEllipse(box);
 }
 
+void ellipseByRows(QImage& image, QPointF centre, double ra, double rb, QRgb colour)
+{
+    if (!(ra > 0 && rb > 0))
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        const double across = (y - centre.y()) / rb;
+        const double half = ra * std::sqrt(1 - across * across);
+        if (!(half >= 0)) // beyond the ellipse's rows, or not a number
+            continue;
+        const double left = std::max(std::ceil(centre.x() - half), 0.0);
+        const double right = std::min(std::floor(centre.x() + half), image.width() - 1.0);
+        if (left > right)
+            continue;
+        if (image.depth() == 32) {
+            QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + int(left), line + int(right) + 1, colour);
+        } else {
+            for (int x = int(left); x <= int(right); ++x)
+                image.setPixel(x, y, colour);
+        }
+    }
+}
+
 QRegion insideEllipse(int left, int top, int right, int bottom)
 {
     // Each band's half width is the ellipse's at the band's outer row,

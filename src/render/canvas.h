@@ -28,6 +28,11 @@ void clearWhite(QImage& image);
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
              const QRegion& leaveOut = QRegion());
 
+// A filled ellipse of any size about `centre` with the half axes ra and rb
+// in pixels, row by row from its equation: for an ellipse far too large for
+// ellipse() (whose rim crosses the picture as a nearly straight line).
+void ellipseByRows(QImage& image, QPointF centre, double ra, double rb, QRgb colour);
+
 // Boxes, a band of rows each, well inside the ellipse that ellipse() draws
 // in the same box and together covering most of it (empty for a small one).
 // Drawing around them and filling them is far cheaper than drawing whole.

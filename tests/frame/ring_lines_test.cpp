@@ -270,21 +270,38 @@ TEST(FrameSample, ShowsTheLinesInProportion)
 
 TEST(RingLines, AnOutlineTypedFarBeyondWholePixelsKeepsItsLinesAcrossThePicture)
 {
-    // A rectangle 10 mm high and absurdly wide: its corners lie beyond what
-    // 32-bit pixels hold (from 2e9 mm at 1000 pixels) or even beyond whole
-    // pixels in a double. Across the picture its top and bottom lines still
-    // run straight at 5 mm from the centre, and nothing else shows.
-    for (const double halfWidth : {2e9, 1e20}) {
-        SealDocument doc;
-        setOutline(doc, Rectangle, rectangleSlots(halfWidth, 5));
-        RenderState state;
-        const QImage image = renderFrameOnly(doc, state).image;
-        for (const int x : {0, 250, 500, 750, 999}) {
-            EXPECT_NE(image.pixel(x, 375) | 0xFF000000u, White) << halfWidth << " top line at " << x;
-            EXPECT_NE(image.pixel(x, 625) | 0xFF000000u, White) << halfWidth << " bottom line at " << x;
+    // A rectangle or an ellipse 10 mm high and absurdly wide: its corners or
+    // its half width lie beyond what 32-bit pixels hold (from about 1e8 mm
+    // at 1000 pixels; 171798703.84 mm would wrap round to 300 pixels) or
+    // even beyond whole pixels in a double. Across the picture its lines
+    // still run straight from 5 mm off the centre, and nothing else shows
+    // (at such sizes the offset outlines lose their precision, so only the
+    // outer edge is sure).
+    for (const OutlineShape kind : {Rectangle, Ellipse}) {
+        for (const double halfWidth : {2e9, 171798703.84, 1e20, 1e300}) {
+            SealDocument doc;
+            if (kind == Ellipse) {
+                doc.OutlineKind = Ellipse;
+                doc.OutlineHalfWidthMm = halfWidth;
+                doc.OutlineHalfHeightMm = 5;
+            } else {
+                setOutline(doc, Rectangle, rectangleSlots(halfWidth, 5));
+            }
+            RenderState state;
+            const QImage image = renderFrameOnly(doc, state).image;
+            const std::string where = std::string(kind == Ellipse ? "ellipse " : "rectangle ")
+                                      + QString::number(halfWidth).toStdString();
+            // The outer edge of the lines: the rectangle's edge row 375 is
+            // drawn whole; the ellipse's tangent there is a single pixel.
+            const int top = kind == Ellipse ? 376 : 375;
+            for (const int x : {0, 250, 500, 750, 999}) {
+                EXPECT_NE(image.pixel(x, top) | 0xFF000000u, White) << where << " top line at " << x;
+                EXPECT_NE(image.pixel(x, 1000 - top) | 0xFF000000u, White)
+                    << where << " bottom line at " << x;
+            }
+            for (const int y : {0, 200, 360, 500, 640, 800, 999})
+                for (int x = 0; x < 1000; ++x)
+                    ASSERT_EQ(image.pixel(x, y) | 0xFF000000u, White) << where << " at " << x << ", " << y;
         }
-        for (const int y : {0, 200, 360, 500, 640, 800, 999})
-            for (int x = 0; x < 1000; ++x)
-                ASSERT_EQ(image.pixel(x, y) | 0xFF000000u, White) << halfWidth << " at " << x << ", " << y;
     }
 }
