@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace tesmo {
 namespace {
 
@@ -39,35 +41,28 @@ InkBySide squareInk(const QString& upper, const QString& lower, bool split)
 
 TEST(SideLayout, WordsGoOnTheirOwnSides)
 {
-    // Two words, upper text only: one on the top side, one on the right
-    // side; the lower text alone goes from the last side backwards.
-    const InkBySide upper = squareInk("ШШШ ШШШ", "", true);
-    EXPECT_GT(upper.top, 0);
-    EXPECT_GT(upper.right, 0);
-    EXPECT_EQ(upper.bottom, 0);
-    EXPECT_EQ(upper.left, 0);
-
-    const InkBySide lower = squareInk("", "ШШШ ШШШ", true);
-    EXPECT_GT(lower.left, 0);
-    EXPECT_GT(lower.bottom, 0);
-    EXPECT_EQ(lower.top, 0);
-    EXPECT_EQ(lower.right, 0);
-
-    // Without the split the same text runs round every corner.
-    const InkBySide ribbon = squareInk("ШШШ ШШШ", "", false);
-    EXPECT_GT(ribbon.top, 0);
-    EXPECT_GT(ribbon.right, 0);
-    EXPECT_GT(ribbon.bottom, 0);
-    EXPECT_GT(ribbon.left, 0);
-}
-
-TEST(SideLayout, BothTextsShareTheSides)
-{
-    const InkBySide both = squareInk("ШШШ ШШШ", "ШШШ ШШШ", true);
-    EXPECT_GT(both.top, 0);
-    EXPECT_GT(both.right, 0);
-    EXPECT_GT(both.bottom, 0);
-    EXPECT_GT(both.left, 0);
+    // Which sides show ink: top, right, bottom, left.
+    struct Case {
+        const char* upper;
+        const char* lower;
+        bool split;
+        std::array<bool, 4> inked;
+    };
+    for (const Case c : {
+             // Upper text only: one word on the top side, one on the right.
+             Case{"ШШШ ШШШ", "", true, {true, true, false, false}},
+             // The lower text alone goes from the last side backwards.
+             Case{"", "ШШШ ШШШ", true, {false, false, true, true}},
+             // Without the split the same text runs round every corner.
+             Case{"ШШШ ШШШ", "", false, {true, true, true, true}},
+             // Both texts share the sides.
+             Case{"ШШШ ШШШ", "ШШШ ШШШ", true, {true, true, true, true}},
+         }) {
+        const InkBySide ink = squareInk(QString::fromUtf8(c.upper), QString::fromUtf8(c.lower), c.split);
+        const std::array<bool, 4> inked{ink.top > 0, ink.right > 0, ink.bottom > 0, ink.left > 0};
+        EXPECT_EQ(inked, c.inked) << "upper \"" << c.upper << "\", lower \"" << c.lower << "\", split "
+                                  << c.split;
+    }
 }
 
 TEST(SideLayout, NoPiecesDrawNothing)
