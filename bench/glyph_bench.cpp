@@ -3,6 +3,7 @@
 // glyphs with the same fonts and transforms (QPainter::drawText).
 
 #include "editing/font_registry.h"
+#include "qt_text_reference.h"
 #include "text/glyphs.h"
 
 #include <QFontMetricsF>
@@ -82,12 +83,9 @@ void BM_QtDrawText(benchmark::State& state)
         QFontMetricsF metrics;
     };
     auto fontFor = [&](const tesmo::GlyphRecord& r) {
-        QFont font(r.face);
-        font.setBold(r.bold);
-        font.setStyleStrategy(QFont::NoAntialias);
-        font.setPixelSize(1000);
-        const double cell1000 = QFontMetricsF(font).height();
-        font.setPixelSize(int(std::lround(cellPx * 1000 / cell1000)));
+        QFont face(r.face);
+        face.setBold(r.bold);
+        const QFont font = fontForCell(face, cellPx);
         return Font{font, QFontMetricsF(font)};
     };
     std::vector<Font> fonts;
@@ -97,9 +95,7 @@ void BM_QtDrawText(benchmark::State& state)
     QImage image = raster();
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setPen(Qt::black);
+        prepareTextPainter(painter);
         double length = 0;
         for (size_t i = 0; i < glyphs.size(); ++i) {
             const Placed& p = glyphs[i];

@@ -6,6 +6,7 @@
 #include "document/seal_document.h"
 #include "editing/font_registry.h"
 #include "outline/outline_argument.h"
+#include "qt_text_reference.h"
 #include "render/render_state.h"
 #include "text/outline_text.h"
 
@@ -90,11 +91,7 @@ void BM_QtDrawTextSameGlyphs(benchmark::State& state)
         for (size_t i = 0; i < n; ++i) {
             const tesmo::GlyphRecord& r
                 = i < line.upper.size() ? line.upper[i] : line.lower[i - line.upper.size()];
-            QFont font(r.face);
-            font.setStyleStrategy(QFont::NoAntialias);
-            font.setPixelSize(1000);
-            const double cell1000 = QFontMetricsF(font).height();
-            font.setPixelSize(std::max(1, int(std::lround(r.heightMm * pxPerMm * 1000 / cell1000))));
+            const QFont font = fontForCell(QFont(r.face), r.heightMm * pxPerMm);
             const double a = 2 * std::numbers::pi * double(i) / double(n);
             glyphs.push_back(
                 {font, r.text(), QFontMetricsF(font).ascent(), a,
@@ -106,9 +103,7 @@ void BM_QtDrawTextSameGlyphs(benchmark::State& state)
     QImage image = raster();
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setPen(Qt::black);
+        prepareTextPainter(painter);
         for (const Glyph& g : glyphs) {
             painter.setFont(g.font);
             painter.resetTransform();
