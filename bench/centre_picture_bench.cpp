@@ -3,9 +3,9 @@
 // stretched drawing of the same mask into the same box. Qt may spread its
 // drawing over threads, so both are timed by the clock, not by CPU time.
 
+#include "canvas/canvas.h"
+#include "canvas/picture_mask.h"
 #include "document/builtin_pictures.h"
-#include "outline/picture_mask.h"
-#include "render/canvas.h"
 
 #include <QGuiApplication>
 #include <QPainter>

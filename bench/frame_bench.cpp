@@ -2,10 +2,10 @@
 // of the same image measured in the same run. The goal for the whole render
 // with a picture frame is ten plain fills.
 
+#include "canvas/canvas.h"
+#include "canvas/progress.h"
 #include "document/seal_document.h"
-#include "outline/ring_lines.h"
-#include "render/canvas.h"
-#include "render/progress.h"
+#include "geometry/ring_lines.h"
 #include "render/renderer.h"
 
 #include <QGuiApplication>

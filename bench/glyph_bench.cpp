@@ -3,8 +3,8 @@
 // glyphs with the same fonts and transforms (QPainter::drawText).
 
 #include "editing/font_registry.h"
+#include "glyphs/glyphs.h"
 #include "qt_text_reference.h"
-#include "text/glyphs.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

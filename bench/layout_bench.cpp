@@ -3,11 +3,11 @@
 // against Qt's own drawing of the same glyphs, each turned along a circle
 // (QPainter::drawText with the same cell heights).
 
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
 #include "editing/font_registry.h"
 #include "outline/outline_argument.h"
 #include "qt_text_reference.h"
-#include "render/render_state.h"
 #include "text/outline_text.h"
 
 #include <QFontMetricsF>

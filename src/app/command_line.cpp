@@ -1,10 +1,10 @@
 #include "command_line.h"
 
+#include "canvas/picture_mask.h"
 #include "centre/centre_picture_slots.h"
 #include "document/numbers.h"
 #include "document/seal_document.h"
 #include "outline/outline_argument.h"
-#include "outline/picture_mask.h"
 #include "render/renderer.h"
 #include "text/line_argument.h"
 

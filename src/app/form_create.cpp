@@ -4,9 +4,6 @@
 
 #include "main_window.h"
 
-#include "app/colour_panel.h"
-#include "app/number_edits.h"
-#include "app/up_down_widget.h"
 #include "centre/centre_page.h"
 #include "centre/centre_picture_slots.h"
 #include "centre/centre_pictures_widget.h"
@@ -18,6 +15,9 @@
 #include "outline/shape_editor_widget.h"
 #include "outline/shape_group_widget.h"
 #include "text/line_settings_page.h"
+#include "ui/colour_panel.h"
+#include "ui/number_edits.h"
+#include "ui/up_down_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>

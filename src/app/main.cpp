@@ -1,7 +1,7 @@
-#include "app/command_line.h"
-#include "app/main_window.h"
-#include "app/preview_window.h"
+#include "command_line.h"
 #include "editing/font_registry.h"
+#include "main_window.h"
+#include "preview_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -3,12 +3,12 @@
 #include "centre/centre_page.h"
 #include "document/temp_files.h"
 #include "editing/lines_page.h"
-#include "message_boxes.h"
 #include "outline/outline_page.h"
 #include "preview_window.h"
 #include "raster/raster_page.h"
 #include "render/renderer.h"
 #include "text/line_settings_page.h"
+#include "ui/message_boxes.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "designer_context.h"
+#include "canvas/progress.h"
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
 #include "refresh_cycle.h"
-#include "render/progress.h"
-#include "render/render_state.h"
+#include "ui/designer_context.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>

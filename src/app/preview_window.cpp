@@ -1,6 +1,6 @@
 #include "preview_window.h"
 
-#include "render/canvas.h"
+#include "canvas/canvas.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "centre_picture_slots.h"
 
-#include "outline/picture_mask.h"
+#include "canvas/picture_mask.h"
 
 namespace tesmo {
 

@@ -1,8 +1,8 @@
 #include "centre_pictures.h"
 
+#include "canvas/canvas.h"
 #include "document/numbers.h"
 #include "document/units.h"
-#include "render/canvas.h"
 
 #include <algorithm>
 

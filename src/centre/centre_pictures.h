@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
-#include "render/render_state.h"
 
 #include <QImage>
 

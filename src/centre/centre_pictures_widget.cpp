@@ -1,13 +1,13 @@
 #include "centre_pictures_widget.h"
 
-#include "app/captioned_edit.h"
-#include "app/colour_panel.h"
-#include "app/dialogs.h"
-#include "app/message_boxes.h"
-#include "app/number_edits.h"
+#include "canvas/picture_mask.h"
 #include "centre_picture_slots.h"
 #include "document/numbers.h"
-#include "outline/picture_mask.h"
+#include "ui/captioned_edit.h"
+#include "ui/colour_panel.h"
+#include "ui/dialogs.h"
+#include "ui/message_boxes.h"
+#include "ui/number_edits.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

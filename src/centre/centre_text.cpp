@@ -2,8 +2,8 @@
 
 #include "document/units.h"
 #include "editing/editor_walk.h"
-#include "text/glyphs.h"
-#include "text/separators.h"
+#include "glyphs/glyphs.h"
+#include "glyphs/separators.h"
 
 #include <algorithm>
 #include <cstdlib>

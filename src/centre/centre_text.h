@@ -1,8 +1,8 @@
 #pragma once
 
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
-#include "render/render_state.h"
-#include "text/glyph_record.h"
+#include "editing/glyph_record.h"
 
 #include <QImage>
 

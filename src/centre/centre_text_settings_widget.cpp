@@ -1,8 +1,8 @@
 #include "centre_text_settings_widget.h"
 
-#include "app/captioned_edit.h"
-#include "app/number_edits.h"
 #include "document/numbers.h"
+#include "ui/captioned_edit.h"
+#include "ui/number_edits.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/glyph_record.h"
+#include "glyph_record.h"
 
 #include <QTextDocument>
 
@@ -19,7 +19,7 @@ namespace tesmo {
 // becomes one record with its face (cut to 40 characters), charset, styles
 // and colour, and heightMm = its size in whole points × mmPerPoint. A "*" is
 // kept as it is: the layout turns it into its line's separator
-// (text/separators.h). Where two editors are read side by side, a line
+// (glyphs/separators.h). Where two editors are read side by side, a line
 // beyond the end of the shorter one counts as empty.
 using GlyphLine = std::vector<GlyphRecord>;
 std::vector<GlyphLine> walkEditor(const QTextDocument& text, double mmPerPoint);

@@ -1,9 +1,9 @@
 #include "font_row_widget.h"
 
-#include "app/dialogs.h"
-#include "app/number_edits.h"
 #include "document/numbers.h"
 #include "rich_text_editor_widget.h"
+#include "ui/dialogs.h"
+#include "ui/number_edits.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/designer_context.h"
-#include "app/up_down_widget.h"
 #include "char_attributes.h"
+#include "ui/designer_context.h"
+#include "ui/up_down_widget.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/designer_context.h"
 #include "char_attributes.h"
+#include "ui/designer_context.h"
 
 #include <QTextEdit>
 

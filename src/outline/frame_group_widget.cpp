@@ -1,11 +1,11 @@
 #include "frame_group_widget.h"
 
-#include "app/colour_panel.h"
-#include "app/dialogs.h"
-#include "app/number_edits.h"
-#include "app/up_down_widget.h"
-#include "outline/frame_sample.h"
-#include "outline/picture_mask.h"
+#include "canvas/picture_mask.h"
+#include "frame_sample.h"
+#include "ui/colour_panel.h"
+#include "ui/dialogs.h"
+#include "ui/number_edits.h"
+#include "ui/up_down_widget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "frame_sample.h"
 
+#include "canvas/canvas.h"
 #include "document/numbers.h"
-#include "outline/ring_lines.h"
-#include "render/canvas.h"
+#include "geometry/ring_lines.h"
 
 namespace tesmo {
 

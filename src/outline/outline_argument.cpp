@@ -1,7 +1,7 @@
 #include "outline_argument.h"
 
 #include "document/numbers.h"
-#include "outline_shapes.h"
+#include "geometry/outline_shapes.h"
 
 #include <QStringList>
 

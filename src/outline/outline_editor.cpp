@@ -1,8 +1,8 @@
 #include "outline_editor.h"
 
+#include "canvas/canvas.h"
 #include "document/numbers.h"
 #include "document/units.h"
-#include "render/canvas.h"
 
 #include <algorithm>
 #include <cmath>

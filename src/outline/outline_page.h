@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/designer_context.h"
+#include "ui/designer_context.h"
 
 #include <QWidget>
 

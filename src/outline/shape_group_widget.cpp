@@ -1,10 +1,10 @@
 #include "shape_group_widget.h"
 
-#include "app/number_edits.h"
 #include "document/numbers.h"
 #include "document/units.h"
 #include "outline_editor.h"
 #include "shape_editor_widget.h"
+#include "ui/number_edits.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

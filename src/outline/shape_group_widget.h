@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/designer_context.h"
-#include "app/up_down_widget.h"
-#include "outline_shapes.h"
+#include "geometry/outline_shapes.h"
+#include "ui/designer_context.h"
+#include "ui/up_down_widget.h"
 
 #include <QGroupBox>
 

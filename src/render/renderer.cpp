@@ -1,9 +1,9 @@
 #include "renderer.h"
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 #include "centre/centre_pictures.h"
 #include "centre/centre_text.h"
-#include "outline/outline_shapes.h"
+#include "geometry/outline_shapes.h"
 #include "text/outline_text.h"
 
 #include <algorithm>

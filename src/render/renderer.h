@@ -1,8 +1,8 @@
 #pragma once
 
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
-#include "outline/ring_lines.h"
-#include "render_state.h"
+#include "geometry/ring_lines.h"
 
 #include <QImage>
 

@@ -2,8 +2,8 @@
 
 #include "document/numbers.h"
 #include "document/units.h"
-#include "glyphs.h"
-#include "outline/ring_lines.h"
+#include "geometry/ring_lines.h"
+#include "glyphs/glyphs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
 #include "editing/editor_walk.h"
-#include "render/render_state.h"
+#include "geometry/path_sampling.h"
 #include "run_placement.h"
 #include "side_split.h"
-#include "text/path_sampling.h"
 
 #include <QImage>
 

@@ -1,14 +1,14 @@
 #include "line_settings_page.h"
 
-#include "app/colour_panel.h"
-#include "app/dialogs.h"
-#include "app/message_boxes.h"
-#include "app/number_edits.h"
+#include "canvas/picture_mask.h"
 #include "document/numbers.h"
 #include "editing/font_substitution.h"
 #include "editing/rich_text_editor_widget.h"
-#include "outline/picture_mask.h"
-#include "separators.h"
+#include "glyphs/separators.h"
+#include "ui/colour_panel.h"
+#include "ui/dialogs.h"
+#include "ui/message_boxes.h"
+#include "ui/number_edits.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/designer_context.h"
-#include "app/up_down_widget.h"
+#include "ui/designer_context.h"
+#include "ui/up_down_widget.h"
 
 #include <QWidget>
 

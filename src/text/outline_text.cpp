@@ -1,8 +1,8 @@
 #include "outline_text.h"
 
+#include "geometry/ring_lines.h"
+#include "glyphs/separators.h"
 #include "line_layout.h"
-#include "outline/ring_lines.h"
-#include "separators.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
 #include "editing/editor_walk.h"
-#include "render/render_state.h"
 
 #include <QImage>
 

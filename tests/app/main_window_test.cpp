@@ -1,7 +1,7 @@
 #include "app/main_window.h"
-#include "app/message_boxes.h"
 #include "app/preview_window.h"
 #include "qstring_printer.h"
+#include "ui/message_boxes.h"
 
 #include <QAction>
 #include <QDir>

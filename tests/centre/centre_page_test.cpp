@@ -1,14 +1,14 @@
-#include "app/colour_panel.h"
-#include "app/dialogs.h"
 #include "app/main_window.h"
-#include "app/message_boxes.h"
-#include "app/up_down_widget.h"
+#include "canvas/picture_mask.h"
 #include "centre/centre_page.h"
 #include "centre/centre_pictures_widget.h"
 #include "document/builtin_pictures.h"
 #include "document/numbers.h"
-#include "outline/picture_mask.h"
 #include "qstring_printer.h"
+#include "ui/colour_panel.h"
+#include "ui/dialogs.h"
+#include "ui/message_boxes.h"
+#include "ui/up_down_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
+#include "canvas/canvas.h"
 #include "centre/centre_pictures.h"
 #include "document/units.h"
 #include "qstring_printer.h"
-#include "render/canvas.h"
 #include "render/renderer.h"
 
 #include <QRect>

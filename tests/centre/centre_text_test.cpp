@@ -1,12 +1,12 @@
 #include "app/main_window.h"
 #include "app/preview_window.h"
+#include "canvas/canvas.h"
 #include "centre/centre_text.h"
 #include "editing/char_attributes.h"
 #include "editing/rich_text_editor_widget.h"
+#include "glyphs/glyphs.h"
+#include "glyphs/separators.h"
 #include "qstring_printer.h"
-#include "render/canvas.h"
-#include "text/glyphs.h"
-#include "text/separators.h"
 
 #include <QTest>
 #include <QTextCursor>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/message_boxes.h"
 #include "qstring_printer.h"
+#include "ui/message_boxes.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "app/dialogs.h"
 #include "designer_fixture.h"
 #include "editing/char_attributes.h"
 #include "editing/editor_walk.h"
 #include "editing/font_row_widget.h"
 #include "editing/rich_text_editor_widget.h"
+#include "ui/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

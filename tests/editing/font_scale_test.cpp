@@ -1,5 +1,5 @@
-#include "app/up_down_widget.h"
 #include "designer_fixture.h"
+#include "ui/up_down_widget.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

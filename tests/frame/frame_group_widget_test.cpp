@@ -1,10 +1,10 @@
-#include "app/colour_panel.h"
-#include "app/dialogs.h"
 #include "app/main_window.h"
-#include "app/message_boxes.h"
-#include "app/up_down_widget.h"
 #include "document/numbers.h"
 #include "outline/frame_group_widget.h"
+#include "ui/colour_panel.h"
+#include "ui/dialogs.h"
+#include "ui/message_boxes.h"
+#include "ui/up_down_widget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/seal_document.h"
-#include "outline/outline_shapes.h"
+#include "geometry/outline_shapes.h"
 
 #include <vector>
 

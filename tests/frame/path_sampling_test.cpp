@@ -1,5 +1,5 @@
+#include "geometry/path_sampling.h"
 #include "outlines.h"
-#include "text/path_sampling.h"
 
 #include <gtest/gtest.h>
 

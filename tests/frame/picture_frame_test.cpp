@@ -1,6 +1,6 @@
+#include "canvas/progress.h"
 #include "frame_render.h"
 #include "outlines.h"
-#include "render/progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "canvas/picture_mask.h"
 #include "document/builtin_pictures.h"
-#include "outline/picture_mask.h"
 
 #include <gtest/gtest.h>
 

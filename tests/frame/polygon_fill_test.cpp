@@ -1,4 +1,4 @@
-#include "render/canvas.h"
+#include "canvas/canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "frame_render.h"
+#include "geometry/ring_lines.h"
 #include "outline/frame_sample.h"
-#include "outline/ring_lines.h"
 #include "outlines.h"
 
 #include <gtest/gtest.h>

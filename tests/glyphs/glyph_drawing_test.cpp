@@ -1,4 +1,4 @@
-#include "text/glyphs.h"
+#include "glyphs/glyphs.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "text/glyph_geometry.h"
+#include "glyphs/glyph_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "editing/font_substitution.h"
+#include "glyphs/glyphs.h"
+#include "glyphs/separators.h"
 #include "qstring_printer.h"
-#include "text/glyphs.h"
-#include "text/separators.h"
 
 #include <QFont>
 #include <QFontDatabase>

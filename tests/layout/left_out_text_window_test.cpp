@@ -1,8 +1,8 @@
 #include "app/main_window.h"
-#include "app/message_boxes.h"
 #include "app/preview_window.h"
 #include "editing/rich_text_editor_widget.h"
 #include "qstring_printer.h"
+#include "ui/message_boxes.h"
 
 #include <QTest>
 #include <QToolButton>

@@ -1,6 +1,6 @@
+#include "glyphs/separators.h"
 #include "layout_render.h"
 #include "render/renderer.h"
-#include "text/separators.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
+#include "geometry/outline_shapes.h"
 #include "outline/outline_argument.h"
-#include "outline/outline_shapes.h"
 #include "qstring_printer.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
+#include "canvas/canvas.h"
 #include "document/numbers.h"
 #include "outline/outline_editor.h"
 #include "qstring_printer.h"
-#include "render/canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "outline/outline_shapes.h"
+#include "geometry/outline_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // drives it: buttons, typed texts and mouse events on the editor.
 
 #include "app/main_window.h"
-#include "app/message_boxes.h"
 #include "app/preview_window.h"
+#include "canvas/canvas.h"
 #include "document/numbers.h"
 #include "document/units.h"
 #include "outline/shape_editor_widget.h"
 #include "outline/shape_group_widget.h"
 #include "qstring_printer.h"
-#include "render/canvas.h"
 #include "render/renderer.h"
+#include "ui/message_boxes.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "app/dialogs.h"
 #include "app/main_window.h"
-#include "app/message_boxes.h"
 #include "document/numbers.h"
 #include "editing/font_substitution.h"
+#include "glyphs/separators.h"
 #include "text/line_settings_page.h"
-#include "text/separators.h"
+#include "ui/dialogs.h"
+#include "ui/message_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "font_dialog.h"
 
-#include "app/dialogs.h"
+#include "dialogs.h"
 #include "document/numbers.h"
 
 #include <QComboBox>

@@ -18,7 +18,7 @@ namespace tesmo {
 std::optional<Colour> askColour(QWidget* parent, Colour initial); // nothing on cancel
 QString askOpenFile(QWidget* parent, const QString& filter);      // empty on cancel
 
-// The font dialog "Шрифт" (editing/font_dialog.h); nothing on cancel.
+// The font dialog "Шрифт" (font_dialog.h); nothing on cancel.
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial);
 
 // The open-picture dialog (filter pictureFileFilter()) and the chosen file's

@@ -1,10 +1,10 @@
 #include "picture_frame.h"
 
+#include "canvas/canvas.h"
+#include "canvas/row_halves.h"
 #include "document/numbers.h"
-#include "outline/pixel_frame.h"
-#include "render/canvas.h"
-#include "render/row_halves.h"
-#include "text/path_sampling.h"
+#include "path_sampling.h"
+#include "pixel_frame.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "canvas/render_state.h"
 #include "document/seal_document.h"
-#include "outline/pixel_frame.h"
-#include "render/render_state.h"
-#include "text/path_sampling.h"
+#include "path_sampling.h"
+#include "pixel_frame.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/colour.h"
+#include "editing/glyph_record.h"
 #include "glyph_cache.h"
 #include "glyph_geometry.h"
-#include "glyph_record.h"
 
 #include <QImage>
 

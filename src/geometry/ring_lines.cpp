@@ -1,9 +1,9 @@
 #include "ring_lines.h"
 
+#include "canvas/canvas.h"
 #include "document/numbers.h"
-#include "outline/outline_shapes.h"
-#include "outline/picture_frame.h"
-#include "render/canvas.h"
+#include "outline_shapes.h"
+#include "picture_frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "dialogs.h"
 
-#include "editing/font_dialog.h"
+#include "canvas/picture_mask.h"
+#include "font_dialog.h"
 #include "message_boxes.h"
-#include "outline/picture_mask.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/seal_document.h"
-#include "glyph_record.h"
+#include "editing/glyph_record.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "char_attributes.h"
+#include "editing/char_attributes.h"
 
 #include <optional>
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// A planted fault for the layer check: the canvas reaching up to the renderer.
+#include "render/renderer.h"
