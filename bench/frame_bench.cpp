@@ -49,16 +49,7 @@ void drawFrame(benchmark::State& loop, const SealDocument& doc)
         state.RenderCreate = true;
         state.Progress = &progress;
         state.OutlinePointCount = doc.OutlinePointCount;
-        LineitArgs args;
-        args.framePicture = &doc.FramePicture;
-        args.pictureCount = doc.FramePictureSettings.Count;
-        args.thickness1 = doc.FrameFromPictures ? doc.FramePictureSettings.ThicknessMm : doc.FrameLine1Mm;
-        args.thickness2 = doc.FrameLine2Mm;
-        args.interval = doc.FrameGapMm;
-        args.colour = doc.FrameColour;
-        args.fromPictures = doc.FrameFromPictures;
-        args.settings = &doc.FramePictureSettings;
-        lineit(doc, state, image, args);
+        lineit(doc, state, image, frameArgs(doc));
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -104,9 +95,10 @@ void WholeRenderWithAPictureFrame(benchmark::State& loop)
     QImage image = raster();
     SilentProgress progress;
     for (auto _ : loop) {
-        RenderState state;
-        state.Progress = &progress;
-        preview(doc, state, image, true);
+        RenderOptions options;
+        options.create = true;
+        options.progress = &progress;
+        preview(doc, image, options);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -24,10 +24,9 @@ static void RenderStartUpDesign(benchmark::State& state)
 {
     const int side = int(state.range(0));
     SealDocument doc;
-    RenderState render;
     QImage image(side, side, QImage::Format_RGB32);
     for (auto _ : state) {
-        preview(doc, render, image, true);
+        preview(doc, image, {.create = true});
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -163,11 +163,11 @@ int render(const QStringList& arguments)
         return fail(error);
 
     StandardErrorProgress progress;
-    RenderState state;
-    state.Progress = &progress;
     QImage raster(size, size, QImage::Format_RGB32);
-    raster.fill(Qt::white);
-    if (preview(doc, state, raster, true) == RenderResult::Refused)
+    RenderOptions options;
+    options.create = true;
+    options.progress = &progress;
+    if (preview(doc, raster, options).result == RenderResult::Refused)
         return fail(QStringLiteral("the outline is not set"));
     if (!raster.save(output))
         return fail(QStringLiteral("cannot write ") + output);

@@ -170,9 +170,10 @@ void TForm1::renderPreview()
 {
     if (preview_ == nullptr)
         return;
-    previewState_.Progress = this;
-    if (preview(doc_, previewState_, preview_->picture(), false, preview_->isVisible())
-        == RenderResult::Drawn)
+    RenderOptions options;
+    options.targetVisible = preview_->isVisible();
+    options.progress = this;
+    if (preview(doc_, preview_->picture(), options).result == RenderResult::Drawn)
         preview_->update();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "canvas/progress.h"
-#include "canvas/render_state.h"
 #include "document/seal_document.h"
 #include "refresh_cycle.h"
 #include "ui/designer_context.h"
@@ -45,7 +44,6 @@ public:
 
     QString statusText() const;
     RefreshCycle& refreshCycle() { return refresh_; }
-    RenderState& previewState() { return previewState_; }
     TForm2* previewWindow() const { return preview_; }
 
 public slots:
@@ -67,7 +65,6 @@ private:
     void renderPreview();
 
     SealDocument doc_;
-    RenderState previewState_;
     RefreshCycle refresh_;
     QTemporaryDir tempDir_;
 

@@ -1,7 +1,5 @@
 #include "canvas.h"
 
-#include "row_halves.h"
-
 #include <QPainter>
 #include <QRegion>
 #include <QVarLengthArray>
@@ -122,19 +120,6 @@ QRect bounds(std::span<const QPoint> points)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// Whether white is the pixel of all bits set, so that memset can write it.
-bool whiteIsAllOnes(const QImage& image)
-{
-    switch (image.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 QImage whiteImage(int width, int height)
@@ -146,17 +131,12 @@ QImage whiteImage(int width, int height)
 
 void clearWhite(QImage& image)
 {
-    if (!whiteIsAllOnes(image)) {
-        image.fill(Qt::white);
-        return;
-    }
+    // White is the pixel of all bits set, which memset writes fastest.
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const size_t rowBytes = size_t(image.width()) * sizeof(QRgb);
-    inRowHalves(0, image.height() - 1, qint64(image.width()) * image.height(), [&](int first, int last) {
-        for (int y = first; y <= last; ++y)
-            std::memset(bits + y * bytesPerLine, 0xFF, rowBytes);
-    });
+    for (int y = 0; y < image.height(); ++y)
+        std::memset(bits + y * bytesPerLine, 0xFF, rowBytes);
 }
 
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
@@ -189,13 +169,8 @@ void ellipseByRows(QImage& image, QPointF centre, double ra, double rb, QRgb col
         const double right = std::min(std::floor(centre.x() + half), image.width() - 1.0);
         if (left > right)
             continue;
-        if (image.depth() == 32) {
-            QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(line + int(left), line + int(right) + 1, colour);
-        } else {
-            for (int x = int(left); x <= int(right); ++x)
-                image.setPixel(x, y, colour);
-        }
+        QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + int(left), line + int(right) + 1, colour);
     }
 }
 
@@ -229,32 +204,20 @@ void fillRegion(QImage& image, const QRegion& region, QRgb colour)
     const QRect bounds = region.boundingRect() & image.rect();
     if (bounds.isEmpty())
         return;
-    if (image.depth() != 32) {
-        QPainter painter(&image);
-        for (const QRect& box : region)
-            painter.fillRect(box, QColor::fromRgb(colour));
-        return;
-    }
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
-    // The boxes of a region never overlap, so the two halves of its rows can
-    // be filled side by side.
-    inRowHalves(
-        bounds.top(), bounds.bottom(), qint64(bounds.width()) * bounds.height(), [&](int first, int last) {
-            for (const QRect& box : region) {
-                const QRect inside
-                    = box & image.rect() & QRect(bounds.left(), first, bounds.width(), last - first + 1);
-                for (int y = inside.top(); y <= inside.bottom(); ++y) {
-                    QRgb* const line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-                    // White, four equal bytes, goes through memset, which the C
-                    // library writes a whole cache line at a time without reading it.
-                    if (colour == 0xFFFFFFFFu)
-                        std::memset(line + inside.left(), 0xFF, size_t(inside.width()) * sizeof(QRgb));
-                    else
-                        std::fill(line + inside.left(), line + inside.right() + 1, colour);
-                }
-            }
-        });
+    for (const QRect& box : region) {
+        const QRect inside = box & bounds;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            QRgb* const line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+            // White, four equal bytes, goes through memset, which the C
+            // library writes a whole cache line at a time without reading it.
+            if (colour == 0xFFFFFFFFu)
+                std::memset(line + inside.left(), 0xFF, size_t(inside.width()) * sizeof(QRgb));
+            else
+                std::fill(line + inside.left(), line + inside.right() + 1, colour);
+        }
+    }
 }
 
 void polygon(QImage& image, std::span<const QPoint> points, QRgb pen, QRgb brush)
@@ -272,18 +235,9 @@ PolygonFiller::PolygonFiller(QImage& image)
     , width_(image.width())
     , top_(0)
     , bottom_(image.height() - 1)
-    , direct_(image.depth() == 32)
-    , bits_(direct_ ? image.bits() : nullptr)
+    , bits_(image.bits())
     , bytesPerLine_(image.bytesPerLine())
 {
-}
-
-PolygonFiller PolygonFiller::rows(int firstRow, int lastRow) const
-{
-    PolygonFiller narrower = *this;
-    narrower.top_ = std::max(firstRow, top_);
-    narrower.bottom_ = std::min(lastRow, bottom_);
-    return narrower;
 }
 
 void PolygonFiller::fill(std::span<const QPoint> points, QRgb pen, QRgb brush)
@@ -437,7 +391,7 @@ void PolygonFiller::fillColumn(std::span<const QPoint> first, std::span<const QP
         const int acrossNext = offsetCode(first[r + 1], second[r + 1]);
         const int along = offsetCode(a, first[r + 1]);
         const bool windowInside
-            = direct_ && a.x() >= 2 && a.y() >= top_ + 2 && a.x() < width_ - 2 && a.y() <= bottom_ - 2;
+            = a.x() >= 2 && a.y() >= top_ + 2 && a.x() < width_ - 2 && a.y() <= bottom_ - 2;
         const quint64 pattern = windowInside ? patterns[size_t(cellIndex(acrossHere, along, acrossNext))] : 0;
         const bool upperCornersDrawn = acrossKnown; // the cell above drew them, either way
         acrossHere = acrossNext;
@@ -581,15 +535,9 @@ void drawStretchedMask(QImage& image, const QImage& mask, qint64 left, qint64 to
             }
         }
 
-        if (image.depth() == 32) {
-            QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-            for (const Run& run : runs)
-                std::fill(out + run.first, out + run.last, colour);
-            continue;
-        }
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
         for (const Run& run : runs)
-            for (qint64 x = run.first; x < run.last; ++x)
-                image.setPixel(int(x), int(y), colour);
+            std::fill(out + run.first, out + run.last, colour);
     }
 }
 

@@ -13,7 +13,9 @@ namespace tesmo {
 
 // The few drawing operations the seal layers use, on a QImage, always
 // without antialiasing: a drawn picture holds only white and the colours it
-// was given. Coordinates outside the image are clipped.
+// was given. Coordinates outside the image are clipped. Every image drawn
+// on is 32 bits a pixel (QImage::Format_RGB32), written straight into its
+// scan lines.
 namespace canvas {
 
 // A new white image of the given size, 32 bits per pixel.
@@ -56,11 +58,6 @@ class PolygonFiller {
 public:
     explicit PolygonFiller(QImage& image);
 
-    // A filler like this one that writes only rows first..last. It takes no
-    // new hold of the image, so fillers of disjoint rows made from one filler
-    // can draw side by side on two threads (on an image of 32 bits a pixel:
-    // others go through the toolkit's pixel access, which is not for that).
-    PolygonFiller rows(int firstRow, int lastRow) const;
     void fill(std::span<const QPoint> points, QRgb pen, QRgb brush);
 
     // One column of a warped grid of cells in one colour: cell r, drawn where
@@ -76,10 +73,7 @@ private:
     {
         if (x < 0 || y < top_ || x >= width_ || y > bottom_)
             return;
-        if (direct_)
-            line(y)[x] = colour;
-        else
-            image_.setPixel(x, y, colour);
+        line(y)[x] = colour;
     }
 
     // Pixels left..right of row y, which lies in the image.
@@ -87,10 +81,8 @@ private:
     {
         left = std::max(left, 0);
         right = std::min(right, width_ - 1);
-        if (direct_ && left <= right)
+        if (left <= right)
             std::fill(line(y) + left, line(y) + right + 1, colour);
-        for (int x = left; !direct_ && x <= right; ++x)
-            image_.setPixel(x, y, colour);
     }
 
     // The inside of the polygon in rows top..bottom.
@@ -100,7 +92,6 @@ private:
     QImage& image_;
     int width_;
     int top_, bottom_; // the rows written
-    bool direct_;      // 32 bits a pixel: written straight into the scan lines
     uchar* bits_;
     qsizetype bytesPerLine_;
 };

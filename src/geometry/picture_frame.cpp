@@ -1,7 +1,6 @@
 #include "picture_frame.h"
 
 #include "canvas/canvas.h"
-#include "canvas/row_halves.h"
 #include "document/numbers.h"
 #include "path_sampling.h"
 #include "pixel_frame.h"
@@ -184,19 +183,6 @@ std::pair<qint64, qint64> columnsNearPicture(WidePoint i1, WidePoint i2, WidePoi
             std::min(qint64(std::ceil(to * columns)) + 2, columns)};
 }
 
-// Draws a band of `cells` cells as draw(cells, firstRow, lastRow,
-// showsProgress) over two halves of the target's rows, side by side where
-// that repays a thread. Only the half on this thread shows progress.
-template <typename Draw> void inBandHalves(QImage& target, qint64 cells, Draw draw)
-{
-    const canvas::PolygonFiller whole(target);            // takes hold of the image here, once
-    const qint64 work = target.depth() == 32 ? cells : 0; // see PolygonFiller::rows
-    inRowHalves(0, target.height() - 1, work, [&](int firstRow, int lastRow) {
-        canvas::PolygonFiller half = whole.rows(firstRow, lastRow);
-        draw(half, firstRow, lastRow, lastRow == target.height() - 1);
-    });
-}
-
 // The band along an outline of segments: each side a warped grid between
 // its inner edge (row 0, the picture's bottom row) and its outer edge.
 void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
@@ -221,67 +207,61 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
     state.startProgress(qint32(columnsFor(frame, total) * rows));
     const BandInk ink(picture, rows, true);
     const qint64 w = ink.width();
-    // The columns, drawn into the rows firstRow..lastRow.
-    auto drawRows = [&](canvas::PolygonFiller& cells, int firstRow, int lastRow, bool showsProgress) {
-        auto stepProgress = [&](qint64 steps) {
-            if (showsProgress)
-                state.stepProgress(qint32(steps));
-        };
-        std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
-        for (int k = 1; k <= count; ++k) {
-            const OutlineSegment& a = inner[size_t(k)];
-            const OutlineSegment& b = outer[size_t(k)];
-            const qint64 columns = columnsFor(frame, segmentLength(b));
-            const std::optional<WidePoint> ends[]{frame.widePoint(a.X1, a.Y1), frame.widePoint(a.X2, a.Y2),
-                                                  frame.widePoint(b.X1, b.Y1), frame.widePoint(b.X2, b.Y2)};
-            if (!std::all_of(std::begin(ends), std::end(ends),
-                             [](const auto& end) { return end.has_value(); })) {
-                stepProgress(columns * rows); // a side too far out to reach the picture
-                continue;
-            }
-            const WidePoint i1 = *ends[0], i2 = *ends[1], o1 = *ends[2], o2 = *ends[3];
-            const qint64 pictures
-                = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
-            const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
-            stepProgress((columns - (last - first)) * rows); // the cells that cannot show
-            // The corners from the inner to the outer edge at column
-            // boundary j, rows + 1 of them, lie on the straight way between
-            // its ends. Each column shares its right edge with the next
-            // column's left edge, so every edge is worked out once.
-            auto edgeEnds = [&](qint64 j) {
-                return std::pair{along(i1, i2, j, columns), along(o1, o2, j, columns)};
-            };
-            auto reaches = [&](qint64 j) {
-                const auto [in, out] = edgeEnds(j);
-                return std::max(in.y, out.y) >= firstRow && std::min(in.y, out.y) <= lastRow;
-            };
-            auto isDrawable = [&](qint64 j) {
-                const auto [in, out] = edgeEnds(j);
-                return drawable(in) && drawable(out);
-            };
-            auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
-                const auto [in, out] = edgeEnds(j);
-                Walk across(narrow(in), narrow(out), rows);
-                edge[0] = narrow(in);
-                for (int r = 1; r <= rows; ++r)
-                    edge[size_t(r)] = across.next();
-            };
-            qint64 leftEdge = -1; // the boundary whose corners `left` holds
-            for (qint64 j = first; j < last; ++j) {
-                stepProgress(rows); // the column's cells, counted at once
-                if ((!reaches(j) && !reaches(j + 1)) || !isDrawable(j) || !isDrawable(j + 1))
-                    continue;
-                if (leftEdge != j)
-                    edgeAt(j, left);
-                const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
-                edgeAt(j + 1, right);
-                cells.fillColumn(left, right, ink.column(sx), colour);
-                std::swap(left, right);
-                leftEdge = j + 1;
-            }
+    canvas::PolygonFiller cells(target);
+    const int firstRow = 0, lastRow = target.height() - 1; // the rows a cell may show in
+    auto stepProgress = [&](qint64 steps) { state.stepProgress(qint32(steps)); };
+    std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
+    for (int k = 1; k <= count; ++k) {
+        const OutlineSegment& a = inner[size_t(k)];
+        const OutlineSegment& b = outer[size_t(k)];
+        const qint64 columns = columnsFor(frame, segmentLength(b));
+        const std::optional<WidePoint> ends[]{frame.widePoint(a.X1, a.Y1), frame.widePoint(a.X2, a.Y2),
+                                              frame.widePoint(b.X1, b.Y1), frame.widePoint(b.X2, b.Y2)};
+        if (!std::all_of(std::begin(ends), std::end(ends), [](const auto& end) { return end.has_value(); })) {
+            stepProgress(columns * rows); // a side too far out to reach the picture
+            continue;
         }
-    };
-    inBandHalves(target, columnsFor(frame, total) * rows, drawRows);
+        const WidePoint i1 = *ends[0], i2 = *ends[1], o1 = *ends[2], o2 = *ends[3];
+        const qint64 pictures
+            = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
+        const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
+        stepProgress((columns - (last - first)) * rows); // the cells that cannot show
+        // The corners from the inner to the outer edge at column
+        // boundary j, rows + 1 of them, lie on the straight way between
+        // its ends. Each column shares its right edge with the next
+        // column's left edge, so every edge is worked out once.
+        auto edgeEnds = [&](qint64 j) {
+            return std::pair{along(i1, i2, j, columns), along(o1, o2, j, columns)};
+        };
+        auto reaches = [&](qint64 j) {
+            const auto [in, out] = edgeEnds(j);
+            return std::max(in.y, out.y) >= firstRow && std::min(in.y, out.y) <= lastRow;
+        };
+        auto isDrawable = [&](qint64 j) {
+            const auto [in, out] = edgeEnds(j);
+            return drawable(in) && drawable(out);
+        };
+        auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
+            const auto [in, out] = edgeEnds(j);
+            Walk across(narrow(in), narrow(out), rows);
+            edge[0] = narrow(in);
+            for (int r = 1; r <= rows; ++r)
+                edge[size_t(r)] = across.next();
+        };
+        qint64 leftEdge = -1; // the boundary whose corners `left` holds
+        for (qint64 j = first; j < last; ++j) {
+            stepProgress(rows); // the column's cells, counted at once
+            if ((!reaches(j) && !reaches(j + 1)) || !isDrawable(j) || !isDrawable(j + 1))
+                continue;
+            if (leftEdge != j)
+                edgeAt(j, left);
+            const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
+            edgeAt(j + 1, right);
+            cells.fillColumn(left, right, ink.column(sx), colour);
+            std::swap(left, right);
+            leftEdge = j + 1;
+        }
+    }
 }
 
 // The longest oval whose band is drawn: walking it takes 100 steps a
@@ -419,35 +399,32 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
         const int y = nearestPixel(frame.CentreY + q(k).Y);
         return std::pair{y - rows - 1, y + rows + 1};
     };
-    // The columns, drawn into the rows firstRow..lastRow.
-    auto drawRows = [&](canvas::PolygonFiller& cells, int firstRow, int lastRow, bool showsProgress) {
-        auto reaches = [&](qint64 k) {
-            const auto [top, bottom] = edgeRows(k);
-            return bottom >= firstRow && top <= lastRow;
-        };
-        std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
-        qint64 leftSample = -1; // the sample whose corners `left` holds
-        for (qint64 n = 0; n < columns; ++n) {
-            if (showsProgress)
-                state.stepProgress(rows);
-            // Column n lies between the corners at samples n + 1 and n + 2.
-            if (!reaches(n + 1) && !reaches(n + 2))
-                continue;
-            const qint64 sx = pictureColumn(n);
-            if (leftSample != n + 1)
-                edgeAt(n + 1, left, ink.cornerRows(sx));
-            // This column's right edge is the next one's left edge.
-            const CornerRows needed = n + 1 < columns
-                                          ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
-                                          : ink.cornerRows(sx);
-            edgeAt(n + 2, right, needed);
-            // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
-            cells.fillColumn(right, left, ink.column(sx), colour);
-            std::swap(left, right);
-            leftSample = n + 2;
-        }
+    canvas::PolygonFiller cells(target);
+    const int firstRow = 0, lastRow = target.height() - 1; // the rows a cell may show in
+    auto reaches = [&](qint64 k) {
+        const auto [top, bottom] = edgeRows(k);
+        return bottom >= firstRow && top <= lastRow;
     };
-    inBandHalves(target, columns * rows, drawRows);
+    std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
+    qint64 leftSample = -1; // the sample whose corners `left` holds
+    for (qint64 n = 0; n < columns; ++n) {
+        state.stepProgress(rows);
+        // Column n lies between the corners at samples n + 1 and n + 2.
+        if (!reaches(n + 1) && !reaches(n + 2))
+            continue;
+        const qint64 sx = pictureColumn(n);
+        if (leftSample != n + 1)
+            edgeAt(n + 1, left, ink.cornerRows(sx));
+        // This column's right edge is the next one's left edge.
+        const CornerRows needed = n + 1 < columns
+                                      ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
+                                      : ink.cornerRows(sx);
+        edgeAt(n + 2, right, needed);
+        // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
+        cells.fillColumn(right, left, ink.column(sx), colour);
+        std::swap(left, right);
+        leftSample = n + 2;
+    }
 }
 
 } // namespace

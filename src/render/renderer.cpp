@@ -87,59 +87,68 @@ void getradius(const SealDocument& doc, RenderState& state)
         state.InnerRadiusMm = std::sqrt(nearestSquared);
 }
 
-RenderResult preview(const SealDocument& doc, RenderState& state, QImage& target, bool create,
-                     bool targetVisible, const SealLayers& layers)
+LineitArgs frameArgs(const SealDocument& doc)
 {
-    if (!outlineReady(doc))
-        return RenderResult::Refused;
-    if (!create && !targetVisible)
-        return RenderResult::Refused;
-
-    canvas::clearWhite(target);
-
-    const bool elliptic = doc.OutlineKind == Ellipse || doc.OutlineKind == Circle;
-    if (doc.OutlinePointCount == 0 && !elliptic)
-        return RenderResult::Drawn;
-
-    state.OutlinePointCount = doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
-    state.CentreXPx = target.width() / 2;
-    state.CentreYPx = target.height() / 2;
-    state.TargetSizePx = std::min(target.width(), target.height());
-
-    const double frameThickness
-        = doc.FrameFromPictures ? doc.FramePictureSettings.ThicknessMm : doc.FrameLine1Mm;
-    state.Inset = 0.0;
-    state.Notice.clear();
-    state.RenderCreate = create;
-    getradius(doc, state);
-
-    state.ProgressPrefix = QStringLiteral("Наложение рамки: ");
-    state.InsetLimit = 2147483647.0;
     LineitArgs frame;
     frame.framePicture = &doc.FramePicture;
     frame.pictureCount = doc.FramePictureSettings.Count;
-    frame.thickness1 = frameThickness;
+    frame.thickness1 = doc.FrameFromPictures ? doc.FramePictureSettings.ThicknessMm : doc.FrameLine1Mm;
     frame.thickness2 = doc.FrameLine2Mm;
     frame.inset = 0.0;
     frame.interval = doc.FrameGapMm;
     frame.colour = doc.FrameColour;
     frame.fromPictures = doc.FrameFromPictures;
     frame.settings = &doc.FramePictureSettings;
-    layers.lineit(doc, state, target, frame);
+    return frame;
+}
+
+LineitArgs outlineLineArgs(const SealDocument& doc, double inset)
+{
+    LineitArgs outlineLine;
+    outlineLine.framePicture = &doc.FramePicture;
+    outlineLine.pictureCount = doc.FramePictureSettings.Count;
+    outlineLine.thickness1 = doc.OutlineLineThicknessMm;
+    outlineLine.inset = inset;
+    outlineLine.colour = doc.picture(1).PictureColour;
+    outlineLine.settings = &doc.FramePictureSettings;
+    return outlineLine;
+}
+
+RenderReport preview(const SealDocument& doc, QImage& target, const RenderOptions& options)
+{
+    RenderReport report;
+    if (!outlineReady(doc))
+        return report;
+    if (!options.create && !options.targetVisible)
+        return report;
+    const SealLayers& layers = options.layers != nullptr ? *options.layers : SealLayers::standard();
+
+    if (target.format() != QImage::Format_RGB32)
+        target = std::move(target).convertToFormat(QImage::Format_RGB32);
+    canvas::clearWhite(target);
+    report.result = RenderResult::Drawn;
+
+    const bool elliptic = doc.OutlineKind == Ellipse || doc.OutlineKind == Circle;
+    if (doc.OutlinePointCount == 0 && !elliptic)
+        return report;
+
+    RenderState state;
+    state.Progress = options.progress;
+    state.OutlinePointCount = doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
+    state.CentreXPx = target.width() / 2;
+    state.CentreYPx = target.height() / 2;
+    state.TargetSizePx = std::min(target.width(), target.height());
+    state.RenderCreate = options.create;
+    getradius(doc, state);
+
+    state.ProgressPrefix = QStringLiteral("Наложение рамки: ");
+    layers.lineit(doc, state, target, frameArgs(doc));
 
     layers.putalllines(doc, state, target);
 
     state.ProgressPrefix = QStringLiteral("Наложение линии обвода: ");
-    if (state.Inset < state.InsetLimit) {
-        LineitArgs outlineLine;
-        outlineLine.framePicture = &doc.FramePicture;
-        outlineLine.pictureCount = doc.FramePictureSettings.Count;
-        outlineLine.thickness1 = doc.OutlineLineThicknessMm;
-        outlineLine.inset = state.Inset;
-        outlineLine.colour = doc.picture(1).PictureColour;
-        outlineLine.settings = &doc.FramePictureSettings;
-        layers.lineit(doc, state, target, outlineLine);
-    }
+    if (state.Inset < state.InsetLimit)
+        layers.lineit(doc, state, target, outlineLineArgs(doc, state.Inset));
     state.Inset -= doc.OutlineLineThicknessMm;
 
     state.ProgressPrefix = QStringLiteral("Наложение центральных рисунков: ");
@@ -150,7 +159,9 @@ RenderResult preview(const SealDocument& doc, RenderState& state, QImage& target
 
     if (state.Progress != nullptr)
         state.Progress->showProgress(state.Notice);
-    return RenderResult::Drawn;
+    report.notice = state.Notice;
+    report.finalInset = state.Inset;
+    return report;
 }
 
 } // namespace tesmo

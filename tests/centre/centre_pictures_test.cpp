@@ -217,14 +217,18 @@ struct ProgressLog : ProgressSink {
 };
 
 // A render whose only real layer is the centre pictures.
-RenderResult renderPicturesOnly(SealDocument& doc, RenderState& state, QImage& target, bool create)
+RenderResult renderPicturesOnly(SealDocument& doc, ProgressSink& progress, QImage& target, bool create)
 {
     SealLayers layers;
     layers.lineit = [](const SealDocument&, RenderState&, QImage&, const LineitArgs&) {};
     layers.putalllines = [](const SealDocument&, RenderState&, QImage&) {};
     layers.putpicture = putpicture;
     layers.putcenlines = [](const SealDocument&, RenderState&, QImage&) {};
-    return preview(doc, state, target, create, true, layers);
+    RenderOptions options;
+    options.create = create;
+    options.progress = &progress;
+    options.layers = &layers;
+    return preview(doc, target, options).result;
 }
 
 TEST(CentrePictures, CreateRenderShowsTheShareOfSlotsDrawn)
@@ -232,15 +236,13 @@ TEST(CentrePictures, CreateRenderShowsTheShareOfSlotsDrawn)
     SealDocument doc;
     doc.picture(3).PictureEnabled = true; // with slot 1: two slots
     ProgressLog log;
-    RenderState state;
-    state.Progress = &log;
     QImage target = canvas::whiteImage(400, 400);
 
-    renderPicturesOnly(doc, state, target, false);
+    renderPicturesOnly(doc, log, target, false);
     EXPECT_TRUE(log.texts.isEmpty()) << "a preview shows no progress";
     EXPECT_FALSE(inkBox(target).isEmpty());
 
-    renderPicturesOnly(doc, state, target, true);
+    renderPicturesOnly(doc, log, target, true);
     EXPECT_EQ(log.texts, (QStringList{QStringLiteral("Наложение центральных рисунков: 50%"),
                                       QStringLiteral("Наложение центральных рисунков: 100%")}));
 }
@@ -250,10 +252,8 @@ TEST(CentrePictures, NoSlotEnabledDrawsNothingAndReportsNothing)
     SealDocument doc;
     doc.picture(1).PictureEnabled = false;
     ProgressLog log;
-    RenderState state;
-    state.Progress = &log;
     QImage target = canvas::whiteImage(400, 400);
-    renderPicturesOnly(doc, state, target, true);
+    renderPicturesOnly(doc, log, target, true);
     EXPECT_TRUE(inkBox(target).isEmpty());
     EXPECT_TRUE(log.texts.isEmpty());
 }

@@ -22,8 +22,8 @@ struct FrameRender {
 
 // Renders the document with the frame layer alone: the renderer's own frame
 // call, while every later layer (the outline line included) is left out.
-inline FrameRender renderFrameOnly(const tesmo::SealDocument& doc, tesmo::RenderState& state, int size = 1000,
-                                   bool create = false)
+inline FrameRender renderFrameOnly(const tesmo::SealDocument& doc, int size = 1000, bool create = false,
+                                   tesmo::ProgressSink* progress = nullptr)
 {
     FrameRender result;
     bool frameDrawn = false;
@@ -40,7 +40,11 @@ inline FrameRender renderFrameOnly(const tesmo::SealDocument& doc, tesmo::Render
     layers.putalllines = layers.putpicture = layers.putcenlines
         = [](const tesmo::SealDocument&, tesmo::RenderState&, QImage&) {};
     result.image = QImage(size, size, QImage::Format_RGB32);
-    tesmo::preview(doc, state, result.image, create, true, layers);
+    tesmo::RenderOptions options;
+    options.create = create;
+    options.progress = progress;
+    options.layers = &layers;
+    tesmo::preview(doc, result.image, options);
     return result;
 }
 

@@ -42,8 +42,7 @@ QImage rectangleBand(int sealSizeMm, qint32 count, bool eachSide)
     doc.FrameFromPictures = true;
     doc.FramePictureSettings.Count = count;
     doc.FramePictureSettings.EachSide = eachSide;
-    RenderState state;
-    return renderFrameOnly(doc, state).image;
+    return renderFrameOnly(doc).image;
 }
 
 class RecordingProgress : public ProgressSink {
@@ -66,8 +65,7 @@ TEST(PictureFrame, TrianglesPointOutwardAroundTheDefaultCircle)
     for (const int size : {1000, 2800}) {
         SealDocument doc;
         doc.FrameFromPictures = true;
-        RenderState state;
-        const FrameRender frame = renderFrameOnly(doc, state, size);
+        const FrameRender frame = renderFrameOnly(doc, size);
         const double pxPerMm = size / 40.0;
         const auto px = [&](double mm) { return mm * pxPerMm; };
 
@@ -93,8 +91,7 @@ TEST(PictureFrame, AnEllipseCarriesItsCountAroundTheCurve)
     doc.OutlineHalfHeightMm = 12;
     doc.FrameFromPictures = true;
     doc.FramePictureSettings.Count = 30;
-    RenderState state;
-    const FrameRender frame = renderFrameOnly(doc, state);
+    const FrameRender frame = renderFrameOnly(doc);
     EXPECT_EQ(inkRunsOnOval(frame.image, 475 - 4, 300 - 4), 30);
     EXPECT_DOUBLE_EQ(frame.InsetLimit, 12.0);
 }
@@ -180,8 +177,7 @@ TEST(PictureFrame, NothingToRepeatOrNoLengthDrawsNothing)
             setOutline(doc, Rectangle, rectangleSlots(10, 5));
         if (c.kind == Polyline)
             setOutline(doc, Polyline, {{}, {3, 3, 3, 3}, {3, 3, 3, 3}, {}});
-        RenderState state;
-        const FrameRender frame = renderFrameOnly(doc, state);
+        const FrameRender frame = renderFrameOnly(doc);
         QImage white(frame.image.size(), QImage::Format_RGB32);
         white.fill(Qt::white);
         EXPECT_EQ(frame.image, white) << c.what;
@@ -198,8 +194,7 @@ TEST(PictureFrame, AnOvalTooLongToWalkDrawsNoBand)
     doc.OutlineKind = Ellipse;
     doc.OutlineHalfWidthMm = 1e9;
     doc.OutlineHalfHeightMm = 15;
-    RenderState state;
-    const FrameRender frame = renderFrameOnly(doc, state);
+    const FrameRender frame = renderFrameOnly(doc);
     QImage white(frame.image.size(), QImage::Format_RGB32);
     white.fill(Qt::white);
     EXPECT_EQ(frame.image, white);
@@ -211,9 +206,7 @@ TEST(PictureFrame, ACreateRenderShowsItsProgressAndAPreviewDoesNot)
         SealDocument doc;
         doc.FrameFromPictures = true;
         RecordingProgress progress;
-        RenderState state;
-        state.Progress = &progress;
-        renderFrameOnly(doc, state, 400, create);
+        renderFrameOnly(doc, 400, create, &progress);
         if (!create) {
             EXPECT_TRUE(progress.shown.isEmpty());
             continue;
@@ -234,8 +227,7 @@ TEST(PictureFrame, ASideTypedFarTooLongDrawsOnlyWhereThePictureShowsIt)
         SealDocument doc;
         setOutline(doc, Rectangle, rectangleSlots(halfWidth, 5));
         doc.FrameFromPictures = true;
-        RenderState state;
-        const QImage image = renderFrameOnly(doc, state).image;
+        const QImage image = renderFrameOnly(doc).image;
         for (int y = 0; y < 1000; ++y) {
             if ((y >= 370 && y <= 415) || (y >= 585 && y <= 630))
                 continue;

@@ -144,16 +144,5 @@ TEST(PolygonFill, AColumnOfCellsMatchesFillingEachCell)
             if (ink[r])
                 each.fill(std::array{first[r], second[r], second[r + 1], first[r + 1]}, Pen, Pen);
         ASSERT_EQ(column, cells) << "round " << round;
-
-        // Two fillers, each given part of the rows, draw the same together
-        // and nothing outside their own rows.
-        const int split = random.bounded(height);
-        QImage halves = canvas::whiteImage(width, height);
-        canvas::PolygonFiller(halves).rows(0, split).fillColumn(first, second, ink, Pen);
-        ASSERT_EQ(halves.copy(0, split + 1, width, height),
-                  canvas::whiteImage(width, height).copy(0, split + 1, width, height))
-            << "round " << round;
-        canvas::PolygonFiller(halves).rows(split + 1, height - 1).fillColumn(first, second, ink, Pen);
-        ASSERT_EQ(halves, column) << "round " << round;
     }
 }

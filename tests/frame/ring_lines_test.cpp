@@ -58,8 +58,7 @@ void expectRings(const QImage& image, std::initializer_list<std::pair<double, QR
 TEST(RingLines, DefaultFrameOnTheDefaultCircle)
 {
     SealDocument doc;
-    RenderState state;
-    const FrameRender frame = renderFrameOnly(doc, state);
+    const FrameRender frame = renderFrameOnly(doc);
     // Line 1 between 475 and 465 pixels, line 2 between 455 and 450.
     expectRings(frame.image, {{480, White},
                               {473, Black},
@@ -154,8 +153,7 @@ TEST(RingLines, ColourZeroIsTheInkColourAndNoOtherIs)
         SealDocument doc;
         doc.InkColour = c.ink;
         doc.FrameColour = c.colour;
-        RenderState state;
-        const FrameRender frame = renderFrameOnly(doc, state);
+        const FrameRender frame = renderFrameOnly(doc);
         EXPECT_EQ(atRadius(frame.image, 470, 0), c.drawn) << std::hex << c.colour;
     }
 }
@@ -209,8 +207,7 @@ TEST(RingLines, SegmentKindsFillTheBandBetweenOffsetOutlines)
     doc.FrameLine1Mm = 1.0;
     doc.FrameLine2Mm = 0.0;
     doc.FrameGapMm = 0.0;
-    RenderState state;
-    const FrameRender frame = renderFrameOnly(doc, state);
+    const FrameRender frame = renderFrameOnly(doc);
     EXPECT_NEAR(frame.InsetLimit, 19 * std::cos(std::numbers::pi / 5), 0.01);
     EXPECT_DOUBLE_EQ(frame.Inset, 1.0);
     const double pxPerMm = 1000.0 / 40;
@@ -235,8 +232,7 @@ TEST(RingLines, UnjoinedStripsKeepTheLengthOfTheOuterSide)
         SealDocument doc;
         setOutline(doc, Rectangle, rectangleSlots(10, 5));
         doc.FramePictureSettings.Even = even;
-        RenderState state;
-        const FrameRender frame = renderFrameOnly(doc, state);
+        const FrameRender frame = renderFrameOnly(doc);
         EXPECT_EQ(frame.image.pixel(268, 398) | 0xFF000000u, even ? White : Black) << even;
         EXPECT_EQ(frame.image.pixel(262, 500) | 0xFF000000u, White) << "the gap beside the left side";
         EXPECT_EQ(frame.image.pixel(500, 402) | 0xFF000000u, White) << "the gap below the top side";
@@ -287,8 +283,7 @@ TEST(RingLines, AnOutlineTypedFarBeyondWholePixelsKeepsItsLinesAcrossThePicture)
             } else {
                 setOutline(doc, Rectangle, rectangleSlots(halfWidth, 5));
             }
-            RenderState state;
-            const QImage image = renderFrameOnly(doc, state).image;
+            const QImage image = renderFrameOnly(doc).image;
             const std::string where = std::string(kind == Ellipse ? "ellipse " : "rectangle ")
                                       + QString::number(halfWidth).toStdString();
             // The outer edge of the lines: the rectangle's edge row 375 is

@@ -178,16 +178,19 @@ TEST(OutlineText, TheNoteOfLeftOutTextStaysAfterTheRenderUntilTheTextFits)
     SealDocument doc;
     doc.TextMmPerPoint = 0.001;
     QImage image(300, 300, QImage::Format_RGB32);
-    RenderState state;
     LastShown shown;
-    state.Progress = &shown;
+    RenderOptions create;
+    create.create = true;
+    create.progress = &shown;
 
     setTexts(doc, QString(1001, QLatin1Char('x')), QString());
-    ASSERT_EQ(preview(doc, state, image, true), RenderResult::Drawn);
+    ASSERT_EQ(preview(doc, image, create).result, RenderResult::Drawn);
     EXPECT_TRUE(shown.last.contains(QStringLiteral("1000"))) << shown.last.toStdString();
 
     setTexts(doc, QString(1000, QLatin1Char('x')), QString());
-    preview(doc, state, image, false);
+    RenderOptions plain;
+    plain.progress = &shown;
+    preview(doc, image, plain);
     EXPECT_EQ(shown.last, QString());
 }
 

@@ -8,7 +8,7 @@ using namespace tesmo;
 
 namespace {
 
-// Large enough that the fills share their rows out over two threads.
+// A picture as large as a working raster, in colours that show every pixel.
 constexpr int Side = 1200;
 
 QImage speckled()

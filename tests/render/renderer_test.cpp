@@ -16,6 +16,8 @@ struct RecordingLayers {
     double frameInsetLimit = 10.0; // what the frame call sets InsetLimit to
     double textDepth = 0.0;        // how far the text layer moves the inset
 
+    RenderState seen; // the render state as the last layer call left it
+
     SealLayers layers()
     {
         SealLayers l;
@@ -25,19 +27,34 @@ struct RecordingLayers {
             if (a.inset == 0.0)
                 s.InsetLimit = frameInsetLimit;
             s.Inset += a.thickness1 + a.thickness2 + a.interval;
+            seen = s;
         };
         l.putalllines = [this](const SealDocument&, RenderState& s, QImage&) {
             calls << QStringLiteral("putalllines");
             s.Inset += textDepth;
+            seen = s;
         };
         l.putpicture = [this](const SealDocument&, RenderState& s, QImage&) {
             calls << QStringLiteral("putpicture@") + QString::number(s.Inset);
         };
-        l.putcenlines
-            = [this](const SealDocument&, RenderState&, QImage&) { calls << QStringLiteral("putcenlines"); };
+        l.putcenlines = [this](const SealDocument&, RenderState& s, QImage&) {
+            calls << QStringLiteral("putcenlines");
+            seen = s;
+        };
         return l;
     }
 };
+
+RenderResult render(const SealDocument& doc, QImage& target, const SealLayers& layers, bool create = false,
+                    bool visible = true, ProgressSink* progress = nullptr)
+{
+    RenderOptions options;
+    options.create = create;
+    options.targetVisible = visible;
+    options.progress = progress;
+    options.layers = &layers;
+    return preview(doc, target, options).result;
+}
 
 QImage blackImage(int size)
 {
@@ -70,9 +87,8 @@ TEST(Renderer, RefusesAnOutlineThatIsNotReadyAndKeepsTheOldPicture)
         doc.OutlinePointCount = c.points;
         doc.PolylineDrawing = c.drawing;
         RecordingLayers stub;
-        RenderState state;
         QImage target = blackImage(50);
-        EXPECT_EQ(preview(doc, state, target, false, true, stub.layers()), RenderResult::Refused) << c.name;
+        EXPECT_EQ(render(doc, target, stub.layers(), false, true), RenderResult::Refused) << c.name;
         EXPECT_EQ(target.pixel(25, 25), qRgb(0, 0, 0)) << c.name;
         EXPECT_TRUE(stub.calls.isEmpty()) << c.name;
     }
@@ -82,10 +98,9 @@ TEST(Renderer, RefusesAHiddenPreviewButNotACreateRender)
 {
     SealDocument doc;
     RecordingLayers stub;
-    RenderState state;
     QImage target = blackImage(50);
-    EXPECT_EQ(preview(doc, state, target, false, false, stub.layers()), RenderResult::Refused);
-    EXPECT_EQ(preview(doc, state, target, true, false, stub.layers()), RenderResult::Drawn);
+    EXPECT_EQ(render(doc, target, stub.layers(), false, false), RenderResult::Refused);
+    EXPECT_EQ(render(doc, target, stub.layers(), true, false), RenderResult::Drawn);
     EXPECT_EQ(target.pixel(0, 0), qRgb(255, 255, 255));
 }
 
@@ -95,9 +110,8 @@ TEST(Renderer, SegmentOutlineWithoutSegmentsGivesAWhitePicture)
     doc.OutlineKind = Rectangle;
     doc.OutlinePointCount = 0;
     RecordingLayers stub;
-    RenderState state;
     QImage target = blackImage(40);
-    EXPECT_EQ(preview(doc, state, target, false, true, stub.layers()), RenderResult::Drawn);
+    EXPECT_EQ(render(doc, target, stub.layers(), false, true), RenderResult::Drawn);
     EXPECT_EQ(target.pixel(39, 39), qRgb(255, 255, 255));
     EXPECT_TRUE(stub.calls.isEmpty());
 }
@@ -107,14 +121,13 @@ TEST(Renderer, CallsTheLayersInOrderAndSetsTheRenderState)
     SealDocument doc; // circle, lines 0.4 + 0.2 with a 0.4 gap, outline line 0.3
     RecordingLayers stub;
     stub.textDepth = 2.0;
-    RenderState state;
     QImage target(300, 200, QImage::Format_RGB32);
-    ASSERT_EQ(preview(doc, state, target, false, true, stub.layers()), RenderResult::Drawn);
+    ASSERT_EQ(render(doc, target, stub.layers(), false, true), RenderResult::Drawn);
 
-    EXPECT_EQ(state.CentreXPx, 150);
-    EXPECT_EQ(state.CentreYPx, 100);
-    EXPECT_EQ(state.TargetSizePx, 200);
-    EXPECT_DOUBLE_EQ(state.InnerRadiusMm, 19.0);
+    EXPECT_EQ(stub.seen.CentreXPx, 150);
+    EXPECT_EQ(stub.seen.CentreYPx, 100);
+    EXPECT_EQ(stub.seen.TargetSizePx, 200);
+    EXPECT_DOUBLE_EQ(stub.seen.InnerRadiusMm, 19.0);
     // The frame at inset 0, the outline line where the text ended, and the
     // pictures back at the outline line's outer edge.
     ASSERT_EQ(stub.lineitInsets.size(), 2);
@@ -129,9 +142,8 @@ TEST(Renderer, SkipsLaterLayersOnceTheInsetReachesItsLimit)
     RecordingLayers stub;
     stub.frameInsetLimit = 5.0;
     stub.textDepth = 4.0; // 1.0 of frame + 4.0 of text: exactly the limit
-    RenderState state;
     QImage target(100, 100, QImage::Format_RGB32);
-    preview(doc, state, target, false, true, stub.layers());
+    render(doc, target, stub.layers(), false, true);
     // The comparisons are strict: at the limit the outline line is skipped,
     // and the inset then ends 0.3 mm further out, which lets the later layers run.
     EXPECT_EQ(stub.calls, (QStringList{"lineit", "putalllines", "putpicture@4.7", "putcenlines"}));
@@ -139,7 +151,7 @@ TEST(Renderer, SkipsLaterLayersOnceTheInsetReachesItsLimit)
     RecordingLayers deeper;
     deeper.frameInsetLimit = 5.0;
     deeper.textDepth = 10.0;
-    preview(doc, state, target, false, true, deeper.layers());
+    render(doc, target, deeper.layers(), false, true);
     EXPECT_EQ(deeper.calls, (QStringList{"lineit", "putalllines"}));
 }
 
@@ -156,9 +168,8 @@ TEST(Renderer, LeavesTheProvisionalPolylineSegmentOutOnlyForTheRender)
     SealLayers layers = stub.layers();
     layers.putalllines
         = [&](const SealDocument&, RenderState& s, QImage&) { seenCount = s.OutlinePointCount; };
-    RenderState state;
     QImage target(60, 60, QImage::Format_RGB32);
-    preview(doc, state, target, false, true, layers);
+    render(doc, target, layers, false, true);
     EXPECT_EQ(seenCount, 2);
     EXPECT_EQ(doc.OutlinePointCount, 3);
 }
@@ -217,8 +228,6 @@ TEST(Renderer, ShowsProgressOnlyInACreateRender)
     for (bool create : {true, false}) {
         SealDocument doc;
         RecordingProgress progress;
-        RenderState state;
-        state.Progress = &progress;
         RecordingLayers stub;
         SealLayers layers = stub.layers();
         bool frameDrawn = false;
@@ -231,7 +240,7 @@ TEST(Renderer, ShowsProgressOnlyInACreateRender)
                 s.stepProgress();
         };
         QImage target(100, 100, QImage::Format_RGB32);
-        preview(doc, state, target, create, true, layers);
+        render(doc, target, layers, create, true, &progress);
         if (create)
             EXPECT_EQ(progress.texts, (QStringList{"Наложение рамки: 25%", "Наложение рамки: 50%",
                                                    "Наложение рамки: 75%", "Наложение рамки: 100%", ""}));
