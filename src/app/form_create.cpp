@@ -7,9 +7,12 @@
 #include "centre/centre_page.h"
 #include "centre/centre_picture_slots.h"
 #include "centre/centre_pictures_widget.h"
+#include "centre/centre_text_settings_widget.h"
 #include "document/units.h"
+#include "editing/centre_text_widget.h"
 #include "editing/font_faces.h"
 #include "editing/font_row_widget.h"
+#include "editing/lines_page.h"
 #include "outline/frame_group_widget.h"
 #include "outline/outline_page.h"
 #include "outline/shape_editor_widget.h"
@@ -18,6 +21,7 @@
 #include "ui/colour_panel.h"
 #include "ui/number_edits.h"
 #include "ui/up_down_widget.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,7 +36,7 @@ namespace tesmo {
 void TForm1::FormCreate()
 {
     // 1. The version, read by the about window.
-    vers_->setText(QStringLiteral("0.81"));
+    vers_->setText(QStringLiteral(TESMO_VERSION));
 
     // 2. Outline kind, undo count, flags. (The document starts with these
     //    values; the random generator of the wear strokes seeds itself.)
@@ -43,11 +47,10 @@ void TForm1::FormCreate()
     doc_.WearBlur = true;
 
     // 4. Centre spacings and the outline line; the centre page shows picture 1.
-    auto edit = [this](const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); };
     doc_.CentreCharSpacingMm = 0.1;
     doc_.CentreLineSpacingMm = 0.1;
-    writeNumber(edit("LabeledEdit16"), doc_.CentreCharSpacingMm);
-    writeNumber(edit("LabeledEdit17"), doc_.CentreLineSpacingMm);
+    writeNumber(centrePage_->textSettings()->LabeledEdit16, doc_.CentreCharSpacingMm);
+    writeNumber(centrePage_->textSettings()->LabeledEdit17, doc_.CentreLineSpacingMm);
     doc_.OutlineLineThicknessMm = 0.3;
     doc_.CurrentPicture = 1;
 
@@ -55,7 +58,7 @@ void TForm1::FormCreate()
     //    is one (otherwise the built-in emblem) in every slot, slot 1 on; the
     //    outline line thickness and picture 1 shown.
     setStartCentrePictures(doc_, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
-    writeNumber(edit("LabeledEdit13"), doc_.OutlineLineThicknessMm);
+    writeNumber(centrePage_->pictures()->LabeledEdit13, doc_.OutlineLineThicknessMm);
     centrePage_->pictures()->showCurrentPicture();
 
     // 10. Every text line starts with the default settings and a copy of the
@@ -82,15 +85,15 @@ void TForm1::FormCreate()
         doc_.TempDir = QDir(tempDir_.path()).absolutePath() + QLatin1Char('/');
 
     // 14. The picture frame; the preview starts switched off.
-    FrameGroupWidget* frame = findChild<FrameGroupWidget*>();
+    FrameGroupWidget* frame = outlinePage_->frameGroup();
     doc_.FramePictureSettings.ThicknessMm = 1.5;
     doc_.FramePictureSettings.Count = 40;
     frame->UpDown5->setPosition(40);
     doc_.PreviewShown = false;
 
     // 15. The face lists of both font rows: every installed family, sorted.
-    auto* linesFonts = findChild<FontRowWidget*>(QStringLiteral("LinesFontRow"));
-    auto* centreFonts = findChild<FontRowWidget*>(QStringLiteral("CentreFontRow"));
+    FontRowWidget* linesFonts = linesPage_->fontRow();
+    FontRowWidget* centreFonts = centrePage_->text()->fontRow();
     const QStringList faces = installedFontFaces();
     linesFonts->setFaces(faces);
     centreFonts->setFaces(faces);
@@ -165,6 +168,9 @@ void TForm1::FormCreate()
     //     status bar.
     shape.clearform();
     shape.showform();
+    // The side options follow the outline kind from the start, as after
+    // any later choice of kind (the round start-up outline hides them).
+    shape.arrangeSideOptions();
     showr();
     setStatusText(QString());
     shape.sform->unsetCursor();

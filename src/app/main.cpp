@@ -2,10 +2,10 @@
 #include "editing/font_registry.h"
 #include "main_window.h"
 #include "preview_window.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
@@ -23,12 +23,13 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tesmo 0.81"));
+    QApplication::setApplicationName(QStringLiteral("tesmo"));
+    QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
     tesmo::registerBundledFonts();
 
     tesmo::TForm1 form1;
     auto* form2 = new tesmo::TForm2(&form1);
-    auto* form3 = new tesmo::TForm3(form1.findChild<QLabel*>(QStringLiteral("vers"))->text(), &form1);
+    auto* form3 = new tesmo::TForm3(form1.versionText(), &form1);
     form1.attachWindows(form2, form3);
     form1.show();
     return app.exec();

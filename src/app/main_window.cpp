@@ -1,9 +1,14 @@
 #include "main_window.h"
+#include "version.h"
 
 #include "centre/centre_page.h"
 #include "document/temp_files.h"
+#include "editing/centre_text_widget.h"
 #include "editing/lines_page.h"
+#include "editing/rich_text_editor_widget.h"
+#include "outline/frame_group_widget.h"
 #include "outline/outline_page.h"
+#include "outline/shape_group_widget.h"
 #include "preview_window.h"
 #include "raster/raster_page.h"
 #include "render/renderer.h"
@@ -37,7 +42,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // The window's controls were laid out for a small 8-point face.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    setWindowTitle(QStringLiteral("Tesmo 0.81"));
+    setWindowTitle(QStringLiteral("Tesmo " TESMO_VERSION));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -68,6 +73,10 @@ TForm1::TForm1(QWidget* parent)
     TabbedNotebook1->addTab(outlinePage_, QStringLiteral("Форма"));
     TabbedNotebook1->addTab(rasterPage_, QStringLiteral("Создание и редактирование"));
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
+    const FrameGroupWidget* frame = outlinePage_->frameGroup();
+    outlinePage_->shapeGroup()->setSideOptionBoxes(
+        {frame->CheckBox2, frame->CheckBox7, lineSettingsPage_->CheckBox6, lineSettingsPage_->CheckBox8,
+         lineSettingsPage_->CheckBox9});
     column->addWidget(TabbedNotebook1);
     column->addStretch();
     setCentralWidget(central);
@@ -159,6 +168,18 @@ void TForm1::setStatusText(const QString& text)
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(text);
+}
+
+void TForm1::runEditorChangeHandlers()
+{
+    linesPage_->upperEditor()->contentChanged();
+    linesPage_->lowerEditor()->contentChanged();
+    centrePage_->text()->editor()->contentChanged();
+}
+
+QString TForm1::versionText() const
+{
+    return vers_->text();
 }
 
 QString TForm1::statusText() const

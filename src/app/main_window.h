@@ -38,11 +38,13 @@ public:
     void showr() override { refresh_.showr(); }
     void setStatusText(const QString& text) override;
     QWidget* mainWindow() override { return this; }
+    void runEditorChangeHandlers() override;
 
     // ProgressSink: render progress goes to the status bar.
     void showProgress(const QString& text) override { setStatusText(text); }
 
     QString statusText() const;
+    QString versionText() const; // the hidden label "vers", which the about window shows
     RefreshCycle& refreshCycle() { return refresh_; }
     TForm2* previewWindow() const { return preview_; }
 

@@ -13,13 +13,15 @@ CentrePage::CentrePage(DesignerContext& context, QWidget* parent)
     : QWidget(parent)
     , context_(context)
     , pictures_(new CentrePicturesWidget(context, this))
+    , text_(new CentreTextWidget(context, this))
+    , textSettings_(new CentreTextSettingsWidget(context, this))
 {
     setObjectName(QStringLiteral("TabCentre"));
 
     // Left: the centre text with its proportions and spacings below it.
     auto* textColumn = new QVBoxLayout;
-    textColumn->addWidget(new CentreTextWidget(context, this), 1);
-    textColumn->addWidget(new CentreTextSettingsWidget(context, this));
+    textColumn->addWidget(text_, 1);
+    textColumn->addWidget(textSettings_);
 
     // Right: the centre pictures and the outline line.
     auto* columns = new QHBoxLayout(this);

@@ -7,6 +7,8 @@
 namespace tesmo {
 
 class CentrePicturesWidget;
+class CentreTextSettingsWidget;
+class CentreTextWidget;
 
 // The page "Центр": the centre text, its font, the centre pictures and the outline line.
 class CentrePage : public QWidget {
@@ -15,10 +17,14 @@ public:
     CentrePage(DesignerContext& context, QWidget* parent = nullptr);
 
     CentrePicturesWidget* pictures() const { return pictures_; }
+    CentreTextWidget* text() const { return text_; }
+    CentreTextSettingsWidget* textSettings() const { return textSettings_; }
 
 private:
     DesignerContext& context_;
     CentrePicturesWidget* pictures_;
+    CentreTextWidget* text_;
+    CentreTextSettingsWidget* textSettings_;
 };
 
 } // namespace tesmo

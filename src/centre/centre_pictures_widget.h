@@ -53,6 +53,8 @@ private:
 
     DesignerContext& context_;
 
+public:
+    // The controls, by the names the parameter file and the shell know them by.
     UpDown* UpDown32 = nullptr;
     QCheckBox* CheckBox12 = nullptr;
     QWidget* slotControls_ = nullptr; // hidden while the shown slot is off

@@ -28,6 +28,8 @@ private:
 
     DesignerContext& context_;
 
+public:
+    // The controls, by the names the parameter file and the shell know them by.
     QLineEdit* LabeledEdit9 = nullptr;
     UpDown* UpDown25 = nullptr;
     QLineEdit* LabeledEdit10 = nullptr;

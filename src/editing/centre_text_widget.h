@@ -16,6 +16,9 @@ class CentreTextWidget : public QWidget {
 public:
     CentreTextWidget(DesignerContext& context, QWidget* parent = nullptr);
 
+    FontRowWidget* fontRow() const { return fontRow_; }
+    RichTextEditorWidget* editor() const { return editorc; }
+
 private:
     FontRowWidget* fontRow_ = nullptr;
     RichTextEditorWidget* editorc = nullptr;

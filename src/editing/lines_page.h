@@ -17,6 +17,10 @@ class LinesPage : public QWidget {
 public:
     LinesPage(DesignerContext& context, QWidget* parent = nullptr);
 
+    FontRowWidget* fontRow() const { return fontRow_; }
+    RichTextEditorWidget* upperEditor() const { return Editor1; }
+    RichTextEditorWidget* lowerEditor() const { return Editor2; }
+
 public slots:
     void Editor1Enter();
     void Editor2Enter();

@@ -56,12 +56,4 @@ void RichTextEditorWidget::focusInEvent(QFocusEvent* event)
     emit entered();
 }
 
-void runEditorChangeHandlers(QWidget& mainWindow)
-{
-    for (const char* name : {"Editor1", "Editor2", "editorc"}) {
-        if (auto* editor = mainWindow.findChild<RichTextEditorWidget*>(QLatin1String(name)))
-            editor->contentChanged();
-    }
-}
-
 } // namespace tesmo

@@ -50,8 +50,4 @@ private:
     DesignerContext& context_;
 };
 
-// CheckBox14Click: runs the change handlers of Editor1, Editor2 and editorc
-// in this order, found by name in the main window.
-void runEditorChangeHandlers(QWidget& mainWindow);
-
 } // namespace tesmo

@@ -16,7 +16,8 @@ OutlinePage::OutlinePage(DesignerContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TabOutline"));
     row_->setContentsMargins(4, 4, 4, 4);
     row_->addWidget(shapeGroup_, 0, Qt::AlignTop); // the outline on the left half, the frame on the right
-    row_->addWidget(new FrameGroupWidget(context, this), 0, Qt::AlignTop);
+    frameGroup_ = new FrameGroupWidget(context, this);
+    row_->addWidget(frameGroup_, 0, Qt::AlignTop);
     row_->addStretch();
 }
 

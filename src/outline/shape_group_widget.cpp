@@ -207,30 +207,23 @@ void ShapeGroupWidget::enableSizeEdits(bool enabled)
 void ShapeGroupWidget::checkinst()
 {
     doc_.PolylineDrawing = false;
-    arrangeOtherPages();
+    arrangeSideOptions();
     arrangeControls();
 }
 
-QCheckBox* ShapeGroupWidget::otherCheckBox(const char* name) const
+void ShapeGroupWidget::arrangeSideOptions()
 {
-    return context_.mainWindow()->findChild<QCheckBox*>(QString::fromLatin1(name));
-}
-
-void ShapeGroupWidget::showCheckBoxes(std::initializer_list<const char*> names, bool shown)
-{
-    for (const char* name : names)
-        if (QCheckBox* box = otherCheckBox(name))
-            box->setVisible(shown);
-}
-
-// Even spacing and a count for each side make no sense on a round outline.
-void ShapeGroupWidget::arrangeOtherPages()
-{
-    showCheckBoxes({"CheckBox2", "CheckBox7"}, true);
-    if (const QCheckBox* fromPictures = otherCheckBox("CheckBox6"); fromPictures && fromPictures->isChecked())
-        showCheckBoxes({"CheckBox8", "CheckBox9"}, true);
+    const SideOptionBoxes& b = sideOptions_;
+    auto show = [](std::initializer_list<QCheckBox*> boxes, bool shown) {
+        for (QCheckBox* box : boxes)
+            if (box != nullptr)
+                box->setVisible(shown);
+    };
+    show({b.frameEven, b.frameEachSide}, true);
+    if (b.underlinePictures != nullptr && b.underlinePictures->isChecked())
+        show({b.underlineEven, b.underlineEachSide}, true);
     if (doc_.OutlineKind == Ellipse || doc_.OutlineKind == Circle)
-        showCheckBoxes({"CheckBox2", "CheckBox7", "CheckBox8", "CheckBox9"}, false);
+        show({b.frameEven, b.frameEachSide, b.underlineEven, b.underlineEachSide}, false);
 }
 
 void ShapeGroupWidget::arrangeControls()

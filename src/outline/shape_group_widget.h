@@ -27,6 +27,22 @@ public:
     // Arranges the controls (and the kind-dependent check boxes of the frame
     // and underline) for the outline kind.
     void checkinst();
+
+    // The check boxes of other groups whose visibility follows the outline
+    // kind: the frame's "Равномерность" and "На каждую сторону"
+    // (CheckBox2, CheckBox7), and the underline's pictures switch and its two
+    // side options (CheckBox6, CheckBox8, CheckBox9). The shell hands them over.
+    struct SideOptionBoxes {
+        QCheckBox* frameEven = nullptr;
+        QCheckBox* frameEachSide = nullptr;
+        QCheckBox* underlinePictures = nullptr;
+        QCheckBox* underlineEven = nullptr;
+        QCheckBox* underlineEachSide = nullptr;
+    };
+    void setSideOptionBoxes(const SideOptionBoxes& boxes) { sideOptions_ = boxes; }
+    // Even spacing and a count for each side make no sense on a round
+    // outline: shows or hides those boxes for the current kind.
+    void arrangeSideOptions();
     // Blanks the editor, with the cross cursor while the outline is picked.
     void clearform();
     // Draws the outline into the editor.
@@ -76,10 +92,7 @@ public slots:
 private:
     void buildControls();
     void arrangeControls();
-    void arrangeOtherPages();
     void enableSizeEdits(bool enabled);
-    QCheckBox* otherCheckBox(const char* name) const;
-    void showCheckBoxes(std::initializer_list<const char*> names, bool shown);
     void chooseKind(OutlineShape kind);
     void sizeChange(Axis axis, QLineEdit* edit, QLineEdit* twin);
     void endChange(Axis axis, QLineEdit* edit);
@@ -89,6 +102,7 @@ private:
     void redraw();
 
     DesignerContext& context_;
+    SideOptionBoxes sideOptions_;
     SealDocument& doc_;
 };
 

@@ -509,7 +509,7 @@ void LineSettingsPage::CheckBox10Click()
 void LineSettingsPage::CheckBox14Click()
 {
     context_.document().AngleQuotes = CheckBox14->isChecked();
-    runEditorChangeHandlers(*context_.mainWindow());
+    context_.runEditorChangeHandlers();
 }
 
 } // namespace tesmo

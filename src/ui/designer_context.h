@@ -9,8 +9,8 @@ class QWidget;
 namespace tesmo {
 
 // What a page of the main window may ask of the window: the one document,
-// the refresh request, the status bar, and the window itself (as the parent
-// of dialogs and to find a control of another page by its name).
+// the refresh request, the status bar, the change handlers of the three
+// editors, and the window itself (as the parent of dialogs).
 class DesignerContext {
 public:
     virtual ~DesignerContext() = default;
@@ -18,6 +18,9 @@ public:
     virtual void showr() = 0;
     virtual void setStatusText(const QString& text) = 0;
     virtual QWidget* mainWindow() = 0;
+    // Runs the change handlers of Editor1, Editor2 and editorc, as a change
+    // of their texts would.
+    virtual void runEditorChangeHandlers() = 0;
 };
 
 } // namespace tesmo

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "layout_render.h"
+#include "text/layout_render.h"
 #include "text/line_argument.h"
 
 #include <QTemporaryDir>
