@@ -1,6 +1,7 @@
 #include "frame_group_widget.h"
 
 #include "canvas/picture_mask.h"
+#include "document/field_rules.h"
 #include "frame_sample.h"
 #include "ui/colour_panel.h"
 #include "ui/dialogs.h"
@@ -233,7 +234,7 @@ void FrameGroupWidget::Edit4Change()
 void FrameGroupWidget::Edit5Change()
 {
     if (const std::optional<qint32> value = readInteger(Edit5)) {
-        const qint32 count = std::max(*value, 1);
+        const qint32 count = fieldRules::framePictureCount(*value);
         context_.document().FramePictureSettings.Count = count;
         // The arrows go on from the number typed, as they would from their own.
         UpDown5->setPosition(count);

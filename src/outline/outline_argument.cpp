@@ -1,5 +1,6 @@
 #include "outline_argument.h"
 
+#include "document/field_rules.h"
 #include "document/numbers.h"
 #include "geometry/outline_shapes.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int MinCorners = 3;
 constexpr int MaxCorners = 100;
-constexpr int MinSealSizeMm = 1;
-constexpr int MaxSealSizeMm = 200;
 
 const QString Usage = QStringLiteral(
     "--outline takes circle:R, ellipse:AxB, rectangle:AxB or polygon:NxR (sizes in mm, N corners)");
@@ -91,7 +90,7 @@ QString applyOutlineArgument(const QString& text, SealDocument& doc)
 QString applySealSizeArgument(const QString& text, SealDocument& doc)
 {
     const std::optional<qint32> size = parseInteger(text);
-    if (!size || *size < MinSealSizeMm || *size > MaxSealSizeMm)
+    if (!size || !fieldRules::isSealSizeMm(*size))
         return QStringLiteral("--seal-size must be a whole number of millimetres from 1 to 200");
     doc.SealSizeMm = *size;
     return QString();

@@ -1,5 +1,6 @@
 #include "shape_group_widget.h"
 
+#include "document/field_rules.h"
 #include "document/numbers.h"
 #include "document/units.h"
 #include "outline_editor.h"
@@ -169,7 +170,7 @@ void ShapeGroupWidget::buildControls()
     SpinEdit1 = named<QSpinBox>(this, "SpinEdit1");
     SpinEdit1->setToolTip(QStringLiteral("Размер формы в мм"));
     SpinEdit1->setGeometry(140, 241, 60, 22);
-    SpinEdit1->setRange(1, 200);
+    SpinEdit1->setRange(fieldRules::MinSealSizeMm, fieldRules::MaxSealSizeMm);
     SpinEdit1->setValue(40);
 }
 

@@ -1,5 +1,6 @@
 #include "line_argument.h"
 
+#include "document/field_rules.h"
 #include "document/numbers.h"
 
 #include <QStringList>
@@ -30,19 +31,19 @@ bool applySetting(const QString& name, const QString& value, TextLineSettings& l
     else if (name == QLatin1String("bottom") && number)
         line.BottomIndentMm = *number;
     else if (name == QLatin1String("underline") && number)
-        line.Underline.ThicknessMm = std::max(*number, 0.0);
+        line.Underline.ThicknessMm = fieldRules::notBelowZeroMm(*number);
     else if (name == QLatin1String("width") && whole)
-        line.CharWidthPct = std::max(*whole, 1);
+        line.CharWidthPct = fieldRules::charScalePct(*whole);
     else if (name == QLatin1String("height") && whole)
-        line.CharHeightPct = std::max(*whole, 1);
-    else if (name == QLatin1String("placement") && whole && *whole >= 0 && *whole <= 2)
+        line.CharHeightPct = fieldRules::charScalePct(*whole);
+    else if (name == QLatin1String("placement") && whole && fieldRules::isPlacement(*whole))
         line.Placement = *whole;
     else if (name == QLatin1String("shift") && whole)
         line.ShiftPct = *whole;
     else if (name == QLatin1String("separator") && whole && *whole >= 1 && *whole <= SeparatorKindCount)
         line.SeparatorKind = quint8(*whole);
     else if (name == QLatin1String("count") && whole)
-        line.Underline.Count = *whole < 0 ? 1 : *whole;
+        line.Underline.Count = fieldRules::underlinePictureCount(*whole);
     else if (name == QLatin1String("colour") && value.size() == 6) {
         bool ok = false;
         const uint rgb = value.toUInt(&ok, 16);

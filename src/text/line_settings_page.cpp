@@ -1,6 +1,7 @@
 #include "line_settings_page.h"
 
 #include "canvas/picture_mask.h"
+#include "document/field_rules.h"
 #include "document/numbers.h"
 #include "editing/font_substitution.h"
 #include "editing/rich_text_editor_widget.h"
@@ -371,13 +372,13 @@ void LineSettingsPage::LabeledEdit3Change()
 void LineSettingsPage::LabeledEdit4Change()
 {
     storeInteger(context_, LabeledEdit4,
-                 [this](qint32 pct) { currentLine().CharWidthPct = pct <= 0 ? 1 : pct; });
+                 [this](qint32 pct) { currentLine().CharWidthPct = fieldRules::charScalePct(pct); });
 }
 
 void LineSettingsPage::LabeledEdit6Change()
 {
     storeInteger(context_, LabeledEdit6,
-                 [this](qint32 pct) { currentLine().CharHeightPct = pct <= 0 ? 1 : pct; });
+                 [this](qint32 pct) { currentLine().CharHeightPct = fieldRules::charScalePct(pct); });
 }
 
 void LineSettingsPage::ComboBox1Change()
@@ -395,7 +396,7 @@ void LineSettingsPage::CheckBox5Click()
 void LineSettingsPage::LabeledEdit5Change()
 {
     storeReal(context_, LabeledEdit5,
-              [this](double mm) { currentLine().Underline.ThicknessMm = std::max(0.0, mm); });
+              [this](double mm) { currentLine().Underline.ThicknessMm = fieldRules::notBelowZeroMm(mm); });
 }
 
 void LineSettingsPage::UpDown15Click(UpDown::Button button)
@@ -422,9 +423,9 @@ void LineSettingsPage::CheckBox6Click()
 
 void LineSettingsPage::LabeledEdit7Change()
 {
-    // A count of 0 stays 0: what it means is up to the picture ring.
-    storeInteger(context_, LabeledEdit7,
-                 [this](qint32 count) { currentLine().Underline.Count = count < 0 ? 1 : count; });
+    storeInteger(context_, LabeledEdit7, [this](qint32 count) {
+        currentLine().Underline.Count = fieldRules::underlinePictureCount(count);
+    });
 }
 
 void LineSettingsPage::CheckBox8Click()
@@ -492,7 +493,7 @@ void LineSettingsPage::CheckBox4Click()
 void LineSettingsPage::Edit10Change()
 {
     storeReal(context_, Edit10,
-              [this](double mm) { context_.document().CharIntervalMm = std::max(0.0, mm); });
+              [this](double mm) { context_.document().CharIntervalMm = fieldRules::notBelowZeroMm(mm); });
 }
 
 void LineSettingsPage::UpDown10Click(UpDown::Button button)
