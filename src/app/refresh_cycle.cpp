@@ -16,6 +16,10 @@ void switchOn(QTimer& timer)
 RefreshCycle::RefreshCycle(QObject* parent)
     : QObject(parent)
 {
+    // Precise timers: the coarse kind may fire up to 5 % early, and the
+    // preview is promised 850 ms after the first change.
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer2.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(600);
     Timer2.setInterval(250);
     Timer1.setObjectName(QStringLiteral("Timer1"));

@@ -142,6 +142,12 @@ void clearWhite(QImage& image)
 void ellipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, QRgb brush,
              const QRegion& leaveOut)
 {
+    // A box given with its corners swapped is drawn as its normalised box,
+    // as the Windows canvas does (a ring wider than its outline relies on it).
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
     if (right - left < 1 || bottom - top < 1)
         return;
     QPainter painter(&image);

@@ -1,20 +1,25 @@
 #include "render_state.h"
 
+#include <algorithm>
+
 namespace tesmo {
 
-void RenderState::startProgress(qint32 total)
+void RenderState::startProgress(qint64 total)
 {
     ProgressTotal = total;
     ProgressDone = 0;
     shownPercent_ = -1;
 }
 
-void RenderState::stepProgress(qint32 steps)
+void RenderState::stepProgress(qint64 steps)
 {
     ProgressDone += steps;
-    if (!RenderCreate || Progress == nullptr || ProgressTotal == 0)
+    if (!RenderCreate || Progress == nullptr || ProgressTotal <= 0)
         return;
-    const int percent = int((qint64(ProgressDone) * 100) / ProgressTotal);
+    // done x 100 div total, kept within 0..100 (and in 128 bits, so that the
+    // product of a count near the 64-bit limit cannot overflow).
+    const qint64 done = std::clamp(ProgressDone, qint64(0), ProgressTotal);
+    const int percent = int(static_cast<__int128>(done) * 100 / ProgressTotal);
     if (percent == shownPercent_)
         return;
     shownPercent_ = percent;

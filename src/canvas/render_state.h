@@ -29,16 +29,16 @@ struct RenderState {
     QString Notice;
 
     QString ProgressPrefix;
-    qint32 ProgressTotal = 0;
-    qint32 ProgressDone = 0;
+    qint64 ProgressTotal = 0; // 64 bits: an absurd frame counts billions of cells
+    qint64 ProgressDone = 0;
     ProgressSink* Progress = nullptr;
 
     // Progress of a looping layer: start with its number of steps, then one
     // call per step (or per batch of steps). Only a create render shows it,
     // and only when the whole percentage changes, so that reporting never
     // dominates the work.
-    void startProgress(qint32 total);
-    void stepProgress(qint32 steps = 1);
+    void startProgress(qint64 total);
+    void stepProgress(qint64 steps = 1);
 
 private:
     int shownPercent_ = -1;

@@ -44,7 +44,7 @@ void putpicture(const SealDocument& doc, RenderState& state, QImage& target)
                                        [](const CentrePicture& slot) { return slot.PictureEnabled; });
     if (enabled == 0)
         return;
-    state.startProgress(qint32(enabled));
+    state.startProgress(enabled);
     for (const CentrePicture& slot : doc.Pictures) {
         if (!slot.PictureEnabled)
             continue;

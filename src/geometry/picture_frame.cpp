@@ -204,12 +204,12 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
         return; // no side to share the pictures out over
 
     const int rows = frame.length(thickness);
-    state.startProgress(qint32(columnsFor(frame, total) * rows));
+    state.startProgress(columnsFor(frame, total) * rows);
     const BandInk ink(picture, rows, true);
     const qint64 w = ink.width();
     canvas::PolygonFiller cells(target);
     const int firstRow = 0, lastRow = target.height() - 1; // the rows a cell may show in
-    auto stepProgress = [&](qint64 steps) { state.stepProgress(qint32(steps)); };
+    auto stepProgress = [&](qint64 steps) { state.stepProgress(steps); };
     std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
     for (int k = 1; k <= count; ++k) {
         const OutlineSegment& a = inner[size_t(k)];
@@ -390,7 +390,7 @@ void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const
             edge[size_t(r)] = rounded(fx + r * inward.X, fy + r * inward.Y);
     };
 
-    state.startProgress(qint32(columns * rows));
+    state.startProgress(columns * rows);
     const BandInk ink(picture, rows, false);
     const qint64 w = ink.width();
     auto pictureColumn = [&](qint64 n) { return imod(idiv(n * (w * args.pictureCount - 1), columns), w); };

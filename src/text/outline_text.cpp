@@ -91,7 +91,7 @@ void putalllines(const SealDocument& doc, RenderState& state, QImage& target)
             layout.upper.push_back(blankLineGlyph()); // keeps the line's indents, takes almost no height
 
         state.ProgressPrefix = QStringLiteral("Наложение строки %1: ").arg(k);
-        state.startProgress(qint32(layout.upper.size() + layout.lower.size()));
+        state.startProgress(qint64(layout.upper.size() + layout.lower.size()));
         circleit(layout);
 
         state.Inset += settings.BottomIndentMm;

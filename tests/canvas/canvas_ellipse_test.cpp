@@ -54,3 +54,14 @@ TEST(CanvasEllipse, DrawnAroundTheBoxesAndFilledGivesTheWholeEllipse)
         area += qint64(box.width()) * box.height();
     EXPECT_GT(area, 0.8 * 3.14159 * 100 * 100);
 }
+
+TEST(CanvasEllipse, ABoxWithSwappedCornersIsDrawnAsTheNormalisedBox)
+{
+    for (const Box& b : Boxes) {
+        const QImage normal = wholeEllipse(b);
+        for (const Box swapped :
+             {Box{b.right, b.top, b.left, b.bottom}, Box{b.left, b.bottom, b.right, b.top},
+              Box{b.right, b.bottom, b.left, b.top}})
+            ASSERT_EQ(wholeEllipse(swapped), normal) << b.left << "," << b.top;
+    }
+}

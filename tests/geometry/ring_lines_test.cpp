@@ -300,3 +300,14 @@ TEST(RingLines, AnOutlineTypedFarBeyondWholePixelsKeepsItsLinesAcrossThePicture)
         }
     }
 }
+
+TEST(RingLines, ALineWiderThanTheOutlineLeavesTheHoleOfItsSwappedBoxes)
+{
+    // Line 1 of 30 mm on the 19 mm circle: the later discs' boxes come out
+    // with swapped corners (radii -11, -11.4 and -11.6 mm), which are drawn
+    // normalised, so the last white disc leaves a hole of 11.6 mm (290 px).
+    SealDocument doc;
+    doc.FrameLine1Mm = 30.0;
+    const FrameRender frame = renderFrameOnly(doc);
+    expectRings(frame.image, {{470, Black}, {300, Black}, {280, White}, {0, White}});
+}
