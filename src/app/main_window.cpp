@@ -1,8 +1,11 @@
 #include "main_window.h"
 
 #include "centre/centre_page.h"
+#include "demo_driver.h"
 #include "document/temp_files.h"
+#include "editing/centre_text_widget.h"
 #include "editing/lines_page.h"
+#include "editing/rich_text_editor_widget.h"
 #include "outline/outline_page.h"
 #include "preview_window.h"
 #include "raster/raster_page.h"
@@ -80,6 +83,10 @@ TForm1::TForm1(QWidget* parent)
     vers_->hide();
 
     connect(&refresh_, &RefreshCycle::renderDue, this, &TForm1::Timer2Render);
+    demo_ = new DemoDriver(
+        *this,
+        {linesPage_->editor1(), linesPage_->editor2(), centrePage_->findChild<CentreTextWidget*>()->editor()},
+        this);
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     FormCreate();
@@ -221,6 +228,16 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && about_ != nullptr)
         about_->hide();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // FormShow: the demonstration reads the command line once, at the first show.
+    if (!formShown_) {
+        formShown_ = true;
+        demo_->FormShow(QCoreApplication::arguments().value(1));
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

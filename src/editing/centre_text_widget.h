@@ -16,6 +16,8 @@ class CentreTextWidget : public QWidget {
 public:
     CentreTextWidget(DesignerContext& context, QWidget* parent = nullptr);
 
+    RichTextEditorWidget* editor() const { return editorc; }
+
 private:
     FontRowWidget* fontRow_ = nullptr;
     RichTextEditorWidget* editorc = nullptr;

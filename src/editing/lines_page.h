@@ -17,6 +17,9 @@ class LinesPage : public QWidget {
 public:
     LinesPage(DesignerContext& context, QWidget* parent = nullptr);
 
+    RichTextEditorWidget* editor1() const { return Editor1; }
+    RichTextEditorWidget* editor2() const { return Editor2; }
+
 public slots:
     void Editor1Enter();
     void Editor2Enter();
