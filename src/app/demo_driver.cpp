@@ -2,13 +2,14 @@
 
 #include "ui/message_boxes.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace tesmo {
 
@@ -32,12 +33,15 @@ QList<QRect> screenRects()
     return rects;
 }
 
-void postLeftButton(QWidget* target, QEvent::Type type, QPoint global)
+// Posted to the window rather than to the widget: the window hands it to
+// the widget under the point as it does a real click, giving the focus,
+// grabbing the mouse and closing popups on the way.
+void postLeftButton(QWindow* window, QEvent::Type type, QPoint global)
 {
-    const QPointF local = target->mapFromGlobal(QPointF(global));
+    const QPointF local = window->mapFromGlobal(QPointF(global));
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QCoreApplication::postEvent(
-        target, new QMouseEvent(type, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier));
+        window, new QMouseEvent(type, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier));
 }
 
 } // namespace
@@ -53,12 +57,12 @@ DemoDriver::DemoDriver(QWidget& mainWindow, std::array<QWidget*, 3> editors, QOb
     timer4_.setInterval(Timer4IntervalMs);
     connect(&timer4_, &QTimer::timeout, this, &DemoDriver::Timer4Timer);
     timer4_.start();
-    qApp->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 DemoDriver::~DemoDriver()
 {
-    qApp->removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
     file_.close();
 }
 
@@ -222,11 +226,15 @@ void DemoDriver::clickAt(QPoint position)
     // Where the platform keeps the window from the corner (some Wayland
     // sessions), the position is taken relative to the window.
     const QPoint global = position - screenCorner() + mainWindow_.frameGeometry().topLeft();
-    QWidget* target = QApplication::widgetAt(global);
-    if (target == nullptr)
+    QWindow* window = QGuiApplication::topLevelAt(global);
+    if (window == nullptr)
         return;
-    postLeftButton(target, QEvent::MouseButtonPress, global);
-    postLeftButton(target, QEvent::MouseButtonRelease, global);
+    // A real click activates the window it lands in, so that typing goes
+    // there next; a posted one has to ask for it.
+    if (window != QGuiApplication::focusWindow() && window->type() != Qt::Popup)
+        window->requestActivate();
+    postLeftButton(window, QEvent::MouseButtonPress, global);
+    postLeftButton(window, QEvent::MouseButtonRelease, global);
 }
 
 void DemoDriver::typeInto(int editor, const QString& text)

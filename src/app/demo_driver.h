@@ -54,8 +54,8 @@ private:
     void finish();
 
     void moveWindowToCorner();
-    // Posts a press and a release of the left button to the widget under
-    // `position` (recorded with the window in the corner).
+    // Posts a press and a release of the left button at `position`
+    // (recorded with the window in the corner) to the window there.
     void clickAt(QPoint position);
     void typeInto(int editor, const QString& text);
 

@@ -56,6 +56,21 @@ TEST_F(Playback, CursorMovesAndAClickThereReachesTheButton)
     EXPECT_FALSE(demo().timer3Active());
 }
 
+TEST_F(Playback, AClickInAnEditorGivesItTheFocusForTyping)
+{
+    form->move(QGuiApplication::primaryScreen()->geometry().topLeft());
+    RichTextEditorWidget* lower = editor("Editor2");
+    const QPoint inEditor = lower->viewport()->mapToGlobal(QPoint(20, 10));
+    startPlayback(cursorBytes(inEditor) + bytes({4}));
+    ticks(2);
+    deliverPostedEvents();
+    EXPECT_EQ(form->focusWidget(), lower);
+    // The playback is over: the event loop may run to let the activation arrive.
+    ASSERT_FALSE(demo().timer3Active());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(lower->hasFocus());
+}
+
 TEST_F(Playback, AMoveOffEveryScreenIsClampedToTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
