@@ -1,4 +1,5 @@
 #include "demo/demo_file.h"
+#include "demo_bytes.h"
 #include "qstring_printer.h"
 
 #include <QDir>
@@ -10,17 +11,9 @@ using namespace tesmo;
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
-
 class DemoFileTest : public ::testing::Test {
 protected:
-    QString path(const char* name = "demo") const { return dir.filePath(QLatin1String(name)); }
+    QString path() const { return dir.filePath(QStringLiteral("demo")); }
 
     void writeFile(const QByteArray& content) const
     {

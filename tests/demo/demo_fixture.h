@@ -3,6 +3,7 @@
 #include "app/demo_driver.h"
 #include "app/main_window.h"
 #include "app/preview_window.h"
+#include "demo_bytes.h"
 #include "editing/rich_text_editor_widget.h"
 #include "qstring_printer.h"
 #include "ui/message_boxes.h"
@@ -13,30 +14,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 
 namespace tesmo {
-
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
-
-// A cursor record as the file holds it: code 0, then x and y as
-// little-endian 32-bit integers.
-inline QByteArray cursorBytes(QPoint position)
-{
-    QByteArray result(1, '\0');
-    for (const int value : {position.x(), position.y()}) {
-        for (int shift = 0; shift < 32; shift += 8)
-            result.append(char((quint32(value) >> shift) & 0xFF));
-    }
-    return result;
-}
 
 // The designer's windows built offscreen in a fresh current directory,
 // with message boxes caught. Ticks are injected: the tests never run the
