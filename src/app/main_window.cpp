@@ -2,6 +2,7 @@
 #include "version.h"
 
 #include "centre/centre_page.h"
+#include "demo_driver.h"
 #include "document/temp_files.h"
 #include "editing/centre_text_widget.h"
 #include "editing/lines_page.h"
@@ -89,6 +90,8 @@ TForm1::TForm1(QWidget* parent)
     vers_->hide();
 
     connect(&refresh_, &RefreshCycle::renderDue, this, &TForm1::Timer2Render);
+    demo_ = new DemoDriver(
+        *this, {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()}, this);
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     FormCreate();
@@ -243,6 +246,16 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && about_ != nullptr)
         about_->hide();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // FormShow: the demonstration reads the command line once, at the first show.
+    if (!formShown_) {
+        formShown_ = true;
+        demo_->FormShow(QCoreApplication::arguments().value(1));
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@ class QToolButton;
 
 namespace tesmo {
 
+class DemoDriver;
 class TForm2;
 class TForm3;
 class LinesPage;
@@ -47,6 +48,7 @@ public:
     QString versionText() const; // the hidden label "vers", which the about window shows
     RefreshCycle& refreshCycle() { return refresh_; }
     TForm2* previewWindow() const { return preview_; }
+    DemoDriver& demoDriver() { return *demo_; }
 
 public slots:
     void SpeedButton35Click();
@@ -58,6 +60,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildToolBar(QWidget* panel);
@@ -80,6 +83,8 @@ private:
     RasterPage* rasterPage_ = nullptr;
     TForm2* preview_ = nullptr;
     TForm3* about_ = nullptr;
+    DemoDriver* demo_ = nullptr;
+    bool formShown_ = false;
 };
 
 } // namespace tesmo
