@@ -65,6 +65,7 @@ private:
     void FormCreate();
     void FormClose();
     void renderPreview();
+    QImage workingRaster() const;
 
     SealDocument doc_;
     RenderState previewState_;
