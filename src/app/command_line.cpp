@@ -6,11 +6,13 @@
 #include "document/seal_document.h"
 #include "outline/outline_argument.h"
 #include "render/renderer.h"
+#include "sheet/picture_export.h"
+#include "sheet/sheet_arguments.h"
+#include "sheet/sheet_layout.h"
 #include "text/line_argument.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QTextDocument>
 #include <QTextStream>
 
@@ -41,8 +43,21 @@ int fail(const QString& message)
 void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("The picture to write (.png or .bmp)."),
+                      QStringLiteral("The picture to write, by its extension: .bmp (16 bit), .jpg, .png "
+                                     "or .pdf; it records the seal's true size."),
                       QStringLiteral("file")});
+    parser.addOption(
+        {QStringLiteral("transparent"), QStringLiteral("PNG: make the white ground transparent.")});
+    parser.addOption(
+        {QStringLiteral("sheet"),
+         QStringLiteral("Write the whole sheet as a PDF (.pdf output), the seal at its place.")});
+    parser.addOption({QStringLiteral("sheet-size"),
+                      QStringLiteral("With --sheet: the sheet's width and height in cm (default 21x29.7)."),
+                      QStringLiteral("WxH")});
+    parser.addOption({QStringLiteral("place"),
+                      QStringLiteral("With --sheet: the seal centre's place, in cm from the sheet's top-left "
+                                     "corner (default 10.5,10)."),
+                      QStringLiteral("X,Y")});
     parser.addOption({QStringLiteral("size"),
                       QStringLiteral("Side of the square raster in pixels (250 to 2800, default 1000)."),
                       QStringLiteral("px"), QStringLiteral("1000")});
@@ -127,6 +142,13 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
         doc.AutoDistribute = false;
         doc.CharIntervalMm = *interval;
     }
+    if (parser.isSet(QStringLiteral("sheet-size")))
+        if (QString error = applySheetSizeArgument(parser.value(QStringLiteral("sheet-size")), doc);
+            !error.isEmpty())
+            return error;
+    if (parser.isSet(QStringLiteral("place")))
+        if (QString error = applyPlaceArgument(parser.value(QStringLiteral("place")), doc); !error.isEmpty())
+            return error;
     return QString();
 }
 
@@ -148,9 +170,14 @@ int render(const QStringList& arguments)
     const QString output = parser.value(QStringLiteral("output"));
     if (output.isEmpty())
         return fail(QStringLiteral("no output file: give -o FILE"));
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
-        return fail(QStringLiteral("the output must end in .png or .bmp: ") + output);
+    const bool sheet = parser.isSet(QStringLiteral("sheet"));
+    PictureFormat format;
+    if (const QString error
+        = applyOutputArgument(output, parser.isSet(QStringLiteral("transparent")), sheet, format);
+        !error.isEmpty())
+        return fail(error);
+    if (!sheet && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
+        return fail(QStringLiteral("--sheet-size and --place go with --sheet"));
 
     bool sizeOk = false;
     const int size = parser.value(QStringLiteral("size")).toInt(&sizeOk);
@@ -169,8 +196,10 @@ int render(const QStringList& arguments)
     options.progress = &progress;
     if (preview(doc, raster, options).result == RenderResult::Refused)
         return fail(QStringLiteral("the outline is not set"));
-    if (!raster.save(output))
-        return fail(QStringLiteral("cannot write ") + output);
+    const QString error = sheet ? writeSheetPdf(output, sheetPlacement(doc), raster)
+                                : savePicture(raster, doc.SealSizeMm, format, output);
+    if (!error.isEmpty())
+        return fail(error);
     std::fprintf(stderr, "wrote %s\n", output.toLocal8Bit().constData());
     return 0;
 }

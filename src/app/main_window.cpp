@@ -13,6 +13,8 @@
 #include "preview_window.h"
 #include "raster/raster_page.h"
 #include "render/renderer.h"
+#include "sheet/picture_save_dialog.h"
+#include "sheet/print_dialog.h"
 #include "text/line_settings_page.h"
 #include "ui/message_boxes.h"
 
@@ -114,7 +116,8 @@ void TForm1::buildMenu()
     addItem(file, "N5", QStringLiteral("Создать новую печать"));
     addItem(file, "N1", QStringLiteral("Сохранить параметры"));
     addItem(file, "N3", QStringLiteral("Открыть параметры"));
-    addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
+    QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
+    connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
     connect(exit, &QAction::triggered, this, &TForm1::N6Click);
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
@@ -152,6 +155,11 @@ void TForm1::buildToolBar(QWidget* panel)
             SpeedButton35 = button;
             button->setCheckable(true);
             connect(button, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
+        } else if (button->objectName() == QLatin1String("SpeedButton37")) {
+            connect(button, &QToolButton::clicked, this,
+                    [this] { saveSealPicture(this, doc_, workingRaster()); });
+        } else if (button->objectName() == QLatin1String("SpeedButton38")) {
+            connect(button, &QToolButton::clicked, this, [this] { printSeal(this, doc_, workingRaster()); });
         }
     }
     row->addStretch();
@@ -163,6 +171,13 @@ void TForm1::attachWindows(TForm2* preview, TForm3* about)
     about_ = about;
     preview_->setRenderer([this] { renderPreview(); });
     connect(preview_, &TForm2::closedByUser, this, [this] { SpeedButton35->setChecked(false); });
+}
+
+QImage TForm1::workingRaster() const
+{
+    // The raster page is to hold the working raster; until then there is
+    // none, and printing and saving ask for one to be created.
+    return QImage();
 }
 
 void TForm1::setStatusText(const QString& text)

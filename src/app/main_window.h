@@ -68,6 +68,7 @@ private:
     void FormCreate();
     void FormClose();
     void renderPreview();
+    QImage workingRaster() const;
 
     SealDocument doc_;
     RefreshCycle refresh_;

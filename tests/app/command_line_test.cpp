@@ -49,7 +49,7 @@ TEST(CommandLine, RefusesBadArguments)
     const QString png = dir.filePath(QStringLiteral("x.png"));
     const QList<QStringList> bad{
         {"render"},                              // no output
-        {"render", "-o", dir.filePath("x.jpg")}, // unknown picture type
+        {"render", "-o", dir.filePath("x.gif")}, // unknown picture type
         {"render", "-o", png, "--size", "249"},  // below the smallest raster
         {"render", "-o", png, "--size", "2801"}, // above the largest
         {"render", "-o", png, "--size", "big"},

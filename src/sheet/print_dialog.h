@@ -1,0 +1,26 @@
+#pragma once
+
+#include "document/seal_document.h"
+
+#include <QImage>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace tesmo {
+
+// "Распечатать": after the print dialog, prints the working raster on the
+// design's sheet, at its true size, its centre at the placement measured
+// from the paper's top-left corner. Printing to a PDF file goes through the
+// same dialog. Refused with "Создайте печать!" while no raster was created.
+void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster);
+
+// Stands in for the print dialog (tests): sets up the printer as the user
+// would and returns whether to print. An empty responder restores the
+// dialog. Returns the previous responder.
+using PrintDialogResponder = std::function<bool(QPrinter& printer)>;
+PrintDialogResponder setPrintDialogResponder(PrintDialogResponder responder);
+
+} // namespace tesmo

@@ -1,0 +1,225 @@
+#include "sheet_group_widget.h"
+
+#include "document/numbers.h"
+#include "print_dialog.h"
+#include "sheet_thumbnail.h"
+#include "ui/captioned_edit.h"
+#include "ui/number_edits.h"
+#include "ui/up_down_widget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tesmo {
+
+namespace {
+
+constexpr double MinSheetSideCm = 1.0;
+constexpr int CrossArm = 8; // pixels on each side of the crossing
+
+QWidget* crossBar(QWidget* parent, const char* name, QSize size)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setFixedSize(size);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Window); // not the sheet's white, which it would inherit
+    // A click on the cross is a click on the sheet.
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return bar;
+}
+
+// Writes the value back in the general number format unless the edit shows it so already.
+void writeBack(QLineEdit* edit, double value)
+{
+    if (edit->text() != formatNumber(value))
+        writeNumber(edit, value);
+}
+
+} // namespace
+
+SheetGroupWidget::SheetGroupWidget(DesignerContext& context, std::function<QImage()> workingRaster,
+                                   QWidget* parent)
+    : QGroupBox(QStringLiteral("Распечатка"), parent)
+    , context_(context)
+    , workingRaster_(std::move(workingRaster))
+{
+    setObjectName(QStringLiteral("GroupBox5"));
+    const SealDocument& doc = context_.document();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 4, 2, 4);
+    column->setSpacing(3);
+    LabeledEdit18 = addValueEdit("LabeledEdit18", "UpDown35", QStringLiteral("Ширина листа в см"),
+                                 doc.SheetWidthCm, &SheetGroupWidget::LabeledEdit18Change, UpDown35);
+    LabeledEdit19 = addValueEdit("LabeledEdit19", "UpDown36", QStringLiteral("Высота листа в см"),
+                                 doc.SheetHeightCm, &SheetGroupWidget::LabeledEdit19Change, UpDown36);
+    LabeledEdit20 = addValueEdit("LabeledEdit20", "UpDown37", QStringLiteral("Размещение по X"),
+                                 doc.SealPosXCm, &SheetGroupWidget::LabeledEdit20Change, UpDown37);
+    LabeledEdit21 = addValueEdit("LabeledEdit21", "UpDown38", QStringLiteral("Размещение по Y"),
+                                 doc.SealPosYCm, &SheetGroupWidget::LabeledEdit21Change, UpDown38);
+
+    // The thumbnail is placed by hand in an area of the group's inner width.
+    auto* sheetArea = new QWidget(this);
+    sheetArea->setFixedSize(SheetGroupInnerWidth, ThumbnailLongSide);
+    Panel7 = new QLabel(QStringLiteral("Лист"), sheetArea);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    Panel7->setToolTip(QStringLiteral("Размещение печати на листе"));
+    Panel7->setAlignment(Qt::AlignCenter);
+    Panel7->setFrameShape(QFrame::Box);
+    Panel7->setAutoFillBackground(true);
+    Panel7->setBackgroundRole(QPalette::Base);
+    Panel7->installEventFilter(this);
+    Shape1 = crossBar(Panel7, "Shape1", QSize(1, 2 * CrossArm + 1));
+    Shape2 = crossBar(Panel7, "Shape2", QSize(2 * CrossArm + 1, 1));
+    setCrossColour(doc.InkColour);
+    column->addWidget(sheetArea);
+
+    SpeedButton18 = new QToolButton(this);
+    SpeedButton18->setObjectName(QStringLiteral("SpeedButton18"));
+    SpeedButton18->setText(QStringLiteral("Распечатать"));
+    SpeedButton18->setFixedWidth(SheetGroupInnerWidth);
+    column->addWidget(SpeedButton18);
+    column->addStretch();
+
+    Panel7->setGeometry(thumbnailGeometry(doc));
+    showcr();
+
+    connect(SpeedButton18, &QToolButton::clicked, this, &SheetGroupWidget::SpeedButton18Click);
+}
+
+QLineEdit* SheetGroupWidget::addValueEdit(const char* editName, const char* upDownName,
+                                          const QString& caption, double value,
+                                          void (SheetGroupWidget::*handler)(), UpDown*& upDown)
+{
+    auto* box = new CaptionedEdit(QString::fromLatin1(editName), caption, formatNumber(value), this);
+    layout()->addWidget(box);
+    QLineEdit* edit = box->edit();
+    upDown = box->addSteppingUpDown(QString::fromLatin1(upDownName));
+    connect(upDown, &UpDown::clicked, edit,
+            [edit](UpDown::Button button) { incr3(edit, UpDown::step(button)); });
+    connect(edit, &QLineEdit::textChanged, this, handler);
+    // Typed text is written back only once the user has finished it, so that
+    // a number can be typed past a form that the general format rewrites
+    // ("10." on the way to "10.5"); the handler then finds it unmodified.
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, handler] {
+        if (!parseNumber(edit->text()))
+            return; // the error box has spoken while it was typed
+        edit->setModified(false);
+        (this->*handler)();
+    });
+    return edit;
+}
+
+// Reads an edit's number into its field, raised to the minimum. The value is
+// written back at once when the text was set by the program, and when the
+// user has finished typing it.
+bool SheetGroupWidget::readValue(QLineEdit* edit, double minimum, double& field)
+{
+    const std::optional<double> value = readNumber(edit);
+    if (!value)
+        return false;
+    field = std::max(minimum, *value);
+    if (!edit->isModified())
+        writeBack(edit, field);
+    return true;
+}
+
+void SheetGroupWidget::LabeledEdit18Change()
+{
+    if (readValue(LabeledEdit18, MinSheetSideCm, context_.document().SheetWidthCm))
+        sizeThumbnail();
+}
+
+void SheetGroupWidget::LabeledEdit19Change()
+{
+    if (readValue(LabeledEdit19, MinSheetSideCm, context_.document().SheetHeightCm))
+        sizeThumbnail();
+}
+
+void SheetGroupWidget::LabeledEdit20Change()
+{
+    if (readValue(LabeledEdit20, 0.0, context_.document().SealPosXCm))
+        showcr();
+}
+
+void SheetGroupWidget::LabeledEdit21Change()
+{
+    if (readValue(LabeledEdit21, 0.0, context_.document().SealPosYCm))
+        showcr();
+}
+
+void SheetGroupWidget::sizeThumbnail()
+{
+    Panel7->setGeometry(thumbnailGeometry(context_.document()));
+    Panel7Resize();
+}
+
+void SheetGroupWidget::Panel7Resize()
+{
+    SealDocument& doc = context_.document();
+    if (doc.SealPosXCm > doc.SheetWidthCm) {
+        doc.SealPosXCm = doc.SheetWidthCm;
+        writeBack(LabeledEdit20, doc.SealPosXCm);
+    }
+    if (doc.SealPosYCm > doc.SheetHeightCm) {
+        doc.SealPosYCm = doc.SheetHeightCm;
+        writeBack(LabeledEdit21, doc.SealPosYCm);
+    }
+    showcr();
+}
+
+void SheetGroupWidget::showcr()
+{
+    const QPoint centre = crossCentre(Panel7->size(), context_.document());
+    Shape1->move(centre.x(), centre.y() - CrossArm);
+    Shape2->move(centre.x() - CrossArm, centre.y());
+}
+
+void SheetGroupWidget::setCrossColour(Colour ink)
+{
+    for (QWidget* bar : {Shape1, Shape2}) {
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Window, QColor(toQRgb(ink)));
+        bar->setPalette(palette);
+    }
+}
+
+void SheetGroupWidget::Panel7MouseUp(QPoint position)
+{
+    SealDocument& doc = context_.document();
+    const QPointF placement = placementAtClick(position, Panel7->size(), doc);
+    // Stored before the edits show it, so that an edit already showing the
+    // value (and so not running its handler) leaves the same value.
+    doc.SealPosXCm = placement.x();
+    doc.SealPosYCm = placement.y();
+    writeNumber(LabeledEdit20, placement.x());
+    writeNumber(LabeledEdit21, placement.y());
+    showcr();
+}
+
+void SheetGroupWidget::SpeedButton18Click()
+{
+    printSeal(context_.mainWindow(), context_.document(), workingRaster_ ? workingRaster_() : QImage());
+}
+
+bool SheetGroupWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Panel7)
+        return QGroupBox::eventFilter(watched, event);
+    // Taking the press makes the thumbnail receive the release, wherever it happens.
+    if (event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        Panel7MouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
+    return false;
+}
+
+} // namespace tesmo

@@ -1,0 +1,24 @@
+#include "true_size.h"
+
+#include "document/numbers.h"
+
+#include <algorithm>
+
+namespace tesmo {
+
+qint32 pixelsPerMetre(int sidePx, int sealSizeMm)
+{
+    return qint32(roundHalfEven(sidePx * 1000.0 / sealSizeMm));
+}
+
+QImage withTrueSize(const QImage& raster, int sealSizeMm)
+{
+    QImage picture = raster;
+    // The seal's field spans the smaller side, as the renderer lays it out.
+    const qint32 perMetre = pixelsPerMetre(std::min(raster.width(), raster.height()), sealSizeMm);
+    picture.setDotsPerMeterX(perMetre);
+    picture.setDotsPerMeterY(perMetre);
+    return picture;
+}
+
+} // namespace tesmo

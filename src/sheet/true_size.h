@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QtGlobal>
+
+namespace tesmo {
+
+// Pixels per metre of a picture whose side covers sealSizeMm millimetres, as
+// the picture files record it, so that other programs show the seal at its
+// true size.
+qint32 pixelsPerMetre(int sidePx, int sealSizeMm);
+
+// The working raster, carrying its physical size (dots per metre both ways)
+// for the picture writers.
+QImage withTrueSize(const QImage& raster, int sealSizeMm);
+
+} // namespace tesmo
