@@ -161,7 +161,11 @@ int render(const QStringList& arguments)
     if (!parser.parse(QStringList{QStringLiteral("tesmo render")} + arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << parser.helpText();
+        // The toolkit names the program by its file path: name the verb instead.
+        QString help = parser.helpText();
+        help.replace(0, help.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: tesmo render [options] -o FILE"));
+        QTextStream(stdout) << help;
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

@@ -6,6 +6,23 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// Headless runs have no session runtime directory, which the toolkit notes
+// on every start: noise for a command-line user, so that note alone is dropped.
+void withoutRuntimeDirNote(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    toolkitHandler(type, context, message);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,6 +34,7 @@ int main(int argc, char** argv)
         // A verb draws into pictures only: it needs no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        toolkitHandler = qInstallMessageHandler(withoutRuntimeDirNote);
         QGuiApplication app(argc, argv);
         tesmo::registerBundledFonts();
         return tesmo::runCommandLine(arguments);
@@ -25,6 +43,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tesmo"));
     QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
+    // The toolkit's own dialogs and messages speak Russian, as the designer does.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtRussian);
     tesmo::registerBundledFonts();
 
     tesmo::TForm1 form1;
