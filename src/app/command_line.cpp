@@ -5,6 +5,7 @@
 #include "document/numbers.h"
 #include "document/seal_document.h"
 #include "outline/outline_argument.h"
+#include "raster/finishing_arguments.h"
 #include "render/renderer.h"
 #include "text/line_argument.h"
 
@@ -136,6 +137,7 @@ int render(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Renders a seal design to a picture."));
     parser.addHelpOption();
     addRenderOptions(parser);
+    addFinishingOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("tesmo render")} + arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -161,6 +163,12 @@ int render(const QStringList& arguments)
     setStartCentrePictures(doc, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
     if (const QString error = configureDocument(parser, doc); !error.isEmpty())
         return fail(error);
+    FinishingOptions finishing;
+    if (const QString error = readFinishingOptions(parser, size, finishing); !error.isEmpty())
+        return fail(error);
+    doc.InkColour = finishing.ink.value_or(doc.InkColour);
+    if (finishing.seed)
+        programRandom().seed(*finishing.seed);
 
     StandardErrorProgress progress;
     RenderState state;
@@ -169,6 +177,7 @@ int render(const QStringList& arguments)
     raster.fill(Qt::white);
     if (preview(doc, state, raster, true) == RenderResult::Refused)
         return fail(QStringLiteral("the outline is not set"));
+    applyFinishing(finishing, raster, doc.InkColour, programRandom(), &progress);
     if (!raster.save(output))
         return fail(QStringLiteral("cannot write ") + output);
     std::fprintf(stderr, "wrote %s\n", output.toLocal8Bit().constData());
