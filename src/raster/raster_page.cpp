@@ -28,6 +28,11 @@ namespace {
 
 enum ClickMode { NoClick = 0, FillClick = 1, CorrectionClick = 2 }; // the items of ComboBox2
 
+// The columns beside the view are narrow, to leave room for the sheet.
+constexpr int WearColumnWidth = 78;
+constexpr int ToolColumnWidth = 74;
+constexpr int ResolutionEditWidth = 130;
+
 QToolButton* commandButton(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -47,30 +52,24 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TabRaster"));
     SealDocument& doc = context_.document();
 
+    rasterView = new RasterViewWidget(doc, this);
     auto* left = new QVBoxLayout;
     left->setSpacing(3);
     left->addWidget(buildCreateRow());
-    rasterView = new RasterViewWidget(doc, this);
     left->addWidget(rasterView);
-    SpeedButton32 = commandButton(QStringLiteral("Undo"), "SpeedButton32", this);
-    SpeedButton32->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QSizePolicy keepPlace = SpeedButton32->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    SpeedButton32->setSizePolicy(keepPlace);
-    SpeedButton32->hide();
-    left->addWidget(SpeedButton32);
+    left->addLayout(buildClickRow());
     left->addStretch();
 
     wearGroup = new WearGroupWidget(context_, this);
-    wearGroup->setFixedWidth(96);
+    wearGroup->setFixedWidth(WearColumnWidth);
 
     // The group "Распечатка" (GroupBox5, the sheet) goes into this slot.
     sheetSlot_ = new QVBoxLayout;
     sheetSlot_->setObjectName(QStringLiteral("SheetSlot"));
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 4, 4, 4);
-    row->setSpacing(4);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
     row->addLayout(left);
     row->addWidget(wearGroup, 0, Qt::AlignTop);
     row->addWidget(buildToolColumn(), 0, Qt::AlignTop);
@@ -79,7 +78,6 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     connect(rasterView, &RasterViewWidget::mousePressed, this, &RasterPage::Image5MouseDown);
     connect(rasterView, &RasterViewWidget::mouseMoved, this, &RasterPage::Image5MouseMove);
     connect(rasterView, &RasterViewWidget::mouseReleased, this, &RasterPage::Image5MouseUp);
-    connect(SpeedButton32, &QToolButton::clicked, this, &RasterPage::SpeedButton32Click);
     for (int place = 0; place < 9; ++place)
         connect(wearGroup->directionButtons[size_t(place)], &QToolButton::clicked, this, [this, place] {
             const QSize size = context_.document().WorkingRaster.size();
@@ -96,7 +94,6 @@ QWidget* RasterPage::buildCreateRow()
     auto* resolution = new CaptionedEdit(QStringLiteral("Edit13"), QStringLiteral("Разрешение в пикселях"),
                                          QString::number(context_.document().RasterResolutionPx), createRow);
     Edit13 = resolution->edit();
-    Edit13->setFixedWidth(60);
     UpDown22 = resolution->addCountingUpDown(QStringLiteral("UpDown22"), MinRasterSide, MaxRasterSide);
     SpeedButton3 = commandButton(QStringLiteral("Создать"), "SpeedButton3", createRow);
     SpeedButton3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -104,6 +101,7 @@ QWidget* RasterPage::buildCreateRow()
     auto* layout = new QHBoxLayout(createRow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(resolution);
+    resolution->setFixedWidth(ResolutionEditWidth);
     layout->addWidget(SpeedButton3, 0, Qt::AlignBottom);
     layout->addStretch();
 
@@ -112,21 +110,40 @@ QWidget* RasterPage::buildCreateRow()
     return createRow;
 }
 
+QHBoxLayout* RasterPage::buildClickRow()
+{
+    SpeedButton32 = commandButton(QStringLiteral("Undo"), "SpeedButton32", this);
+    QSizePolicy keepPlace(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    keepPlace.setRetainSizeWhenHidden(true);
+    SpeedButton32->setSizePolicy(keepPlace);
+    SpeedButton32->hide();
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral("Нет"), QStringLiteral("Заливка"), QStringLiteral("Коррекция")});
+    ComboBox2->setPlaceholderText(QStringLiteral("Нет"));
+    ComboBox2->setCurrentIndex(-1);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(SpeedButton32);
+    row->addStretch();
+    row->addWidget(new QLabel(QStringLiteral("На клик"), this));
+    row->addWidget(ComboBox2);
+
+    connect(SpeedButton32, &QToolButton::clicked, this, &RasterPage::SpeedButton32Click);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &RasterPage::ComboBox2Change);
+    return row;
+}
+
 QWidget* RasterPage::buildToolColumn()
 {
     auto* tools = new QWidget(this);
-    tools->setFixedWidth(96);
+    tools->setFixedWidth(ToolColumnWidth);
     auto* angle = new CaptionedEdit(QStringLiteral("Edit14"), QStringLiteral("Угол поворота"),
                                     QString::number(context_.document().RotationAngle), tools);
     Edit14 = angle->edit();
     UpDown39 = angle->addCountingUpDown(QStringLiteral("UpDown39"), -360, 360);
     SpeedButton30 = commandButton(QStringLiteral("Повернуть"), "SpeedButton30", tools);
     SpeedButton34 = commandButton(QStringLiteral("Негатив"), "SpeedButton34", tools);
-    ComboBox2 = new QComboBox(tools);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Нет"), QStringLiteral("Заливка"), QStringLiteral("Коррекция")});
-    ComboBox2->setPlaceholderText(QStringLiteral("Нет"));
-    ComboBox2->setCurrentIndex(-1);
     inkGroup = new InkColourWidget(context_, tools);
 
     auto* column = new QVBoxLayout(tools);
@@ -135,14 +152,12 @@ QWidget* RasterPage::buildToolColumn()
     column->addWidget(angle);
     column->addWidget(SpeedButton30);
     column->addWidget(SpeedButton34);
-    column->addWidget(new QLabel(QStringLiteral("На клик"), tools));
-    column->addWidget(ComboBox2);
+    column->addSpacing(6);
     column->addWidget(inkGroup);
 
     connect(Edit14, &QLineEdit::textChanged, this, &RasterPage::Edit14Change);
     connect(SpeedButton30, &QToolButton::clicked, this, &RasterPage::SpeedButton30Click);
     connect(SpeedButton34, &QToolButton::clicked, this, &RasterPage::SpeedButton34Click);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &RasterPage::ComboBox2Change);
     return tools;
 }
 

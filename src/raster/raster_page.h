@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QStatusBar;
 class QToolButton;
@@ -61,6 +62,7 @@ public slots:
 
 private:
     QWidget* buildCreateRow();
+    QHBoxLayout* buildClickRow();
     QWidget* buildToolColumn();
 
     // True, after "Создайте печать!", while no raster has been created.

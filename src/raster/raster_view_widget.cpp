@@ -3,6 +3,7 @@
 #include "raster_view.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -60,14 +61,18 @@ RasterViewWidget::RasterViewWidget(const SealDocument& doc, QWidget* parent)
     Image5->installEventFilter(this);
     SpeedButton17->setCheckable(true);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addWidget(SpeedButton17);
+    buttons->addWidget(SpeedButton15);
+    buttons->addStretch();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(1);
-    grid->addWidget(Image5, 0, 0, 2, 1);
-    grid->addWidget(ScrollBar2, 0, 1, 2, 1);
-    grid->addWidget(ScrollBar1, 2, 0);
-    grid->addWidget(SpeedButton17, 0, 2, Qt::AlignTop);
-    grid->addWidget(SpeedButton15, 1, 2, Qt::AlignTop);
+    grid->setSpacing(0);
+    grid->addWidget(Image5, 0, 0);
+    grid->addWidget(ScrollBar2, 0, 1);
+    grid->addWidget(ScrollBar1, 1, 0);
+    grid->addLayout(buttons, 2, 0, 1, 2);
 
     connect(SpeedButton17, &QToolButton::clicked, this, &RasterViewWidget::SpeedButton17Click);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &RasterViewWidget::ScrollBar1Change);

@@ -59,7 +59,7 @@ WearGroupWidget::WearGroupWidget(DesignerContext& context, QWidget* parent)
         // SpeedButton27 at the top left down to SpeedButton19 at the bottom right.
         QToolButton* button = toolButton(QString::fromUtf8(DirectionArrows[place]),
                                          QStringLiteral("SpeedButton%1").arg(27 - place), this);
-        button->setFixedSize(22, 22);
+        button->setFixedSize(20, 20);
         directionButtons[size_t(place)] = button;
         grid->addWidget(button, place / 3, place % 3);
     }
@@ -67,7 +67,7 @@ WearGroupWidget::WearGroupWidget(DesignerContext& context, QWidget* parent)
     SpeedButton31->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
+    column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(3);
     column->addWidget(SpeedButton28);
     column->addWidget(SpeedButton29);
