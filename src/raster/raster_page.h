@@ -5,6 +5,7 @@
 #include "ui/designer_context.h"
 #include "wear_strokes.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -86,6 +87,7 @@ private:
     DesignerContext& context_;
     QStatusBar* statusBar_ = nullptr;
     std::unique_ptr<StrokePath> path_;
+    QImage rimage_; // the rotation's copy of the raster, kept for the next one
     QVBoxLayout* sheetSlot_ = nullptr;
 };
 

@@ -5,22 +5,25 @@
 #include "raster_pixels.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace tesmo {
 
-void rotateRaster(QImage& raster, int degrees, ProgressSink* progress)
+void rotateRaster(QImage& raster, QImage& rimage, int degrees, ProgressSink* progress)
 {
     const double theta = degrees * std::numbers::pi / 180;
     const double cs = std::cos(theta);
     const double sn = std::sin(theta);
 
-    QImage before = raster.copy(); // rimage
-    RasterPixels from(before);
-    RasterPixels to(raster);
+    if (rimage.size() != raster.size() || rimage.format() != QImage::Format_RGB32)
+        rimage = QImage(raster.size(), QImage::Format_RGB32);
+    std::memcpy(rimage.bits(), raster.constBits(), size_t(raster.sizeInBytes()));
     raster.fill(WhitePixel);
+    RasterPixels from(rimage);
+    RasterPixels to(raster);
 
-    const int width = from.width(), height = from.height();
+    const int width = to.width(), height = to.height();
     const int centre = int(idiv(width, 2));
     auto paint = [&to](int x, int y, QRgb colour) {
         if (to.contains(x, y))

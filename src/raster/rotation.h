@@ -13,6 +13,8 @@ namespace tesmo {
 // right of the new place is painted too, which closes most of the gaps that
 // forward mapping leaves. Places outside the raster are dropped; the rest
 // turns white. Shows "Поворот печати: k%" and clears it at the end.
-void rotateRaster(QImage& raster, int degrees, ProgressSink* progress);
+// `rimage` receives a copy of the raster as it was; kept by the caller from
+// one rotation to the next, its memory is not asked of the system each time.
+void rotateRaster(QImage& raster, QImage& rimage, int degrees, ProgressSink* progress);
 
 } // namespace tesmo

@@ -53,8 +53,8 @@ TEST(Rotation, AWholeTurnOrNoneLeavesTheRasterAsItWas)
 {
     const QImage original = shapesRaster();
     for (int degrees : {0, 360, -360}) {
-        QImage raster = original;
-        rotateRaster(raster, degrees, nullptr);
+        QImage raster = original, rimage;
+        rotateRaster(raster, rimage, degrees, nullptr);
         EXPECT_EQ(raster, original) << degrees;
     }
 }
@@ -63,8 +63,9 @@ TEST(Rotation, AQuarterTurnCarriesRightOfTheCentreToBelowIt)
 {
     QImage raster = whiteRaster(250); // centre 125
     raster.setPixel(225, 125, Red);
+    QImage rimage;
     RecordedProgress progress;
-    rotateRaster(raster, 90, &progress);
+    rotateRaster(raster, rimage, 90, &progress);
     EXPECT_EQ(inkedPixels(raster), (QSet<QPoint>{{125, 225}})) << "a lone pixel is copied alone";
     EXPECT_EQ(raster.pixel(125, 225), Red);
 
@@ -78,7 +79,8 @@ TEST(Rotation, ACornerTurnedByFortyFiveDegreesIsLostAndTheNewCornersAreWhite)
     QImage raster = whiteRaster(250);
     raster.fill(Black);
     raster.setPixel(0, 0, Red); // lands 52 pixels above the raster
-    rotateRaster(raster, 45, nullptr);
+    QImage rimage;
+    rotateRaster(raster, rimage, 45, nullptr);
     for (QPoint corner : {QPoint(0, 0), QPoint(249, 0), QPoint(0, 249), QPoint(249, 249)})
         EXPECT_EQ(raster.pixel(corner), White) << corner.x() << "," << corner.y();
     EXPECT_EQ(raster.pixel(125, 125), Black);
@@ -94,7 +96,8 @@ TEST(Rotation, ARunOfOneColourGetsAPixelRightOfEachOfItsPixelsButTheLast)
         raster.setPixel(x, 125, Red);
     raster.setPixel(145, 125, Red); // red then blue: no extra pixel
     raster.setPixel(146, 125, Blue);
-    rotateRaster(raster, 90, nullptr);
+    QImage rimage;
+    rotateRaster(raster, rimage, 90, nullptr);
     EXPECT_EQ(
         inkedPixels(raster),
         (QSet<QPoint>{{125, 135}, {126, 135}, {125, 136}, {126, 136}, {125, 137}, {125, 145}, {125, 146}}));
