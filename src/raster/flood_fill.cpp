@@ -7,6 +7,23 @@
 
 namespace tesmo {
 
+namespace {
+
+// Pixels left..right of row y.
+struct Run {
+    int y, left, right;
+};
+
+// A pixel from which to fill its row's run of the area's colour, and the run
+// it was found from: that run is filled already, so its row need not be
+// looked at again where the run covers it.
+struct Seed {
+    int x, y;
+    Run from;
+};
+
+} // namespace
+
 void floodFill(QImage& raster, QPoint seed, QRgb colour)
 {
     RasterPixels pixels(raster);
@@ -17,28 +34,39 @@ void floodFill(QImage& raster, QPoint seed, QRgb colour)
     if (sameColour(area, colour))
         return; // nothing would change (and the walk below would never end)
 
-    // Each entry is a pixel from which to fill its row's run of the area's
-    // colour; the rows above and below the run then seed their own runs.
-    std::vector<QPoint> seeds{seed};
+    std::vector<Seed> seeds{{seed.x(), seed.y(), {seed.y(), 0, -1}}};
+    // One seed for each run of the area's colour in row y from column first to last.
+    auto seedRuns = [&](int y, int first, int last, const Run& from) {
+        const QRgb* row = pixels.row(y);
+        bool inRun = false;
+        for (int x = first; x <= last; ++x) {
+            const bool inArea = row[x] == area;
+            if (inArea && !inRun)
+                seeds.push_back({x, y, from});
+            inRun = inArea;
+        }
+    };
     while (!seeds.empty()) {
-        const QPoint p = seeds.back();
+        const Seed s = seeds.back();
         seeds.pop_back();
-        QRgb* row = pixels.row(p.y());
-        if (row[p.x()] != area)
+        QRgb* row = pixels.row(s.y);
+        if (row[s.x] != area)
             continue; // filled from another seed meanwhile
-        int left = p.x(), right = p.x();
-        while (left > 0 && row[left - 1] == area)
-            --left;
-        while (right + 1 < pixels.width() && row[right + 1] == area)
-            ++right;
-        std::fill(row + left, row + right + 1, colour);
-        for (int y : {p.y() - 1, p.y() + 1}) {
+        Run run{s.y, s.x, s.x};
+        while (run.left > 0 && row[run.left - 1] == area)
+            --run.left;
+        while (run.right + 1 < pixels.width() && row[run.right + 1] == area)
+            ++run.right;
+        std::fill(row + run.left, row + run.right + 1, colour);
+        for (int y : {s.y - 1, s.y + 1}) {
             if (y < 0 || y >= pixels.height())
                 continue;
-            const QRgb* next = pixels.row(y);
-            for (int x = left; x <= right; ++x)
-                if (next[x] == area && (x == left || next[x - 1] != area))
-                    seeds.push_back({x, y});
+            if (y == s.from.y) { // only beyond the ends of the run this one was found from
+                seedRuns(y, run.left, s.from.left - 1, run);
+                seedRuns(y, s.from.right + 1, run.right, run);
+            } else {
+                seedRuns(y, run.left, run.right, run);
+            }
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "raster_bmp.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -57,12 +56,19 @@ QString writeRasterBmp(const QImage& raster, const QString& path)
     put16(header, 28, BitsPerPixel);
     put32(header, 34, quint32(pixelBytes)); // no compression (0 at 30), no resolution, no palette
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(header.data()), PixelOffset) != PixelOffset
-        || file.write(reinterpret_cast<const char*>(pixels.constBits()), pixelBytes) != pixelBytes
-        || !file.commit())
+    // A plain file, not a QSaveFile: an undo file is scratch that no one
+    // needs after a crash, and waiting for the disk would cost more than the
+    // command itself. A file that could not be written whole is removed.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return file.errorString();
+    if (file.write(reinterpret_cast<const char*>(header.data()), PixelOffset) != PixelOffset
+        || file.write(reinterpret_cast<const char*>(pixels.constBits()), pixelBytes) != pixelBytes
+        || !file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        return reason;
+    }
     return QString();
 }
 

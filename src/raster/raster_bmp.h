@@ -10,9 +10,9 @@ namespace tesmo {
 // exactly as they lie in memory (any BMP reader opens it; reading it back
 // gives the raster bit for bit).
 
-// Writes the raster (Format_RGB32) to `path`, replacing a file there only
-// once the new one is complete. Returns the reason of a failure, or an empty
-// text.
+// Writes the raster (Format_RGB32) to `path`. Returns the reason of a
+// failure, or an empty text; a file that could not be written whole is not
+// left behind.
 QString writeRasterBmp(const QImage& raster, const QString& path);
 
 // Reads a file written by writeRasterBmp. A null image, with the reason in
