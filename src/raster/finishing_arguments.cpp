@@ -72,7 +72,8 @@ std::optional<FinishingStep> readStep(const QString& name, const QString& value,
 void addFinishingOptions(QCommandLineParser& parser)
 {
     parser.addOption({QStringLiteral("rotate"),
-                      QStringLiteral("Finishing: turn the raster clockwise by whole degrees (-360 to 360)."),
+                      QStringLiteral("Finishing (the steps apply in the order given): turn the raster "
+                                     "clockwise by whole degrees (-360 to 360)."),
                       QStringLiteral("deg")});
     parser.addOption({QStringLiteral("negative"), QStringLiteral("Finishing: invert every pixel.")});
     parser.addOption({QStringLiteral("fill"),

@@ -319,6 +319,14 @@ TEST_F(RasterPageTest, APathDrawnInCorrectionModeAimsTheStrokesAtIt)
     EXPECT_EQ(doc().UndoCount, 1);
     EXPECT_EQ(form.statusText(), QStringLiteral("Размытие: 100%")) << "the last progress text stays";
     EXPECT_NE(viewPixel({60, 100}), qRgb(255, 0, 0)) << "the view is refreshed";
+
+    // A path stops once the view is out of sight.
+    QTest::mousePress(view, Qt::LeftButton, {}, {60, 100});
+    form.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->setCurrentIndex(0);
+    QMouseEvent hiddenMove(QEvent::MouseMove, QPointF(140, 140), view->mapToGlobal(QPointF(140, 140)),
+                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &hiddenMove);
+    EXPECT_NE(viewPixel({140, 140}), qRgb(255, 0, 0));
 }
 
 TEST_F(RasterPageTest, TheTrackBarsSetTheInkColourAndRequestARefresh)
