@@ -23,6 +23,29 @@ qint64 pulled(int from, int to, RandomSource& random)
     return roundHalfEven(std::sqrt(double(random.random(10000))) * (to - from) / 100);
 }
 
+// Bresenham's walk from (a1, b1) to (a2, b2) along the axis a, which steps
+// by one from the end with the smaller a, while b follows by the error term
+// 2 db - da: both ends are visited, as visit(a, b).
+template <typename Visit> void bresenham(int a1, int b1, int a2, int b2, Visit visit)
+{
+    if (a1 > a2) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const int da = a2 - a1, db = std::abs(b2 - b1);
+    const int bStep = b2 > b1 ? 1 : -1;
+    int error = 2 * db - da;
+    for (int a = a1, b = b1; a <= a2; ++a) {
+        visit(a, b);
+        if (error >= 0) {
+            b += bStep;
+            error += 2 * (db - da);
+        } else {
+            error += 2 * db;
+        }
+    }
+}
+
 QString runPrefix(bool blur)
 {
     return blur ? QStringLiteral("Размытие: ") : QStringLiteral("Неточность: ");
@@ -81,8 +104,8 @@ QPoint strokeend(QPoint focus, QSize raster, RandomSource& random)
 void Lineit2(QImage& raster, QPoint a, QPoint b, int tolerance, Colour& ink)
 {
     RasterPixels pixels(raster);
-    int x1 = std::clamp(a.x(), 0, pixels.width() - 1), y1 = std::clamp(a.y(), 0, pixels.height() - 1);
-    int x2 = std::clamp(b.x(), 0, pixels.width() - 1), y2 = std::clamp(b.y(), 0, pixels.height() - 1);
+    const int x1 = std::clamp(a.x(), 0, pixels.width() - 1), y1 = std::clamp(a.y(), 0, pixels.height() - 1);
+    const int x2 = std::clamp(b.x(), 0, pixels.width() - 1), y2 = std::clamp(b.y(), 0, pixels.height() - 1);
 
     QRgb previous = WhitePixel;
     QRgb smear = WhitePixel;
@@ -102,43 +125,10 @@ void Lineit2(QImage& raster, QPoint a, QPoint b, int tolerance, Colour& ink)
         previous = colour; // the colour read, not the one painted
     };
 
-    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-        // Steep: y steps by one from the upper end.
-        if (y1 > y2) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int dx = std::abs(x2 - x1), dy = y2 - y1;
-        const int xStep = x2 > x1 ? 1 : -1;
-        int error = 2 * dx - dy;
-        for (int x = x1, y = y1; y <= y2; ++y) {
-            visit(x, y);
-            if (error >= 0) {
-                x += xStep;
-                error += 2 * (dx - dy);
-            } else {
-                error += 2 * dx;
-            }
-        }
-    } else {
-        // Flat: x steps by one from the left end.
-        if (x1 > x2) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int dx = x2 - x1, dy = std::abs(y2 - y1);
-        const int yStep = y2 > y1 ? 1 : -1;
-        int error = 2 * dy - dx;
-        for (int x = x1, y = y1; x <= x2; ++x) {
-            visit(x, y);
-            if (error >= 0) {
-                y += yStep;
-                error += 2 * (dy - dx);
-            } else {
-                error += 2 * dy;
-            }
-        }
-    }
+    if (std::abs(x2 - x1) < std::abs(y2 - y1))
+        bresenham(y1, x1, y2, x2, [&](int y, int x) { visit(x, y); }); // steep: y steps by one
+    else
+        bresenham(x1, y1, x2, y2, visit);
     if (smeared)
         ink = fromQRgb(smear);
 }

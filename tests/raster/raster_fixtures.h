@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
+#include <vector>
 
 namespace tesmo {
 
@@ -28,7 +28,7 @@ inline QRgb letterColour(QChar letter)
     }
 }
 
-inline QImage rasterFromRows(std::initializer_list<const char*> rows)
+inline QImage rasterFromRows(const std::vector<const char*>& rows)
 {
     const QStringList lines = [&] {
         QStringList list;

@@ -120,50 +120,46 @@ TEST(Negative, InvertsEveryPixelAndTwiceGivesTheRasterBack)
     EXPECT_EQ(raster, original);
 }
 
-TEST(FloodFill, FillsTheGroundUpToTheInkAroundIt)
+TEST(FloodFill, PaintsThePixelsOfTheSeedsColourConnectedThroughFourNeighbours)
 {
-    QImage raster = rasterFromRows({
-        "WWWWWWWW",
-        "WKKKKKWW",
-        "WKWWWKWW",
-        "WKWWWKWW",
-        "WKKKKKWW",
-        "WWWWWWWW",
-    });
-    floodFill(raster, {7, 5}, Red);
-    EXPECT_EQ(rowLetters(raster, 0), QStringLiteral("RRRRRRRR"));
-    EXPECT_EQ(rowLetters(raster, 2), QStringLiteral("RKWWWKRR"));
-    EXPECT_EQ(rowLetters(raster, 4), QStringLiteral("RKKKKKRR"));
-}
-
-TEST(FloodFill, GoesThroughTheFourNeighboursOnly)
-{
-    // A diagonal of ink closes the top left triangle for a fill along rows
-    // and columns.
-    QImage raster = rasterFromRows({
-        "WWWK",
-        "WWKW",
-        "WKWW",
-        "KWWW",
-    });
-    floodFill(raster, {0, 0}, Blue);
-    EXPECT_EQ(rowLetters(raster, 0), QStringLiteral("BBBK"));
-    EXPECT_EQ(rowLetters(raster, 1), QStringLiteral("BBKW"));
-    EXPECT_EQ(rowLetters(raster, 3), QStringLiteral("KWWW"));
-}
-
-TEST(FloodFill, OnAStrokeRecolorsThatStrokeAlone)
-{
-    QImage raster = rasterFromRows({
-        "WRRRW",
-        "WWWRW",
-        "BBWRW",
-        "WRWWW",
-    });
-    floodFill(raster, {1, 0}, qRgb(0, 255, 0));
-    EXPECT_EQ(rowLetters(raster, 0), QStringLiteral("WGGGW"));
-    EXPECT_EQ(rowLetters(raster, 2), QStringLiteral("BBWGW"));
-    EXPECT_EQ(rowLetters(raster, 3), QStringLiteral("WRWWW")) << "not connected to the stroke";
+    const struct {
+        const char* what;
+        std::vector<const char*> before;
+        QPoint seed;
+        QRgb colour;
+        std::vector<const char*> after;
+    } cases[] = {
+        {"the ground, up to the ink around it",
+         {"WWWWWWWW", "WKKKKKWW", "WKWWWKWW", "WKWWWKWW", "WKKKKKWW", "WWWWWWWW"},
+         {7, 5},
+         Red,
+         {"RRRRRRRR", "RKKKKKRR", "RKWWWKRR", "RKWWWKRR", "RKKKKKRR", "RRRRRRRR"}},
+        {"a diagonal of ink closes the corner",
+         {"WWWK", "WWKW", "WKWW", "KWWW"},
+         {0, 0},
+         Blue,
+         {"BBBK", "BBKW", "BKWW", "KWWW"}},
+        {"a stroke, and nothing not connected to it",
+         {"WRRRW", "WWWRW", "BBWRW", "WRWWW"},
+         {1, 0},
+         qRgb(0, 255, 0),
+         {"WGGGW", "WWWGW", "BBWGW", "WRWWW"}},
+        {"a pocket reached from below, then back down its other side",
+         {"WWWWWWW", "WKKKKKW", "WKWWWKW", "WKWKWKW", "WWWKWWW"},
+         {6, 0},
+         Red,
+         {"RRRRRRR", "RKKKKKR", "RKRRRKR", "RKRKRKR", "RRRKRRR"}},
+        {"a ring around a hole",
+         {"KKKKK", "KWWWK", "KWKWK", "KWWWK", "KKKKK"},
+         {1, 1},
+         Blue,
+         {"KKKKK", "KBBBK", "KBKBK", "KBBBK", "KKKKK"}},
+    };
+    for (const auto& c : cases) {
+        QImage raster = rasterFromRows(c.before);
+        floodFill(raster, c.seed, c.colour);
+        EXPECT_EQ(raster, rasterFromRows(c.after)) << c.what;
+    }
 }
 
 TEST(FloodFill, ChangesNothingInItsOwnColourOrOutsideTheRaster)
