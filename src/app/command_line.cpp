@@ -5,6 +5,7 @@
 #include "document/numbers.h"
 #include "document/seal_document.h"
 #include "outline/outline_argument.h"
+#include "raster/finishing_arguments.h"
 #include "render/renderer.h"
 #include "sheet/picture_export.h"
 #include "sheet/sheet_arguments.h"
@@ -158,6 +159,7 @@ int render(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Renders a seal design to a picture."));
     parser.addHelpOption();
     addRenderOptions(parser);
+    addFinishingOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("tesmo render")} + arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -192,6 +194,12 @@ int render(const QStringList& arguments)
     setStartCentrePictures(doc, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
     if (const QString error = configureDocument(parser, doc); !error.isEmpty())
         return fail(error);
+    FinishingOptions finishing;
+    if (const QString error = readFinishingOptions(parser, size, finishing); !error.isEmpty())
+        return fail(error);
+    doc.InkColour = finishing.ink.value_or(doc.InkColour);
+    if (finishing.seed)
+        programRandom().seed(*finishing.seed);
 
     StandardErrorProgress progress;
     QImage raster(size, size, QImage::Format_RGB32);
@@ -200,6 +208,7 @@ int render(const QStringList& arguments)
     options.progress = &progress;
     if (preview(doc, raster, options).result == RenderResult::Refused)
         return fail(QStringLiteral("the outline is not set"));
+    applyFinishing(finishing, raster, doc.InkColour, programRandom(), &progress);
     const QString error = sheet ? writeSheetPdf(output, sheetPlacement(doc), raster)
                                 : savePicture(raster, doc.SealSizeMm, format, output);
     if (!error.isEmpty())

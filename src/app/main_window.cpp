@@ -175,9 +175,7 @@ void TForm1::attachWindows(TForm2* preview, TForm3* about)
 
 QImage TForm1::workingRaster() const
 {
-    // The raster page is to hold the working raster; until then there is
-    // none, and printing and saving ask for one to be created.
-    return QImage();
+    return doc_.RasterCreated ? doc_.WorkingRaster : QImage();
 }
 
 void TForm1::setStatusText(const QString& text)

@@ -154,6 +154,7 @@ struct SealDocument {
     Colour InkColour = 0;
     bool AutoCorrecting = false;
     bool RasterCreated = false;
+    QImage WorkingRaster; // Image3: square, 32 bits a pixel; empty until the first "Создать"
 
     // --- Sheet ---
     double SheetWidthCm = 21.0;

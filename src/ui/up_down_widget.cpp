@@ -1,6 +1,7 @@
 #include "up_down_widget.h"
 
 #include "document/numbers.h"
+#include "number_edits.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -55,6 +56,14 @@ void UpDown::click(Button button)
     if (associate_ != nullptr)
         associate_->setText(QString::number(position_));
     emit clicked(button);
+}
+
+bool UpDown::takeTypedPosition()
+{
+    const std::optional<qint32> typed = readInteger(associate_);
+    if (typed)
+        setPosition(*typed);
+    return typed.has_value();
 }
 
 } // namespace tesmo

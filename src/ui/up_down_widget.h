@@ -33,6 +33,12 @@ public:
     // Presses an arrow as the user would.
     void click(Button button);
 
+    // Takes the whole number typed into the associated edit as the position
+    // (kept within the range), so that it is read before any arrow is
+    // pressed. False, after the conversion error box, when the text is not a
+    // whole number.
+    bool takeTypedPosition();
+
 signals:
     void clicked(tesmo::UpDown::Button button);
 

@@ -1,0 +1,173 @@
+#include "qstring_printer.h"
+#include "raster/flood_fill.h"
+#include "raster/negative.h"
+#include "raster/rotation.h"
+#include "raster_fixtures.h"
+
+#include <QPainter>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace tesmo;
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+
+QImage whiteRaster(int side)
+{
+    QImage raster(side, side, QImage::Format_RGB32);
+    raster.fill(White);
+    return raster;
+}
+
+// A raster with shapes in several colours, none symmetric.
+QImage shapesRaster()
+{
+    QImage raster = whiteRaster(251);
+    QPainter painter(&raster);
+    painter.fillRect(20, 30, 90, 12, Red);
+    painter.fillRect(140, 60, 7, 120, Blue);
+    painter.setPen(Black);
+    painter.drawLine(10, 240, 230, 15);
+    painter.drawText(QRect(40, 150, 100, 40), QStringLiteral("ОБРАЗЕЦ"));
+    return raster;
+}
+
+QSet<QPoint> inkedPixels(const QImage& raster)
+{
+    QSet<QPoint> inked;
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            if (raster.pixel(x, y) != White)
+                inked.insert({x, y});
+    return inked;
+}
+
+} // namespace
+
+TEST(Rotation, AWholeTurnOrNoneLeavesTheRasterAsItWas)
+{
+    const QImage original = shapesRaster();
+    for (int degrees : {0, 360, -360}) {
+        QImage raster = original, rimage;
+        rotateRaster(raster, rimage, degrees, nullptr);
+        EXPECT_EQ(raster, original) << degrees;
+    }
+}
+
+TEST(Rotation, AQuarterTurnCarriesRightOfTheCentreToBelowIt)
+{
+    QImage raster = whiteRaster(250); // centre 125
+    raster.setPixel(225, 125, Red);
+    QImage rimage;
+    RecordedProgress progress;
+    rotateRaster(raster, rimage, 90, &progress);
+    EXPECT_EQ(inkedPixels(raster), (QSet<QPoint>{{125, 225}})) << "a lone pixel is copied alone";
+    EXPECT_EQ(raster.pixel(125, 225), Red);
+
+    QStringList expected = everyPercent(QStringLiteral("Поворот печати: "));
+    expected << QString();
+    EXPECT_EQ(progress.texts, expected);
+}
+
+TEST(Rotation, ACornerTurnedByFortyFiveDegreesIsLostAndTheNewCornersAreWhite)
+{
+    QImage raster = whiteRaster(250);
+    raster.fill(Black);
+    raster.setPixel(0, 0, Red); // lands 52 pixels above the raster
+    QImage rimage;
+    rotateRaster(raster, rimage, 45, nullptr);
+    for (QPoint corner : {QPoint(0, 0), QPoint(249, 0), QPoint(0, 249), QPoint(249, 249)})
+        EXPECT_EQ(raster.pixel(corner), White) << corner.x() << "," << corner.y();
+    EXPECT_EQ(raster.pixel(125, 125), Black);
+    EXPECT_FALSE(inkedPixels(raster).isEmpty());
+    for (QPoint p : inkedPixels(raster))
+        ASSERT_NE(raster.pixel(p), Red);
+}
+
+TEST(Rotation, ARunOfOneColourGetsAPixelRightOfEachOfItsPixelsButTheLast)
+{
+    QImage raster = whiteRaster(250);
+    for (int x = 135; x <= 137; ++x)
+        raster.setPixel(x, 125, Red);
+    raster.setPixel(145, 125, Red); // red then blue: no extra pixel
+    raster.setPixel(146, 125, Blue);
+    QImage rimage;
+    rotateRaster(raster, rimage, 90, nullptr);
+    EXPECT_EQ(
+        inkedPixels(raster),
+        (QSet<QPoint>{{125, 135}, {126, 135}, {125, 136}, {126, 136}, {125, 137}, {125, 145}, {125, 146}}));
+    EXPECT_EQ(raster.pixel(125, 146), Blue);
+}
+
+TEST(Negative, InvertsEveryPixelAndTwiceGivesTheRasterBack)
+{
+    const QImage original = shapesRaster();
+    QImage raster = original;
+    RecordedProgress progress;
+    negative(raster, &progress);
+    EXPECT_EQ(raster.pixel(0, 0), Black) << "the white ground turns black";
+    EXPECT_EQ(raster.pixel(25, 35), qRgb(0, 255, 255)) << "red turns cyan";
+    QStringList expected = everyPercent(QStringLiteral("Негатив: "));
+    expected << QString();
+    EXPECT_EQ(progress.texts, expected);
+
+    negative(raster, nullptr);
+    EXPECT_EQ(raster, original);
+}
+
+TEST(FloodFill, PaintsThePixelsOfTheSeedsColourConnectedThroughFourNeighbours)
+{
+    const struct {
+        const char* what;
+        std::vector<const char*> before;
+        QPoint seed;
+        QRgb colour;
+        std::vector<const char*> after;
+    } cases[] = {
+        {"the ground, up to the ink around it",
+         {"WWWWWWWW", "WKKKKKWW", "WKWWWKWW", "WKWWWKWW", "WKKKKKWW", "WWWWWWWW"},
+         {7, 5},
+         Red,
+         {"RRRRRRRR", "RKKKKKRR", "RKWWWKRR", "RKWWWKRR", "RKKKKKRR", "RRRRRRRR"}},
+        {"a diagonal of ink closes the corner",
+         {"WWWK", "WWKW", "WKWW", "KWWW"},
+         {0, 0},
+         Blue,
+         {"BBBK", "BBKW", "BKWW", "KWWW"}},
+        {"a stroke, and nothing not connected to it",
+         {"WRRRW", "WWWRW", "BBWRW", "WRWWW"},
+         {1, 0},
+         qRgb(0, 255, 0),
+         {"WGGGW", "WWWGW", "BBWGW", "WRWWW"}},
+        {"a pocket reached from below, then back down its other side",
+         {"WWWWWWW", "WKKKKKW", "WKWWWKW", "WKWKWKW", "WWWKWWW"},
+         {6, 0},
+         Red,
+         {"RRRRRRR", "RKKKKKR", "RKRRRKR", "RKRKRKR", "RRRKRRR"}},
+        {"a ring around a hole",
+         {"KKKKK", "KWWWK", "KWKWK", "KWWWK", "KKKKK"},
+         {1, 1},
+         Blue,
+         {"KKKKK", "KBBBK", "KBKBK", "KBBBK", "KKKKK"}},
+    };
+    for (const auto& c : cases) {
+        QImage raster = rasterFromRows(c.before);
+        floodFill(raster, c.seed, c.colour);
+        EXPECT_EQ(raster, rasterFromRows(c.after)) << c.what;
+    }
+}
+
+TEST(FloodFill, ChangesNothingInItsOwnColourOrOutsideTheRaster)
+{
+    const QImage original = rasterFromRows({"WRRW", "WWRW"});
+    for (QPoint seed : {QPoint(1, 0), QPoint(-1, 0), QPoint(4, 1)}) {
+        QImage raster = original;
+        floodFill(raster, seed, Red);
+        EXPECT_EQ(raster, original) << seed.x() << "," << seed.y();
+    }
+}
