@@ -103,6 +103,15 @@ int hexValue(char c)
     return -1;
 }
 
+// A "\uN" pair may be cut: half a pair is no character.
+QString wholeCharacters(const QString& text)
+{
+    if (text.isValidUtf16())
+        return text;
+    const QList<uint> characters = text.toUcs4(); // half pairs become U+FFFD
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+}
+
 class Reader {
 public:
     explicit Reader(QByteArrayView data)
@@ -375,7 +384,9 @@ private:
     {
         const QByteArray& name = font.realName.isEmpty() ? font.name : font.realName;
         const int number = font.charset == SymbolCharset ? codePage_ : codePageOf(font);
-        return codePage(number).decode(name).trimmed();
+        QString face = codePage(number).decode(name);
+        face.removeIf([](QChar ch) { return ch.unicode() < 0x20; });
+        return face.trimmed();
     }
 
     void flushText()
@@ -452,7 +463,7 @@ private:
         for (const Line& line : lines_) {
             RichLine& rich = text.emplace_back();
             for (const Run& run : line.runs)
-                rich.runs.push_back({run.text, formatOf(run.chars)});
+                rich.runs.push_back({wholeCharacters(run.text), formatOf(run.chars)});
             rich.endFormat = formatOf(line.end);
         }
         return text;

@@ -66,7 +66,7 @@ public:
         for (size_t i = 0; i < fonts_.size(); ++i) {
             out_ += "{\\f" + QByteArray::number(qsizetype(i)) + "\\fnil\\fcharset"
                     + QByteArray::number(fonts_[i].charset) + ' ';
-            writeText(fonts_[i].face, Font{});
+            writeFaceName(fonts_[i]);
             out_ += ";}";
         }
         out_ += "}\r\n";
@@ -144,6 +144,17 @@ private:
             writeChar(ch, font);
     }
 
+    // Face names are bytes of their character set's code page, as the
+    // Windows control writes them.
+    void writeFaceName(const Font& font)
+    {
+        CodePage& page = codePage(font.charset == SymbolCharset ? DefaultCharset : font.charset);
+        for (char32_t ch : font.face.toUcs4()) {
+            for (char b : page.encode(ch).value_or("?"))
+                writeByte(quint8(b));
+        }
+    }
+
     void writeChar(char32_t ch, const Font& font)
     {
         if (ch == U'\t') {
@@ -157,7 +168,7 @@ private:
                 writeUnicode(ch);
         } else if (ch >= 0x20 && ch < 0x7F) {
             writeByte(quint8(ch));
-        } else if (const std::optional<QByteArray> bytes = codePage(font).encode(ch)) {
+        } else if (const std::optional<QByteArray> bytes = codePage(font.charset).encode(ch)) {
             for (char b : *bytes)
                 writeHexByte(quint8(b));
         } else {
@@ -193,9 +204,9 @@ private:
             out_ += "\\u" + QByteArray::number(qint16(unit.unicode())) + '?';
     }
 
-    CodePage& codePage(const Font& font)
+    CodePage& codePage(int charset)
     {
-        const int number = codePageOfCharset(font.charset, FileCodePage);
+        const int number = codePageOfCharset(charset, FileCodePage);
         return codePages_.try_emplace(number, number).first->second;
     }
 
@@ -203,7 +214,9 @@ private:
     std::vector<Font> fonts_;
     std::vector<Colour> colours_;
     std::map<int, CodePage> codePages_;
-    RunFormat current_;
+    // The first run names its font and size whatever they are, as the
+    // Windows control does; the rest start from the reader's plain state.
+    RunFormat current_{.font = -1, .halfPoints = 0};
     QByteArray out_;
 };
 
