@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+namespace tesmo {
+
+// The byte stream of a parameter file, in one direction or the other: the
+// same calls write a value or read it back, so that one walk over the
+// fields does both. Little-endian; texts in Windows-1251.
+//
+// Reading never trusts a length from the file: a value that the rest of the
+// file cannot hold fails the stream, and once failed, every later call
+// leaves its value alone. The error says where (the part being walked) and
+// what.
+class ParameterStream {
+public:
+    static ParameterStream forWriting();
+    static ParameterStream forReading(QByteArrayView bytes);
+
+    bool reading() const { return reading_; }
+    bool failed() const { return !error_.isEmpty(); }
+    QString error() const { return error_; }
+    QByteArray written() const { return written_; }
+
+    // Names the part of the file that the next calls walk, for the error.
+    void part(const QString& name) { part_ = name; }
+    void fail(const QString& problem);
+
+    void int32(qint32& value);
+    void int32(quint32& value); // a colour, 0x00BBGGRR
+    void real(double& value);
+    void byte(quint8& value);
+    void flag(bool& value);          // 1 byte; only 1 reads as true
+    void byteAsInt32(quint8& value); // zero-extended; the low byte is read
+    void upDown(qint16& value);      // sign-extended; the low 16 bits are read
+    void shortText(QString& value);  // length byte and code page bytes
+    void blob(QByteArray& value);    // int32 length and the bytes
+    void padding(int count);         // zeros; read and ignored
+
+private:
+    ParameterStream(bool reading, QByteArrayView bytes);
+    // The next `count` bytes of the file, or nothing when it ends before.
+    const char* take(qsizetype count);
+    void put(const void* data, qsizetype count);
+
+    bool reading_;
+    QByteArrayView input_;
+    qsizetype position_ = 0;
+    QByteArray written_;
+    QString part_;
+    QString error_;
+};
+
+} // namespace tesmo
