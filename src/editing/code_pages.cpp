@@ -2,6 +2,8 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace tesmo {
 
 namespace {
@@ -35,19 +37,31 @@ int codePageOfCharset(int charset, int defaultCodePage)
     return defaultCodePage;
 }
 
-CodePage::CodePage(int number)
-    : name_(converterName(number))
-    , decoder_(name_.constData(), QStringDecoder::Flag::Stateless)
+const QByteArray& CodePage::name()
 {
+    if (name_.isEmpty())
+        name_ = converterName(number_);
+    return name_;
+}
+
+QStringDecoder& CodePage::decoder()
+{
+    if (!decoder_)
+        decoder_.emplace(name().constData(), QStringDecoder::Flag::Stateless);
+    return *decoder_;
 }
 
 QString CodePage::decode(QByteArrayView bytes)
 {
-    return decoder_(bytes);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    return decoder()(bytes);
 }
 
 std::optional<QByteArray> CodePage::encode(char32_t ch)
 {
+    if (ch < 0x80)
+        return QByteArray(1, char(ch));
     const auto known = encoded_.constFind(ch);
     if (known != encoded_.constEnd())
         return *known;
@@ -55,7 +69,7 @@ std::optional<QByteArray> CodePage::encode(char32_t ch)
     // map a character to a look-alike: only bytes that read back as the
     // same character count.
     const QString text = QString::fromUcs4(&ch, 1);
-    QStringEncoder encoder(name_.constData(), QStringEncoder::Flag::Stateless);
+    QStringEncoder encoder(name().constData(), QStringEncoder::Flag::Stateless);
     const QByteArray bytes = encoder(text);
     std::optional<QByteArray> result;
     if (!encoder.hasError() && !bytes.isEmpty() && decode(bytes) == text)

@@ -19,11 +19,16 @@ constexpr int DefaultCharset = 1;
 // the default and unknown character sets take `defaultCodePage`.
 int codePageOfCharset(int charset, int defaultCodePage);
 
-// One Windows code page, through Qt's converters. A code page that Qt does
-// not know is read and written as Windows-1252, the code page of plain RTF.
+// One Windows code page, through Qt's converters, which are opened only for
+// text beyond 7-bit ASCII (the same in every Windows code page). A code page
+// that Qt does not know is read and written as Windows-1252, the code page of
+// plain RTF.
 class CodePage {
 public:
-    explicit CodePage(int number);
+    explicit CodePage(int number)
+        : number_(number)
+    {
+    }
 
     QString decode(QByteArrayView bytes);
 
@@ -32,8 +37,12 @@ public:
     std::optional<QByteArray> encode(char32_t ch);
 
 private:
+    const QByteArray& name();
+    QStringDecoder& decoder();
+
+    int number_;
     QByteArray name_;
-    QStringDecoder decoder_;
+    std::optional<QStringDecoder> decoder_;
     QHash<char32_t, std::optional<QByteArray>> encoded_;
 };
 

@@ -47,14 +47,22 @@ QByteArray bmpFile(const QImage& picture)
     put<quint32>(file, 50, 2); // colours important
     put<quint32>(file, 54, 0x00FFFFFF);
 
+    // Eight pixels to a byte, the leftmost in the high bit; a pixel that is
+    // not exactly white is ink, bit 1.
+    auto ink = [](QRgb pixel) { return uchar((pixel & 0x00FFFFFFu) != 0x00FFFFFFu); };
     uchar* rows = reinterpret_cast<uchar*>(file.data() + HeaderSize);
     for (int y = 0; y < height; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* row = rows + (height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) {
-            if ((in[x] | 0xFF000000u) != 0xFFFFFFFFu)
-                row[x >> 3] |= uchar(0x80 >> (x & 7));
+        uchar* out = rows + (height - 1 - y) * stride;
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            uchar bits = 0;
+            for (int i = 0; i < 8; ++i)
+                bits = uchar(bits << 1 | ink(in[x + i]));
+            out[x / 8] = bits;
         }
+        for (int i = 0; x + i < width; ++i)
+            out[x / 8] |= uchar(ink(in[x + i]) << (7 - i));
     }
     return file;
 }

@@ -8,12 +8,10 @@
 #include "glyphs/separators.h"
 #include "parameters.h"
 
-#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace tesmo {
 
@@ -308,38 +306,40 @@ void writeRawFields(const SealDocument& doc, ParameterRecord& r)
     r.FramePictureSettings = doc.FramePictureSettings;
 }
 
-// Pictures that are copies of one another (as at start-up, where every
-// slot holds the same picture) are encoded once and decoded once.
+// Pictures that are copies of the one before (as at start-up, where every
+// slot holds the same picture) are encoded once and decoded once, and stay
+// one shared picture.
 class BmpCodec {
 public:
     QByteArray encode(const QImage& picture)
     {
-        auto [entry, added] = files_.try_emplace(picture.cacheKey());
-        if (added)
-            entry->second = bmpFile(picture);
-        return entry->second;
+        if (file_.isNull() || picture.cacheKey() != picture_.cacheKey()) {
+            picture_ = picture;
+            file_ = bmpFile(picture);
+        }
+        return file_;
     }
 
     std::optional<QImage> decode(const QByteArray& file)
     {
-        const auto known = pictures_.constFind(file);
-        if (known != pictures_.constEnd())
-            return *known;
-        const std::optional<QImage> picture = pictureOfBmp(file);
-        if (picture)
-            pictures_.insert(file, *picture);
-        return picture;
+        if (file_.isNull() || file != file_) {
+            const std::optional<QImage> picture = pictureOfBmp(file);
+            if (!picture)
+                return std::nullopt;
+            picture_ = *picture;
+            file_ = file;
+        }
+        return picture_;
     }
 
 private:
-    std::map<qint64, QByteArray> files_;
-    QHash<QByteArray, QImage> pictures_;
+    QImage picture_;
+    QByteArray file_;
 };
 
 // Number texts written on a machine with the other decimal separator.
-QString withLocalDecimals(QString text)
+QString withDecimalPoint(QString text, const QString& point)
 {
-    const QString point = QLocale().decimalPoint();
     text.replace(QLatin1Char(','), point);
     text.replace(QLatin1Char('.'), point);
     return text;
@@ -533,9 +533,10 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
         staged.richTexts[i] = std::move(*text);
     }
 
+    const QString point = QLocale().decimalPoint();
     for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
         if (isNumberText(i))
-            r.ControlTexts[i] = withLocalDecimals(r.ControlTexts[i]);
+            r.ControlTexts[i] = withDecimalPoint(r.ControlTexts[i], point);
     }
     return staged;
 }

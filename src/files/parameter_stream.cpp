@@ -26,8 +26,12 @@ ParameterStream ParameterStream::forReading(QByteArrayView bytes)
 
 void ParameterStream::fail(const QString& problem)
 {
-    if (!failed())
-        error_ = part_ + QStringLiteral(": ") + problem;
+    if (failed())
+        return;
+    QString part = QString::fromUtf8(part_);
+    if (partNumber_ > 0)
+        part = part.arg(partNumber_);
+    error_ = part + QStringLiteral(": ") + problem;
 }
 
 const char* ParameterStream::take(qsizetype count)

@@ -25,8 +25,13 @@ public:
     QString error() const { return error_; }
     QByteArray written() const { return written_; }
 
-    // Names the part of the file that the next calls walk, for the error.
-    void part(const QString& name) { part_ = name; }
+    // Names the part of the file that the next calls walk, for the error:
+    // UTF-8, with the number in place of "%1". Made into text only on failure.
+    void part(const char* name, int number = 0)
+    {
+        part_ = name;
+        partNumber_ = number;
+    }
     void fail(const QString& problem);
 
     void int32(qint32& value);
@@ -50,7 +55,8 @@ private:
     QByteArrayView input_;
     qsizetype position_ = 0;
     QByteArray written_;
-    QString part_;
+    const char* part_ = "";
+    int partNumber_ = 0;
     QString error_;
 };
 

@@ -8,11 +8,12 @@ namespace {
 // it and three more, as the format has always stored them.
 constexpr int ExtraOutlineEntries = 5;
 
-const char* const EditorNames[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
+const char* const TextParts[RichTextCount]
+    = {"текст «Верхние строки»", "текст «Нижние строки»", "текст «Строки в центре печати»"};
 
 void outline(ParameterStream& s, ParameterRecord& r)
 {
-    s.part(QStringLiteral("контур"));
+    s.part("контур");
     s.int32(r.OutlinePointCount);
     if (s.reading() && !s.failed()) {
         if (r.OutlinePointCount < 0 || r.OutlinePointCount > MaxOutlineSegments) {
@@ -34,42 +35,42 @@ void outline(ParameterStream& s, ParameterRecord& r)
 void blobs(ParameterStream& s, ParameterRecord& r)
 {
     for (int i = 0; i < CentrePictureCount; ++i) {
-        s.part(QStringLiteral("рисунок %1 в центре").arg(i + 1));
+        s.part("рисунок %1 в центре", i + 1);
         s.blob(r.PictureMasks[size_t(i)]);
     }
     for (int i = 0; i < TextLineCount; ++i) {
-        s.part(QStringLiteral("рисунок подчёркивания строки %1").arg(i + 1));
+        s.part("рисунок подчёркивания строки %1", i + 1);
         s.blob(r.UnderlinePictures[size_t(i)]);
     }
     for (int i = 0; i < RichTextCount; ++i) {
-        s.part(QStringLiteral("текст «%1»").arg(QString::fromUtf8(EditorNames[i])));
+        s.part(TextParts[i]);
         s.blob(r.RichTexts[size_t(i)]);
     }
 }
 
 void controls(ParameterStream& s, ParameterRecord& r)
 {
-    s.part(QStringLiteral("тексты полей"));
+    s.part("тексты полей");
     for (QString& text : r.ControlTexts)
         s.shortText(text);
-    s.part(QStringLiteral("флажки"));
+    s.part("флажки");
     for (bool& box : r.CheckBoxes)
         s.flag(box);
-    s.part(QStringLiteral("кнопки"));
+    s.part("кнопки");
     for (bool& button : r.Buttons)
         s.flag(button);
-    s.part(QStringLiteral("размер формы и число углов"));
+    s.part("размер формы и число углов");
     s.int32(r.SpinEdit1);
     s.int32(r.spinedit2);
-    s.part(QStringLiteral("цвета панелей"));
+    s.part("цвета панелей");
     for (ParameterRecord::PanelColours& panel : r.Panels) {
         s.int32(panel.colour);
         s.int32(panel.caption);
     }
-    s.part(QStringLiteral("ползунки"));
+    s.part("ползунки");
     for (qint32& position : r.TrackBars)
         s.int32(position);
-    s.part(QStringLiteral("стрелки"));
+    s.part("стрелки");
     for (qint16& position : r.UpDowns)
         s.upDown(position);
 }
@@ -100,15 +101,15 @@ void lineSettings(ParameterStream& s, TextLineSettings& line)
 
 void rawFields(ParameterStream& s, ParameterRecord& r)
 {
-    s.part(QStringLiteral("настройки строк"));
+    s.part("настройки строк");
     for (TextLineSettings& line : r.Lines)
         lineSettings(s, line);
 
-    s.part(QStringLiteral("байтовые поля"));
+    s.part("байтовые поля");
     for (quint8* b : {&r.LayoutLine, &r.CurrentLine, &r.OutlineKind, &r.CurrentEditor})
         s.byteAsInt32(*b);
 
-    s.part(QStringLiteral("целые поля"));
+    s.part("целые поля");
     s.int32(r.InkColour);
     for (qint32* n :
          {&r.CentreCharHeightPct, &r.CentreCharWidthPct, &r.UnusedInteger, &r.FramePictureCountInit})
@@ -118,13 +119,13 @@ void rawFields(ParameterStream& s, ParameterRecord& r)
                       &r.SealSizeMm, &r.CurrentPicture, &r.ShapePreviewMouseX, &r.ShapePreviewMouseY})
         s.int32(*n);
 
-    s.part(QStringLiteral("флаги"));
+    s.part("флаги");
     for (bool* f : {&r.RenderCreate, &r.FontSyncGuard, &r.AutoDistribute, &r.MinimalIndent, &r.LayoutLower,
                     &r.UnusedFlag, &r.PolylineRubberBand, &r.PolylineDrawing, &r.OutlinePlaced,
                     &r.SplitBySides, &r.WearBlur})
         s.flag(*f);
 
-    s.part(QStringLiteral("вещественные поля"));
+    s.part("вещественные поля");
     for (double* d : {&r.SealPosXCm,
                       &r.SealPosYCm,
                       &r.SheetWidthCm,
@@ -147,7 +148,7 @@ void rawFields(ParameterStream& s, ParameterRecord& r)
                       &r.OutlineHalfHeightMm})
         s.real(*d);
 
-    s.part(QStringLiteral("рисунки в центре и рамка"));
+    s.part("рисунки в центре и рамка");
     for (auto* reals : {&r.PictureOffsetXMm, &r.PictureOffsetYMm}) {
         for (double& d : *reals)
             s.real(d);
