@@ -12,7 +12,12 @@ namespace tesmo {
 // pictures are masks); they are read at any depth that Qt reads.
 QByteArray bmpFile(const QImage& picture);
 
-// Nothing for bytes that are no BMP picture, or an empty one.
+// Larger than any seal needs (a 600 dpi scan of a 10 cm emblem has 5.6
+// million pixels), and small enough that the layers can copy it.
+constexpr qint64 MaxPicturePixels = 4096LL * 4096;
+
+// Nothing for bytes that are no BMP picture, an empty one, or one of more
+// than MaxPicturePixels pixels.
 std::optional<QImage> pictureOfBmp(const QByteArray& file);
 
 } // namespace tesmo

@@ -52,15 +52,6 @@ constexpr qint32 WindowTextColour = qint32(0xFF000008);
 
 const char* const PlacementNames[] = {"Снизу", "Сверху", "Посередине"};
 
-// The up-downs whose position shows a field; every other one only steps
-// its edit, and its position is kept as it is.
-constexpr int TiedUpDowns[] = {5, 13, 14, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 32, 39, 40, 41};
-
-bool isStepper(int n)
-{
-    return std::find(std::begin(TiedUpDowns), std::end(TiedUpDowns), n) == std::end(TiedUpDowns);
-}
-
 const TextLineSettings& currentLine(const SealDocument& doc)
 {
     return doc.line(std::clamp(int(doc.CurrentLine), 1, TextLineCount));
@@ -71,51 +62,58 @@ const CentrePicture& currentPicture(const SealDocument& doc)
     return doc.picture(std::clamp(int(doc.CurrentPicture), 1, CentrePictureCount));
 }
 
-qint16 tiedPosition(const SealDocument& doc, int n)
+// The up-downs whose position shows a field, kept within their range; every
+// other one only steps its edit, and its position is kept as it is.
+struct TiedUpDown {
+    int number;
+    int low;
+    int high;
+    qint32 (*field)(const SealDocument&);
+};
+const TiedUpDown TiedUpDowns[] = {
+    {5, 1, 1000, [](const SealDocument& d) { return d.FramePictureSettings.Count; }},
+    {13, -100, 100, [](const SealDocument& d) { return currentLine(d).ShiftPct; }},
+    {14, 1, 300, [](const SealDocument& d) { return d.TextFontSizePt; }},
+    {17, 1, 999, [](const SealDocument& d) { return currentLine(d).Underline.Count; }},
+    {18, 1, 999, [](const SealDocument& d) { return currentLine(d).CharWidthPct; }},
+    {19, 1, 999, [](const SealDocument& d) { return currentLine(d).CharHeightPct; }},
+    {20, 1, SeparatorKindCount, [](const SealDocument& d) { return qint32(currentLine(d).SeparatorKind); }},
+    {21, 1, TextLineCount, [](const SealDocument& d) { return TextLineCount + 1 - d.CurrentLine; }},
+    {22, 250, 2800, [](const SealDocument& d) { return d.RasterResolutionPx; }},
+    {23, 1, 300, [](const SealDocument& d) { return d.CentreFontSizePt; }},
+    {25, 1, 999, [](const SealDocument& d) { return d.CentreCharWidthPct; }},
+    {26, 1, 999, [](const SealDocument& d) { return d.CentreCharHeightPct; }},
+    {27, 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureWidthPct; }},
+    {28, 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureHeightPct; }},
+    {32, 1, CentrePictureCount,
+     [](const SealDocument& d) { return CentrePictureCount + 1 - d.CurrentPicture; }},
+    {39, -360, 360, [](const SealDocument& d) { return d.RotationAngle; }},
+    {40, 1, 10000, [](const SealDocument& d) { return d.StrokeCount; }},
+    {41, 1, 20, [](const SealDocument& d) { return d.Tolerance; }},
+};
+
+const TiedUpDown* tiedUpDown(int number)
 {
-    const TextLineSettings& line = currentLine(doc);
-    const CentrePicture& picture = currentPicture(doc);
-    auto within = [](qint32 value, int low, int high) { return qint16(std::clamp(value, low, high)); };
-    switch (n) {
-    case 5:
-        return within(doc.FramePictureSettings.Count, 1, 1000);
-    case 13:
-        return within(line.ShiftPct, -100, 100);
-    case 14:
-        return within(doc.TextFontSizePt, 1, 300);
-    case 17:
-        return within(line.Underline.Count, 1, 999);
-    case 18:
-        return within(line.CharWidthPct, 1, 999);
-    case 19:
-        return within(line.CharHeightPct, 1, 999);
-    case 20:
-        return within(line.SeparatorKind, 1, SeparatorKindCount);
-    case 21:
-        return within(TextLineCount + 1 - doc.CurrentLine, 1, TextLineCount);
-    case 22:
-        return within(doc.RasterResolutionPx, 250, 2800);
-    case 23:
-        return within(doc.CentreFontSizePt, 1, 300);
-    case 25:
-        return within(doc.CentreCharWidthPct, 1, 999);
-    case 26:
-        return within(doc.CentreCharHeightPct, 1, 999);
-    case 27:
-        return within(picture.PictureWidthPct, 1, 999);
-    case 28:
-        return within(picture.PictureHeightPct, 1, 999);
-    case 32:
-        return within(CentrePictureCount + 1 - doc.CurrentPicture, 1, CentrePictureCount);
-    case 39:
-        return within(doc.RotationAngle, -360, 360);
-    case 40:
-        return within(doc.StrokeCount, 1, 10000);
-    case 41:
-        return within(doc.Tolerance, 1, 20);
-    default:
-        return 0;
+    for (const TiedUpDown& tied : TiedUpDowns) {
+        if (tied.number == number)
+            return &tied;
     }
+    return nullptr;
+}
+
+qint16 upDownPosition(const SealDocument& doc, int number)
+{
+    if (const TiedUpDown* tied = tiedUpDown(number))
+        return qint16(std::clamp(tied->field(doc), tied->low, tied->high));
+    return doc.StepperPositions[size_t(number)];
+}
+
+// The position of an up-down whose edit holds a field of its own, as its
+// edit's handler stores it.
+qint32 tiedField(const ParameterRecord& r, int number)
+{
+    const TiedUpDown* tied = tiedUpDown(number);
+    return std::clamp<qint32>(r.UpDowns[upDown(number)], tied->low, tied->high);
 }
 
 // Edit6 .. Edit9: the first and second size, or for a polyline the ends of
@@ -240,70 +238,69 @@ void writeControls(const SealDocument& doc, ParameterRecord& r)
                    qint32((doc.InkColour >> 16) & 0xFF)};
 
     for (int n = 2; n < int(doc.StepperPositions.size()); ++n)
-        r.UpDowns[upDown(n)] = isStepper(n) ? doc.StepperPositions[size_t(n)] : tiedPosition(doc, n);
+        r.UpDowns[upDown(n)] = upDownPosition(doc, n);
     r.UpDowns[SecondUpDown9] = r.UpDowns[upDown(9)];
 }
 
-void writeRawFields(const SealDocument& doc, ParameterRecord& r)
+// The raw fields: each field of the document beside its place in the record,
+// in one list for both directions. `move` copies from one to the other.
+template <typename Document, typename Record, typename Move>
+void rawFields(Document& doc, Record& r, Move move)
 {
-    r.Lines = doc.LineSettings;
-    r.CurrentLine = doc.CurrentLine;
-    r.OutlineKind = doc.OutlineKind;
-    r.CurrentEditor = doc.CurrentEditor;
-
-    r.InkColour = doc.InkColour;
-    r.CentreCharHeightPct = doc.CentreCharHeightPct;
-    r.CentreCharWidthPct = doc.CentreCharWidthPct;
-    r.FramePictureCountInit = doc.FramePictureCountInit;
-    r.FrameColour = doc.FrameColour;
-    r.CornerCount = doc.CornerCount;
-    r.ShapePreviewDxPx = doc.ShapePreviewDxPx;
-    r.ShapePreviewDyPx = doc.ShapePreviewDyPx;
-    r.ShapePreviewRadiusPx = doc.ShapePreviewRadiusPx;
-    r.SealSizeMm = doc.SealSizeMm;
-    r.CurrentPicture = doc.CurrentPicture;
-    r.ShapePreviewMouseX = doc.ShapePreviewMouseX;
-    r.ShapePreviewMouseY = doc.ShapePreviewMouseY;
-
-    r.FontSyncGuard = doc.FontSyncGuard;
-    r.AutoDistribute = doc.AutoDistribute;
-    r.MinimalIndent = doc.MinimalIndent;
-    r.PolylineRubberBand = doc.PolylineRubberBand;
-    r.PolylineDrawing = doc.PolylineDrawing;
-    r.OutlinePlaced = doc.OutlinePlaced;
-    r.SplitBySides = doc.SplitBySides;
-    r.WearBlur = doc.WearBlur;
-
-    r.SealPosXCm = doc.SealPosXCm;
-    r.SealPosYCm = doc.SealPosYCm;
-    r.SheetWidthCm = doc.SheetWidthCm;
-    r.SheetHeightCm = doc.SheetHeightCm;
-    r.CentreCharSpacingMm = doc.CentreCharSpacingMm;
-    r.CentreLineSpacingMm = doc.CentreLineSpacingMm;
-    r.OutlineLineThicknessMm = doc.OutlineLineThicknessMm;
-    r.CentreMmPerPoint = doc.CentreMmPerPoint;
-    r.TextMmPerPoint = doc.TextMmPerPoint;
-    r.CharIntervalMm = doc.CharIntervalMm;
-    r.FramePictureThicknessInit = doc.FramePictureThicknessInit;
-    r.FrameLine1Mm = doc.FrameLine1Mm;
-    r.FrameLine2Mm = doc.FrameLine2Mm;
-    r.FrameGapMm = doc.FrameGapMm;
-    r.OutlineRadiusMm = doc.OutlineRadiusMm;
-    r.OutlineHalfWidthMm = doc.OutlineHalfWidthMm;
-    r.OutlineHalfHeightMm = doc.OutlineHalfHeightMm;
-
+    move(doc.LineSettings, r.Lines);
+    move(doc.CurrentLine, r.CurrentLine);
+    move(doc.OutlineKind, r.OutlineKind);
+    move(doc.CurrentEditor, r.CurrentEditor);
+    move(doc.InkColour, r.InkColour);
+    move(doc.CentreCharHeightPct, r.CentreCharHeightPct);
+    move(doc.CentreCharWidthPct, r.CentreCharWidthPct);
+    move(doc.FramePictureCountInit, r.FramePictureCountInit);
+    move(doc.FrameColour, r.FrameColour);
+    move(doc.CornerCount, r.CornerCount);
+    move(doc.ShapePreviewDxPx, r.ShapePreviewDxPx);
+    move(doc.ShapePreviewDyPx, r.ShapePreviewDyPx);
+    move(doc.ShapePreviewRadiusPx, r.ShapePreviewRadiusPx);
+    move(doc.SealSizeMm, r.SealSizeMm);
+    move(doc.CurrentPicture, r.CurrentPicture);
+    move(doc.ShapePreviewMouseX, r.ShapePreviewMouseX);
+    move(doc.ShapePreviewMouseY, r.ShapePreviewMouseY);
+    move(doc.FontSyncGuard, r.FontSyncGuard);
+    move(doc.AutoDistribute, r.AutoDistribute);
+    move(doc.MinimalIndent, r.MinimalIndent);
+    move(doc.PolylineRubberBand, r.PolylineRubberBand);
+    move(doc.PolylineDrawing, r.PolylineDrawing);
+    move(doc.OutlinePlaced, r.OutlinePlaced);
+    move(doc.SplitBySides, r.SplitBySides);
+    move(doc.WearBlur, r.WearBlur);
+    move(doc.SealPosXCm, r.SealPosXCm);
+    move(doc.SealPosYCm, r.SealPosYCm);
+    move(doc.SheetWidthCm, r.SheetWidthCm);
+    move(doc.SheetHeightCm, r.SheetHeightCm);
+    move(doc.CentreCharSpacingMm, r.CentreCharSpacingMm);
+    move(doc.CentreLineSpacingMm, r.CentreLineSpacingMm);
+    move(doc.OutlineLineThicknessMm, r.OutlineLineThicknessMm);
+    move(doc.CentreMmPerPoint, r.CentreMmPerPoint);
+    move(doc.TextMmPerPoint, r.TextMmPerPoint);
+    move(doc.CharIntervalMm, r.CharIntervalMm);
+    move(doc.FramePictureThicknessInit, r.FramePictureThicknessInit);
+    move(doc.FrameLine1Mm, r.FrameLine1Mm);
+    move(doc.FrameLine2Mm, r.FrameLine2Mm);
+    move(doc.FrameGapMm, r.FrameGapMm);
+    move(doc.OutlineRadiusMm, r.OutlineRadiusMm);
+    move(doc.OutlineHalfWidthMm, r.OutlineHalfWidthMm);
+    move(doc.OutlineHalfHeightMm, r.OutlineHalfHeightMm);
+    move(doc.FramePictureSettings, r.FramePictureSettings);
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
-        const CentrePicture& p = doc.Pictures[i];
-        r.PictureOffsetXMm[i] = p.PictureOffsetXMm;
-        r.PictureOffsetYMm[i] = p.PictureOffsetYMm;
-        r.PictureColour[i] = p.PictureColour;
-        r.PictureLoadColour[i] = p.PictureLoadColour;
-        r.PictureWidthPct[i] = p.PictureWidthPct;
-        r.PictureHeightPct[i] = p.PictureHeightPct;
-        r.PictureEnabled[i] = p.PictureEnabled;
-        r.PictureAutoSize[i] = p.PictureAutoSize;
+        auto& p = doc.Pictures[i];
+        move(p.PictureOffsetXMm, r.PictureOffsetXMm[i]);
+        move(p.PictureOffsetYMm, r.PictureOffsetYMm[i]);
+        move(p.PictureColour, r.PictureColour[i]);
+        move(p.PictureLoadColour, r.PictureLoadColour[i]);
+        move(p.PictureWidthPct, r.PictureWidthPct[i]);
+        move(p.PictureHeightPct, r.PictureHeightPct[i]);
+        move(p.PictureEnabled, r.PictureEnabled[i]);
+        move(p.PictureAutoSize, r.PictureAutoSize[i]);
     }
-    r.FramePictureSettings = doc.FramePictureSettings;
 }
 
 // Pictures that are copies of the one before (as at start-up, where every
@@ -409,68 +406,6 @@ bool allFinite(const ParameterRecord& r)
     return std::all_of(reals.begin(), reals.end(), [](double d) { return std::isfinite(d); });
 }
 
-void applyRawFields(const ParameterRecord& r, SealDocument& doc)
-{
-    doc.LineSettings = r.Lines;
-    doc.CurrentLine = r.CurrentLine;
-    doc.OutlineKind = OutlineShape(r.OutlineKind);
-    doc.CurrentEditor = r.CurrentEditor;
-
-    doc.InkColour = r.InkColour;
-    doc.CentreCharHeightPct = r.CentreCharHeightPct;
-    doc.CentreCharWidthPct = r.CentreCharWidthPct;
-    doc.FramePictureCountInit = r.FramePictureCountInit;
-    doc.FrameColour = r.FrameColour;
-    doc.CornerCount = r.CornerCount;
-    doc.ShapePreviewDxPx = r.ShapePreviewDxPx;
-    doc.ShapePreviewDyPx = r.ShapePreviewDyPx;
-    doc.ShapePreviewRadiusPx = r.ShapePreviewRadiusPx;
-    doc.SealSizeMm = r.SealSizeMm;
-    doc.CurrentPicture = r.CurrentPicture;
-    doc.ShapePreviewMouseX = r.ShapePreviewMouseX;
-    doc.ShapePreviewMouseY = r.ShapePreviewMouseY;
-
-    doc.FontSyncGuard = r.FontSyncGuard;
-    doc.AutoDistribute = r.AutoDistribute;
-    doc.MinimalIndent = r.MinimalIndent;
-    doc.PolylineRubberBand = r.PolylineRubberBand;
-    doc.PolylineDrawing = r.PolylineDrawing;
-    doc.OutlinePlaced = r.OutlinePlaced;
-    doc.SplitBySides = r.SplitBySides;
-    doc.WearBlur = r.WearBlur;
-
-    doc.SealPosXCm = r.SealPosXCm;
-    doc.SealPosYCm = r.SealPosYCm;
-    doc.SheetWidthCm = r.SheetWidthCm;
-    doc.SheetHeightCm = r.SheetHeightCm;
-    doc.CentreCharSpacingMm = r.CentreCharSpacingMm;
-    doc.CentreLineSpacingMm = r.CentreLineSpacingMm;
-    doc.OutlineLineThicknessMm = r.OutlineLineThicknessMm;
-    doc.CentreMmPerPoint = r.CentreMmPerPoint;
-    doc.TextMmPerPoint = r.TextMmPerPoint;
-    doc.CharIntervalMm = r.CharIntervalMm;
-    doc.FramePictureThicknessInit = r.FramePictureThicknessInit;
-    doc.FrameLine1Mm = r.FrameLine1Mm;
-    doc.FrameLine2Mm = r.FrameLine2Mm;
-    doc.FrameGapMm = r.FrameGapMm;
-    doc.OutlineRadiusMm = r.OutlineRadiusMm;
-    doc.OutlineHalfWidthMm = r.OutlineHalfWidthMm;
-    doc.OutlineHalfHeightMm = r.OutlineHalfHeightMm;
-
-    for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
-        CentrePicture& p = doc.Pictures[i];
-        p.PictureOffsetXMm = r.PictureOffsetXMm[i];
-        p.PictureOffsetYMm = r.PictureOffsetYMm[i];
-        p.PictureColour = r.PictureColour[i];
-        p.PictureLoadColour = r.PictureLoadColour[i];
-        p.PictureWidthPct = r.PictureWidthPct[i];
-        p.PictureHeightPct = r.PictureHeightPct[i];
-        p.PictureEnabled = r.PictureEnabled[i];
-        p.PictureAutoSize = r.PictureAutoSize[i];
-    }
-    doc.FramePictureSettings = r.FramePictureSettings;
-}
-
 void convertQuotes(SealDocument& doc)
 {
     for (QTextDocument* text : {doc.UpperText.get(), doc.LowerText.get(), doc.CentreText.get()})
@@ -495,7 +430,8 @@ ParameterRecord parameterRecord(const SealDocument& doc)
     r.RichTexts = {writeRtf(*doc.UpperText), writeRtf(*doc.LowerText), writeRtf(*doc.CentreText)};
 
     writeControls(doc, r);
-    writeRawFields(doc, r);
+    rawFields(doc, r,
+              [](const auto& field, auto& slot) { slot = std::remove_cvref_t<decltype(slot)>(field); });
     return r;
 }
 
@@ -577,19 +513,20 @@ void applyParameters(const StagedParameters& staged, SealDocument& doc)
     doc.BrightnessThreshold = std::clamp(r.TrackBars[0], 0, 254);
 
     for (int n = 2; n < int(doc.StepperPositions.size()); ++n) {
-        if (isStepper(n))
+        if (!tiedUpDown(n))
             doc.StepperPositions[size_t(n)] = r.UpDowns[n == 9 ? SecondUpDown9 : upDown(n)];
     }
     // The up-downs that hold a field of their own: their edits take the
     // position, and the edits' handlers store it.
-    doc.TextFontSizePt = std::clamp<qint32>(r.UpDowns[upDown(14)], 1, 300);
-    doc.CentreFontSizePt = std::clamp<qint32>(r.UpDowns[upDown(23)], 1, 300);
-    doc.RasterResolutionPx = std::clamp<qint32>(r.UpDowns[upDown(22)], 250, 2800);
-    doc.RotationAngle = std::clamp<qint32>(r.UpDowns[upDown(39)], -360, 360);
-    doc.StrokeCount = std::clamp<qint32>(r.UpDowns[upDown(40)], 1, 10000);
-    doc.Tolerance = std::clamp<qint32>(r.UpDowns[upDown(41)], 1, 20);
+    doc.TextFontSizePt = tiedField(r, 14);
+    doc.RasterResolutionPx = tiedField(r, 22);
+    doc.CentreFontSizePt = tiedField(r, 23);
+    doc.RotationAngle = tiedField(r, 39);
+    doc.StrokeCount = tiedField(r, 40);
+    doc.Tolerance = tiedField(r, 41);
 
-    applyRawFields(r, doc);
+    rawFields(doc, r,
+              [](auto& field, const auto& slot) { field = std::remove_cvref_t<decltype(field)>(slot); });
     doc.LoadingParameters = false;
 }
 

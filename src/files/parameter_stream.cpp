@@ -52,31 +52,29 @@ void ParameterStream::put(const void* data, qsizetype count)
     written_.append(static_cast<const char*>(data), count);
 }
 
-void ParameterStream::int32(qint32& value)
+template <typename T> void ParameterStream::littleEndian(T& value)
 {
     if (!reading_) {
-        const qint32 little = qToLittleEndian(value);
-        put(&little, 4);
-    } else if (const char* data = take(4)) {
-        value = qFromLittleEndian<qint32>(data);
+        const T little = qToLittleEndian(value);
+        put(&little, sizeof little);
+    } else if (const char* data = take(sizeof value)) {
+        value = qFromLittleEndian<T>(data);
     }
+}
+
+void ParameterStream::int32(qint32& value)
+{
+    littleEndian(value);
 }
 
 void ParameterStream::int32(quint32& value)
 {
-    qint32 bits = qint32(value);
-    int32(bits);
-    value = quint32(bits);
+    littleEndian(value);
 }
 
 void ParameterStream::real(double& value)
 {
-    if (!reading_) {
-        const double little = qToLittleEndian(value);
-        put(&little, 8);
-    } else if (const char* data = take(8)) {
-        value = qFromLittleEndian<double>(data);
-    }
+    littleEndian(value);
 }
 
 void ParameterStream::byte(quint8& value)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 namespace tesmo {
 
 // The byte stream of a parameter file, in one direction or the other: the
@@ -45,11 +47,19 @@ public:
     void blob(QByteArray& value);    // int32 length and the bytes
     void padding(int count);         // zeros; read and ignored
 
+    // Walks each value of a block with one of the calls above.
+    template <typename T, size_t N> void each(std::array<T, N>& values, void (ParameterStream::*field)(T&))
+    {
+        for (T& value : values)
+            (this->*field)(value);
+    }
+
 private:
     ParameterStream(bool reading, QByteArrayView bytes);
     // The next `count` bytes of the file, or nothing when it ends before.
     const char* take(qsizetype count);
     void put(const void* data, qsizetype count);
+    template <typename T> void littleEndian(T& value);
 
     bool reading_;
     QByteArrayView input_;

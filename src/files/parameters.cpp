@@ -51,14 +51,11 @@ void blobs(ParameterStream& s, ParameterRecord& r)
 void controls(ParameterStream& s, ParameterRecord& r)
 {
     s.part("тексты полей");
-    for (QString& text : r.ControlTexts)
-        s.shortText(text);
+    s.each(r.ControlTexts, &ParameterStream::shortText);
     s.part("флажки");
-    for (bool& box : r.CheckBoxes)
-        s.flag(box);
+    s.each(r.CheckBoxes, &ParameterStream::flag);
     s.part("кнопки");
-    for (bool& button : r.Buttons)
-        s.flag(button);
+    s.each(r.Buttons, &ParameterStream::flag);
     s.part("размер формы и число углов");
     s.int32(r.SpinEdit1);
     s.int32(r.spinedit2);
@@ -68,11 +65,9 @@ void controls(ParameterStream& s, ParameterRecord& r)
         s.int32(panel.caption);
     }
     s.part("ползунки");
-    for (qint32& position : r.TrackBars)
-        s.int32(position);
+    s.each(r.TrackBars, &ParameterStream::int32);
     s.part("стрелки");
-    for (qint16& position : r.UpDowns)
-        s.upDown(position);
+    s.each(r.UpDowns, &ParameterStream::upDown);
 }
 
 // 72 bytes, with the padding of the record the format was laid out from.
@@ -149,22 +144,14 @@ void rawFields(ParameterStream& s, ParameterRecord& r)
         s.real(*d);
 
     s.part("рисунки в центре и рамка");
-    for (auto* reals : {&r.PictureOffsetXMm, &r.PictureOffsetYMm}) {
-        for (double& d : *reals)
-            s.real(d);
-    }
-    for (auto* colours : {&r.PictureColour, &r.PictureLoadColour}) {
-        for (Colour& c : *colours)
-            s.int32(c);
-    }
-    for (auto* percents : {&r.PictureWidthPct, &r.PictureHeightPct}) {
-        for (qint32& n : *percents)
-            s.int32(n);
-    }
-    for (auto* flags : {&r.PictureEnabled, &r.PictureAutoSize}) {
-        for (bool& f : *flags)
-            s.flag(f);
-    }
+    s.each(r.PictureOffsetXMm, &ParameterStream::real);
+    s.each(r.PictureOffsetYMm, &ParameterStream::real);
+    s.each(r.PictureColour, &ParameterStream::int32);
+    s.each(r.PictureLoadColour, &ParameterStream::int32);
+    s.each(r.PictureWidthPct, &ParameterStream::int32);
+    s.each(r.PictureHeightPct, &ParameterStream::int32);
+    s.each(r.PictureEnabled, &ParameterStream::flag);
+    s.each(r.PictureAutoSize, &ParameterStream::flag);
     s.real(r.FramePictureSettings.ThicknessMm);
     s.int32(r.FramePictureSettings.Count);
     s.flag(r.FramePictureSettings.Even);

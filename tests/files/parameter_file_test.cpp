@@ -1,4 +1,5 @@
 #include "editing/char_attributes.h"
+#include "files/bmp_blobs.h"
 #include "files/parameter_file.h"
 #include "files/parameters.h"
 #include "qstring_printer.h"
@@ -308,6 +309,27 @@ TEST_F(ParameterFile, PicturesAreWrittenAtOneBitPerPixel)
         EXPECT_EQ(bmp.left(2), "BM");
         EXPECT_EQ(qFromLittleEndian<quint16>(bmp.constData() + 28), 1); // bits per pixel
     }
+
+    // A one-bit picture of either palette order, of a width that leaves
+    // spare bits, gives the bytes of its full-colour copy.
+    QImage mono(13, 3, QImage::Format_Mono);
+    for (const QList<QRgb>& colours :
+         {QList<QRgb>{qRgb(255, 255, 255), qRgb(0, 0, 0)}, QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}}) {
+        mono.setColorTable(colours);
+        mono.fill(0);
+        mono.setPixel(12, 0, 1);
+        mono.setPixel(3, 2, 1);
+        EXPECT_EQ(bmpFile(mono), bmpFile(mono.convertToFormat(QImage::Format_RGB32)));
+    }
+}
+
+TEST_F(ParameterFile, PicturesLargerThanAnySealNeedsAreRefused)
+{
+    QImage huge(4097, 4096, QImage::Format_Mono);
+    huge.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    huge.fill(0);
+    EXPECT_FALSE(pictureOfBmp(bmpFile(huge)).has_value());
+    EXPECT_TRUE(pictureOfBmp(bmpFile(huge.copy(0, 0, 4096, 4096))).has_value());
 }
 
 TEST_F(ParameterFile, NumberTextsTakeThisMachinesDecimalSeparator)
