@@ -162,6 +162,19 @@ struct SealDocument {
     double SealPosXCm = 10.5;
     double SealPosYCm = 10.0;
 
+    // --- Control states that only the parameter file keeps ---
+    QString TextFontName = QStringLiteral("Arial");   // FontName: the face box of tab "Строки"
+    QString CentreFontName = QStringLiteral("Arial"); // fontnamec
+    bool TextBoldDown = false;                        // BoldButton
+    bool TextItalicDown = false;                      // ItalicButton
+    bool CentreBoldDown = false;                      // SpeedButton11
+    bool CentreItalicDown = false;                    // SpeedButton12
+    bool ZoomDown = false;                            // SpeedButton17, the raster view's zoom
+    bool CheckBox11 = false;                          // a hidden box that nothing uses
+    // UpDownN's position at [N], for the up-downs that only step their
+    // edits and whose position nothing reads.
+    std::array<qint16, 42> StepperPositions{};
+
     // --- Run-time state ---
     bool PreviewShown = false;
     bool LoadingParameters = false;

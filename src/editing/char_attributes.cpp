@@ -14,10 +14,7 @@ CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaul
     a.charset = quint8(format.intProperty(CharsetProperty));
     if (!format.hasProperty(CharsetProperty))
         a.charset = 1;
-    double points = font.pointSizeF();
-    if (points <= 0 && font.pixelSize() > 0)
-        points = font.pixelSize() * 72.0 / 96.0;
-    a.sizePt = int(roundHalfEven(points));
+    a.sizePt = int(roundHalfEven(readPointSize(format, defaultFont)));
     const QBrush foreground = format.foreground();
     a.colour = foreground.style() == Qt::NoBrush ? 0 : fromQRgb(foreground.color().rgb());
     a.bold = font.bold();
@@ -25,6 +22,14 @@ CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaul
     a.underline = font.underline();
     a.strikeout = font.strikeOut();
     return a;
+}
+
+double readPointSize(const QTextCharFormat& format, const QFont& defaultFont)
+{
+    const QFont font = format.font().resolve(defaultFont);
+    if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
+        return font.pixelSize() * 72.0 / 96.0;
+    return font.pointSizeF();
 }
 
 QTextCharFormat attributeFormat(const CharAttributes& a)

@@ -31,6 +31,10 @@ constexpr int CharsetProperty = QTextFormat::UserProperty + 1;
 // pixels is taken at 96 pixels per inch.
 CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaultFont);
 
+// The size of a character format in points, as it stands: a file may give
+// half points, which readAttributes rounds to whole ones.
+double readPointSize(const QTextCharFormat& format, const QFont& defaultFont);
+
 // A format that sets every attribute.
 QTextCharFormat attributeFormat(const CharAttributes& attributes);
 

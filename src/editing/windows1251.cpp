@@ -54,10 +54,8 @@ QString fromWindows1251(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
-    for (char b : bytes) {
-        const char32_t ch = windows1251Char(quint8(b));
-        text += QString::fromUcs4(&ch, 1);
-    }
+    for (char b : bytes)
+        text += QChar(char16_t(windows1251Char(quint8(b)))); // the code page lies within 16 bits
     return text;
 }
 

@@ -1,0 +1,118 @@
+#include "bmp_blobs.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace tesmo {
+
+namespace {
+
+// File header, information header and the two colours: white, then black.
+constexpr int FileHeaderSize = 14;
+constexpr int InfoHeaderSize = 40;
+constexpr int HeaderSize = FileHeaderSize + InfoHeaderSize + 2 * 4;
+
+template <typename T> void put(QByteArray& file, int offset, T value)
+{
+    qToLittleEndian(value, file.data() + offset);
+}
+
+bool isInk(QRgb pixel)
+{
+    return (pixel & 0x00FFFFFFu) != 0x00FFFFFFu;
+}
+
+// A one-bit picture, as this reader gives it, keeps its bytes: only its
+// colours say which bit value is ink.
+void putMonoRows(const QImage& picture, uchar* rows, qsizetype stride)
+{
+    const uchar ink0 = isInk(picture.color(0)) ? 0xFF : 0x00;
+    const uchar ink1 = isInk(picture.color(1)) ? 0xFF : 0x00;
+    const int bytes = (picture.width() + 7) / 8;
+    const int spare = bytes * 8 - picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* in = picture.constScanLine(y);
+        uchar* out = rows + (picture.height() - 1 - y) * stride;
+        for (int i = 0; i < bytes; ++i)
+            out[i] = uchar((in[i] & ink1) | (~in[i] & ink0));
+        out[bytes - 1] &= uchar(0xFF << spare);
+    }
+}
+
+// Eight pixels to a byte, the leftmost in the high bit.
+void putRgbRows(const QImage& rgb, uchar* rows, qsizetype stride)
+{
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = rows + (rgb.height() - 1 - y) * stride;
+        int x = 0;
+        for (; x + 8 <= rgb.width(); x += 8) {
+            uchar bits = 0;
+            for (int i = 0; i < 8; ++i)
+                bits = uchar(bits << 1 | uchar(isInk(in[x + i])));
+            out[x / 8] = bits;
+        }
+        for (int i = 0; x + i < rgb.width(); ++i)
+            out[x / 8] |= uchar(uchar(isInk(in[x + i])) << (7 - i));
+    }
+}
+
+} // namespace
+
+// Written here rather than by Qt's writer, which leaves the padding at the
+// end of each row as it finds it in memory: the same picture must always
+// give the same bytes. A pixel that is not exactly white is ink, bit 1.
+QByteArray bmpFile(const QImage& picture)
+{
+    QImage source(1, 1, QImage::Format_RGB32); // a missing picture draws nothing: one white pixel
+    source.fill(Qt::white);
+    if (!picture.isNull())
+        source = picture;
+    const bool mono = source.format() == QImage::Format_Mono && source.colorCount() == 2;
+    if (!mono)
+        source = source.convertToFormat(QImage::Format_RGB32);
+    const int width = source.width();
+    const int height = source.height();
+    const qsizetype stride = (qsizetype(width) + 31) / 32 * 4;
+    const qsizetype imageSize = stride * height;
+
+    QByteArray file(HeaderSize + imageSize, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    put<quint32>(file, 2, quint32(file.size()));
+    put<quint32>(file, 10, HeaderSize);
+    put<quint32>(file, 14, InfoHeaderSize);
+    put<qint32>(file, 18, width);
+    put<qint32>(file, 22, height); // positive: the bottom row first
+    put<quint16>(file, 26, 1);     // planes
+    put<quint16>(file, 28, 1);     // bits per pixel
+    put<quint32>(file, 34, quint32(imageSize));
+    put<quint32>(file, 46, 2); // colours used
+    put<quint32>(file, 50, 2); // colours important
+    put<quint32>(file, 54, 0x00FFFFFF);
+
+    uchar* rows = reinterpret_cast<uchar*>(file.data() + HeaderSize);
+    if (mono)
+        putMonoRows(source, rows, stride);
+    else
+        putRgbRows(source, rows, stride);
+    return file;
+}
+
+std::optional<QImage> pictureOfBmp(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return std::nullopt;
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
+}
+
+} // namespace tesmo

@@ -1,0 +1,533 @@
+#include "parameter_document.h"
+
+#include "bmp_blobs.h"
+#include "document/numbers.h"
+#include "editing/angle_quotes.h"
+#include "editing/rtf_writer.h"
+#include "editing/windows1251.h"
+#include "glyphs/separators.h"
+#include "parameters.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tesmo {
+
+namespace {
+
+constexpr int ExtraOutlineEntries = 5;
+
+// Where a control's value sits in the record.
+constexpr size_t labeledEdit(int n)
+{
+    return size_t(4 + n); // after ComboBox1, fontnamec, FontName, Fontsizec, FontSize
+}
+constexpr size_t edit(int n)
+{
+    return size_t(25 + n); // after LabeledEdit21
+}
+constexpr size_t checkBox(int n)
+{
+    return size_t(n - 1);
+}
+constexpr size_t speedButton(int n)
+{
+    return size_t(1 + n); // after BoldButton, ItalicButton
+}
+constexpr size_t upDown(int n)
+{
+    return size_t(n <= 9 ? n - 2 : n - 1); // UpDown1 is not stored; UpDown9 twice, this is the first
+}
+constexpr size_t SecondUpDown9 = upDown(9) + 1;
+constexpr size_t FontNameText = 2;
+constexpr size_t CentreFontNameText = 1;
+constexpr size_t SeparatorText = labeledEdit(8);
+
+// The panels that only frame other controls: the window's face colour and
+// text colour, as system colour numbers.
+constexpr qint32 ButtonFaceColour = qint32(0xFF00000F);
+constexpr qint32 WindowTextColour = qint32(0xFF000008);
+
+const char* const PlacementNames[] = {"Снизу", "Сверху", "Посередине"};
+
+const TextLineSettings& currentLine(const SealDocument& doc)
+{
+    return doc.line(std::clamp(int(doc.CurrentLine), 1, TextLineCount));
+}
+
+const CentrePicture& currentPicture(const SealDocument& doc)
+{
+    return doc.picture(std::clamp(int(doc.CurrentPicture), 1, CentrePictureCount));
+}
+
+// The up-downs whose position shows a field, kept within their range; every
+// other one only steps its edit, and its position is kept as it is.
+struct TiedUpDown {
+    int number;
+    int low;
+    int high;
+    qint32 (*field)(const SealDocument&);
+};
+const TiedUpDown TiedUpDowns[] = {
+    {5, 1, 1000, [](const SealDocument& d) { return d.FramePictureSettings.Count; }},
+    {13, -100, 100, [](const SealDocument& d) { return currentLine(d).ShiftPct; }},
+    {14, 1, 300, [](const SealDocument& d) { return d.TextFontSizePt; }},
+    {17, 1, 999, [](const SealDocument& d) { return currentLine(d).Underline.Count; }},
+    {18, 1, 999, [](const SealDocument& d) { return currentLine(d).CharWidthPct; }},
+    {19, 1, 999, [](const SealDocument& d) { return currentLine(d).CharHeightPct; }},
+    {20, 1, SeparatorKindCount, [](const SealDocument& d) { return qint32(currentLine(d).SeparatorKind); }},
+    {21, 1, TextLineCount, [](const SealDocument& d) { return TextLineCount + 1 - d.CurrentLine; }},
+    {22, 250, 2800, [](const SealDocument& d) { return d.RasterResolutionPx; }},
+    {23, 1, 300, [](const SealDocument& d) { return d.CentreFontSizePt; }},
+    {25, 1, 999, [](const SealDocument& d) { return d.CentreCharWidthPct; }},
+    {26, 1, 999, [](const SealDocument& d) { return d.CentreCharHeightPct; }},
+    {27, 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureWidthPct; }},
+    {28, 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureHeightPct; }},
+    {32, 1, CentrePictureCount,
+     [](const SealDocument& d) { return CentrePictureCount + 1 - d.CurrentPicture; }},
+    {39, -360, 360, [](const SealDocument& d) { return d.RotationAngle; }},
+    {40, 1, 10000, [](const SealDocument& d) { return d.StrokeCount; }},
+    {41, 1, 20, [](const SealDocument& d) { return d.Tolerance; }},
+};
+
+const TiedUpDown* tiedUpDown(int number)
+{
+    for (const TiedUpDown& tied : TiedUpDowns) {
+        if (tied.number == number)
+            return &tied;
+    }
+    return nullptr;
+}
+
+qint16 upDownPosition(const SealDocument& doc, int number)
+{
+    if (const TiedUpDown* tied = tiedUpDown(number))
+        return qint16(std::clamp(tied->field(doc), tied->low, tied->high));
+    return doc.StepperPositions[size_t(number)];
+}
+
+// The position of an up-down whose edit holds a field of its own, as its
+// edit's handler stores it.
+qint32 tiedField(const ParameterRecord& r, int number)
+{
+    const TiedUpDown* tied = tiedUpDown(number);
+    return std::clamp<qint32>(r.UpDowns[upDown(number)], tied->low, tied->high);
+}
+
+// Edit6 .. Edit9: the first and second size, or for a polyline the ends of
+// the segment that spinedit2 selects; the edits of the other kinds' end
+// point are hidden and empty.
+std::array<QString, 4> outlineTexts(const SealDocument& doc)
+{
+    switch (doc.OutlineKind) {
+    case Polyline: {
+        const int n = doc.CornerCount;
+        if (n < 1 || n >= OutlineSlotCount)
+            return {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        const OutlineSegment& s = doc.OutlinePoints[size_t(n)];
+        return {formatNumber(s.X1), formatNumber(s.Y1), formatNumber(s.X2), formatNumber(s.Y2)};
+    }
+    case RegularPolygon:
+    case Circle:
+        return {formatNumber(doc.OutlineRadiusMm), formatNumber(doc.OutlineRadiusMm), QString(), QString()};
+    default:
+        return {formatNumber(doc.OutlineHalfWidthMm), formatNumber(doc.OutlineHalfHeightMm), QString(),
+                QString()};
+    }
+}
+
+std::array<QString, ControlTextCount> controlTexts(const SealDocument& doc)
+{
+    const TextLineSettings& line = currentLine(doc);
+    const CentrePicture& picture = currentPicture(doc);
+    std::array<QString, ControlTextCount> t;
+    if (line.Placement >= 0 && line.Placement < 3)
+        t[0] = QString::fromUtf8(PlacementNames[line.Placement]);
+    t[CentreFontNameText] = doc.CentreFontName;
+    t[FontNameText] = doc.TextFontName;
+    t[3] = QString::number(doc.CentreFontSizePt);
+    t[4] = QString::number(doc.TextFontSizePt);
+    t[labeledEdit(1)] = formatNumber(line.TopIndentMm);
+    t[labeledEdit(2)] = formatNumber(line.BottomIndentMm);
+    t[labeledEdit(3)] = QString::number(line.ShiftPct);
+    t[labeledEdit(4)] = QString::number(line.CharWidthPct);
+    t[labeledEdit(5)] = formatNumber(line.Underline.ThicknessMm);
+    t[labeledEdit(6)] = QString::number(line.CharHeightPct);
+    t[labeledEdit(7)] = QString::number(line.Underline.Count);
+    // The separator's code, which the edit shows in the separator's face.
+    const int kind = std::clamp(int(line.SeparatorKind), 1, SeparatorKindCount);
+    const char32_t code = windows1251Char(SeparatorChars[kind]);
+    t[SeparatorText] = QString::fromUcs4(&code, 1);
+    t[labeledEdit(9)] = QString::number(doc.CentreCharWidthPct);
+    t[labeledEdit(10)] = QString::number(doc.CentreCharHeightPct);
+    t[labeledEdit(11)] = QString::number(picture.PictureWidthPct);
+    t[labeledEdit(12)] = QString::number(picture.PictureHeightPct);
+    t[labeledEdit(13)] = formatNumber(doc.OutlineLineThicknessMm);
+    t[labeledEdit(14)] = formatNumber(picture.PictureOffsetYMm);
+    t[labeledEdit(15)] = formatNumber(picture.PictureOffsetXMm);
+    t[labeledEdit(16)] = formatNumber(doc.CentreCharSpacingMm);
+    t[labeledEdit(17)] = formatNumber(doc.CentreLineSpacingMm);
+    t[labeledEdit(18)] = formatNumber(doc.SheetWidthCm);
+    t[labeledEdit(19)] = formatNumber(doc.SheetHeightCm);
+    t[labeledEdit(20)] = formatNumber(doc.SealPosXCm);
+    t[labeledEdit(21)] = formatNumber(doc.SealPosYCm);
+    t[edit(1)] = formatNumber(doc.FrameLine1Mm);
+    t[edit(2)] = formatNumber(doc.FrameLine2Mm);
+    t[edit(3)] = formatNumber(doc.FrameGapMm);
+    t[edit(4)] = formatNumber(doc.FramePictureSettings.ThicknessMm);
+    t[edit(5)] = QString::number(doc.FramePictureSettings.Count);
+    const std::array<QString, 4> outline = outlineTexts(doc);
+    std::copy(outline.begin(), outline.end(), t.begin() + edit(6));
+    t[edit(10)] = formatNumber(doc.CharIntervalMm);
+    t[edit(11)] = formatNumber(doc.TextMmPerPoint);
+    t[edit(12)] = formatNumber(doc.TextFontSizePt * doc.TextMmPerPoint);
+    t[edit(13)] = QString::number(doc.RasterResolutionPx);
+    t[edit(14)] = QString::number(doc.RotationAngle);
+    t[edit(15)] = formatNumber(doc.CentreMmPerPoint);
+    t[edit(16)] = formatNumber(doc.CentreFontSizePt * doc.CentreMmPerPoint);
+    t[edit(17)] = QString::number(doc.StrokeCount);
+    t[edit(18)] = QString::number(doc.Tolerance);
+    return t;
+}
+
+void writeControls(const SealDocument& doc, ParameterRecord& r)
+{
+    const TextLineSettings& line = currentLine(doc);
+    const CentrePicture& picture = currentPicture(doc);
+    r.ControlTexts = controlTexts(doc);
+
+    r.CheckBoxes = {doc.FrameFromPictures,
+                    doc.FramePictureSettings.Even,
+                    doc.MinimalIndent,
+                    doc.AutoDistribute,
+                    line.Inverted,
+                    line.UnderlineFromPictures,
+                    doc.FramePictureSettings.EachSide,
+                    line.Underline.EachSide,
+                    line.Underline.Even,
+                    doc.SplitBySides,
+                    doc.CheckBox11,
+                    picture.PictureEnabled,
+                    picture.PictureAutoSize,
+                    doc.AngleQuotes};
+
+    r.Buttons = {};
+    r.Buttons[0] = doc.TextBoldDown;
+    r.Buttons[1] = doc.TextItalicDown;
+    for (int kind = Polyline; kind <= Rectangle; ++kind)
+        r.Buttons[speedButton(3 + kind)] = doc.OutlineKind == kind; // SpeedButton4 .. SpeedButton8
+    r.Buttons[speedButton(11)] = doc.CentreBoldDown;
+    r.Buttons[speedButton(12)] = doc.CentreItalicDown;
+    r.Buttons[speedButton(17)] = doc.ZoomDown;
+    r.Buttons[speedButton(28)] = doc.WearBlur;
+    r.Buttons[speedButton(29)] = !doc.WearBlur;
+    r.Buttons[speedButton(35)] = doc.PreviewShown;
+
+    r.SpinEdit1 = doc.SealSizeMm;
+    r.spinedit2 = doc.CornerCount;
+
+    auto shown = [](Colour c) { return ParameterRecord::PanelColours{qint32(c), qint32(inverseColour(c))}; };
+    r.Panels.fill({ButtonFaceColour, WindowTextColour});
+    r.Panels[2] = shown(doc.FrameColour);
+    r.Panels[3] = shown(line.UnderlineColour);
+    r.Panels[4] = shown(picture.PictureColour);
+
+    r.TrackBars = {doc.BrightnessThreshold, qint32(doc.InkColour & 0xFF), qint32((doc.InkColour >> 8) & 0xFF),
+                   qint32((doc.InkColour >> 16) & 0xFF)};
+
+    for (int n = 2; n < int(doc.StepperPositions.size()); ++n)
+        r.UpDowns[upDown(n)] = upDownPosition(doc, n);
+    r.UpDowns[SecondUpDown9] = r.UpDowns[upDown(9)];
+}
+
+// The raw fields: each field of the document beside its place in the record,
+// in one list for both directions. `move` copies from one to the other.
+template <typename Document, typename Record, typename Move>
+void rawFields(Document& doc, Record& r, Move move)
+{
+    move(doc.LineSettings, r.Lines);
+    move(doc.CurrentLine, r.CurrentLine);
+    move(doc.OutlineKind, r.OutlineKind);
+    move(doc.CurrentEditor, r.CurrentEditor);
+    move(doc.InkColour, r.InkColour);
+    move(doc.CentreCharHeightPct, r.CentreCharHeightPct);
+    move(doc.CentreCharWidthPct, r.CentreCharWidthPct);
+    move(doc.FramePictureCountInit, r.FramePictureCountInit);
+    move(doc.FrameColour, r.FrameColour);
+    move(doc.CornerCount, r.CornerCount);
+    move(doc.ShapePreviewDxPx, r.ShapePreviewDxPx);
+    move(doc.ShapePreviewDyPx, r.ShapePreviewDyPx);
+    move(doc.ShapePreviewRadiusPx, r.ShapePreviewRadiusPx);
+    move(doc.SealSizeMm, r.SealSizeMm);
+    move(doc.CurrentPicture, r.CurrentPicture);
+    move(doc.ShapePreviewMouseX, r.ShapePreviewMouseX);
+    move(doc.ShapePreviewMouseY, r.ShapePreviewMouseY);
+    move(doc.FontSyncGuard, r.FontSyncGuard);
+    move(doc.AutoDistribute, r.AutoDistribute);
+    move(doc.MinimalIndent, r.MinimalIndent);
+    move(doc.PolylineRubberBand, r.PolylineRubberBand);
+    move(doc.PolylineDrawing, r.PolylineDrawing);
+    move(doc.OutlinePlaced, r.OutlinePlaced);
+    move(doc.SplitBySides, r.SplitBySides);
+    move(doc.WearBlur, r.WearBlur);
+    move(doc.SealPosXCm, r.SealPosXCm);
+    move(doc.SealPosYCm, r.SealPosYCm);
+    move(doc.SheetWidthCm, r.SheetWidthCm);
+    move(doc.SheetHeightCm, r.SheetHeightCm);
+    move(doc.CentreCharSpacingMm, r.CentreCharSpacingMm);
+    move(doc.CentreLineSpacingMm, r.CentreLineSpacingMm);
+    move(doc.OutlineLineThicknessMm, r.OutlineLineThicknessMm);
+    move(doc.CentreMmPerPoint, r.CentreMmPerPoint);
+    move(doc.TextMmPerPoint, r.TextMmPerPoint);
+    move(doc.CharIntervalMm, r.CharIntervalMm);
+    move(doc.FramePictureThicknessInit, r.FramePictureThicknessInit);
+    move(doc.FrameLine1Mm, r.FrameLine1Mm);
+    move(doc.FrameLine2Mm, r.FrameLine2Mm);
+    move(doc.FrameGapMm, r.FrameGapMm);
+    move(doc.OutlineRadiusMm, r.OutlineRadiusMm);
+    move(doc.OutlineHalfWidthMm, r.OutlineHalfWidthMm);
+    move(doc.OutlineHalfHeightMm, r.OutlineHalfHeightMm);
+    move(doc.FramePictureSettings, r.FramePictureSettings);
+    for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
+        auto& p = doc.Pictures[i];
+        move(p.PictureOffsetXMm, r.PictureOffsetXMm[i]);
+        move(p.PictureOffsetYMm, r.PictureOffsetYMm[i]);
+        move(p.PictureColour, r.PictureColour[i]);
+        move(p.PictureLoadColour, r.PictureLoadColour[i]);
+        move(p.PictureWidthPct, r.PictureWidthPct[i]);
+        move(p.PictureHeightPct, r.PictureHeightPct[i]);
+        move(p.PictureEnabled, r.PictureEnabled[i]);
+        move(p.PictureAutoSize, r.PictureAutoSize[i]);
+    }
+}
+
+// Pictures that are copies of the one before (as at start-up, where every
+// slot holds the same picture) are encoded once and decoded once, and stay
+// one shared picture.
+class BmpCodec {
+public:
+    QByteArray encode(const QImage& picture)
+    {
+        if (file_.isNull() || picture.cacheKey() != picture_.cacheKey()) {
+            picture_ = picture;
+            file_ = bmpFile(picture);
+        }
+        return file_;
+    }
+
+    std::optional<QImage> decode(const QByteArray& file)
+    {
+        if (file_.isNull() || file != file_) {
+            const std::optional<QImage> picture = pictureOfBmp(file);
+            if (!picture)
+                return std::nullopt;
+            picture_ = *picture;
+            file_ = file;
+        }
+        return picture_;
+    }
+
+private:
+    QImage picture_;
+    QByteArray file_;
+};
+
+// Number texts written on a machine with the other decimal separator.
+QString withDecimalPoint(QString text, const QString& point)
+{
+    text.replace(QLatin1Char(','), point);
+    text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+// Every text after the face names is a number, but for the separator's glyph.
+bool isNumberText(size_t index)
+{
+    return index > FontNameText && index != SeparatorText;
+}
+
+// The fields that index the design or divide by: a file that puts them out
+// of range would make the designer read outside its arrays.
+QString fieldRangeProblem(const ParameterRecord& r)
+{
+    struct Range {
+        const char* name;
+        qint64 value;
+        qint64 low;
+        qint64 high;
+    };
+    const Range ranges[] = {
+        {"номер текущей строки", r.CurrentLine, 1, TextLineCount},
+        {"номер текущего рисунка", r.CurrentPicture, 1, CentrePictureCount},
+        {"номер текущего редактора", r.CurrentEditor, 1, 2},
+        {"вид формы", r.OutlineKind, Polyline, Rectangle},
+        {"число углов", r.CornerCount, 0, MaxOutlineSegments},
+        {"размер формы в мм", r.SealSizeMm, 1, 200},
+    };
+    for (const Range& range : ranges) {
+        if (range.value < range.low || range.value > range.high)
+            return QStringLiteral("%1 %2 вне %3..%4")
+                .arg(QString::fromUtf8(range.name))
+                .arg(range.value)
+                .arg(range.low)
+                .arg(range.high);
+    }
+    return {};
+}
+
+bool allFinite(const ParameterRecord& r)
+{
+    std::vector<double> reals = {r.SealPosXCm,
+                                 r.SealPosYCm,
+                                 r.SheetWidthCm,
+                                 r.SheetHeightCm,
+                                 r.CentreCharSpacingMm,
+                                 r.CentreLineSpacingMm,
+                                 r.OutlineLineThicknessMm,
+                                 r.CentreMmPerPoint,
+                                 r.TextMmPerPoint,
+                                 r.CharIntervalMm,
+                                 r.FramePictureThicknessInit,
+                                 r.FrameLine1Mm,
+                                 r.FrameLine2Mm,
+                                 r.FrameGapMm,
+                                 r.OutlineRadiusMm,
+                                 r.OutlineHalfWidthMm,
+                                 r.OutlineHalfHeightMm,
+                                 r.FramePictureSettings.ThicknessMm};
+    for (const OutlineSegment& s : r.OutlineEntries)
+        reals.insert(reals.end(), {s.X1, s.Y1, s.X2, s.Y2});
+    for (const TextLineSettings& line : r.Lines)
+        reals.insert(reals.end(), {line.Underline.ThicknessMm, line.TopIndentMm, line.BottomIndentMm});
+    reals.insert(reals.end(), r.PictureOffsetXMm.begin(), r.PictureOffsetXMm.end());
+    reals.insert(reals.end(), r.PictureOffsetYMm.begin(), r.PictureOffsetYMm.end());
+    return std::all_of(reals.begin(), reals.end(), [](double d) { return std::isfinite(d); });
+}
+
+void convertQuotes(SealDocument& doc)
+{
+    for (QTextDocument* text : {doc.UpperText.get(), doc.LowerText.get(), doc.CentreText.get()})
+        convertAngleQuotes(*text);
+}
+
+} // namespace
+
+ParameterRecord parameterRecord(const SealDocument& doc)
+{
+    ParameterRecord r;
+    const int count = std::clamp(int(doc.OutlinePointCount), 0, MaxOutlineSegments);
+    r.OutlinePointCount = count;
+    r.OutlineEntries.assign(doc.OutlinePoints.begin(),
+                            doc.OutlinePoints.begin() + count + ExtraOutlineEntries);
+
+    BmpCodec pictures;
+    for (size_t i = 0; i < size_t(CentrePictureCount); ++i)
+        r.PictureMasks[i] = pictures.encode(doc.Pictures[i].PictureMask);
+    for (size_t i = 0; i < size_t(TextLineCount); ++i)
+        r.UnderlinePictures[i] = pictures.encode(doc.UnderlinePictures[i]);
+    r.RichTexts = {writeRtf(*doc.UpperText), writeRtf(*doc.LowerText), writeRtf(*doc.CentreText)};
+
+    writeControls(doc, r);
+    rawFields(doc, r,
+              [](const auto& field, auto& slot) { slot = std::remove_cvref_t<decltype(slot)>(field); });
+    return r;
+}
+
+std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
+{
+    StagedParameters staged;
+    ParameterRecord& r = staged.record;
+    ParameterStream stream = ParameterStream::forReading(bytes);
+    parameters(stream, r);
+    if (stream.failed())
+        return stream.error();
+    if (const QString problem = fieldRangeProblem(r); !problem.isEmpty())
+        return problem;
+    if (!allFinite(r))
+        return QStringLiteral("число вне представимых значений");
+
+    BmpCodec pictures;
+    for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
+        const std::optional<QImage> picture = pictures.decode(r.PictureMasks[i]);
+        if (!picture)
+            return QStringLiteral("рисунок %1 в центре не читается как BMP").arg(i + 1);
+        staged.pictureMasks[i] = *picture;
+    }
+    for (size_t i = 0; i < size_t(TextLineCount); ++i) {
+        const std::optional<QImage> picture = pictures.decode(r.UnderlinePictures[i]);
+        if (!picture)
+            return QStringLiteral("рисунок подчёркивания строки %1 не читается как BMP").arg(i + 1);
+        staged.underlinePictures[i] = *picture;
+    }
+    const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
+    for (size_t i = 0; i < size_t(RichTextCount); ++i) {
+        std::optional<RichText> text = readRtf(r.RichTexts[i]);
+        if (!text)
+            return QStringLiteral("текст «%1» не читается как RTF").arg(QString::fromUtf8(editors[i]));
+        staged.richTexts[i] = std::move(*text);
+    }
+
+    const QString point = QLocale().decimalPoint();
+    for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
+        if (isNumberText(i))
+            r.ControlTexts[i] = withDecimalPoint(r.ControlTexts[i], point);
+    }
+    return staged;
+}
+
+void applyParameters(const StagedParameters& staged, SealDocument& doc)
+{
+    const ParameterRecord& r = staged.record;
+    const bool quotesBefore = doc.AngleQuotes;
+
+    std::copy(r.OutlineEntries.begin(), r.OutlineEntries.end(), doc.OutlinePoints.begin());
+    doc.OutlinePointCount = r.OutlinePointCount;
+
+    for (size_t i = 0; i < size_t(CentrePictureCount); ++i)
+        doc.Pictures[i].PictureMask = staged.pictureMasks[i];
+    doc.UnderlinePictures = staged.underlinePictures;
+    setRichText(*doc.UpperText, staged.richTexts[0]);
+    setRichText(*doc.LowerText, staged.richTexts[1]);
+    setRichText(*doc.CentreText, staged.richTexts[2]);
+
+    doc.CentreFontName = r.ControlTexts[CentreFontNameText];
+    doc.TextFontName = r.ControlTexts[FontNameText];
+
+    doc.FrameFromPictures = r.CheckBoxes[checkBox(1)];
+    doc.CheckBox11 = r.CheckBoxes[checkBox(11)];
+    doc.AngleQuotes = r.CheckBoxes[checkBox(14)];
+    // The editors' change handlers convert the quotes of a loaded text while
+    // the box is ticked, and ticking the box runs them again.
+    if (quotesBefore || doc.AngleQuotes)
+        convertQuotes(doc);
+
+    doc.TextBoldDown = r.Buttons[0];
+    doc.TextItalicDown = r.Buttons[1];
+    doc.CentreBoldDown = r.Buttons[speedButton(11)];
+    doc.CentreItalicDown = r.Buttons[speedButton(12)];
+    doc.ZoomDown = r.Buttons[speedButton(17)];
+    doc.PreviewShown = r.Buttons[speedButton(35)];
+
+    doc.BrightnessThreshold = std::clamp(r.TrackBars[0], 0, 254);
+
+    for (int n = 2; n < int(doc.StepperPositions.size()); ++n) {
+        if (!tiedUpDown(n))
+            doc.StepperPositions[size_t(n)] = r.UpDowns[n == 9 ? SecondUpDown9 : upDown(n)];
+    }
+    // The up-downs that hold a field of their own: their edits take the
+    // position, and the edits' handlers store it.
+    doc.TextFontSizePt = tiedField(r, 14);
+    doc.RasterResolutionPx = tiedField(r, 22);
+    doc.CentreFontSizePt = tiedField(r, 23);
+    doc.RotationAngle = tiedField(r, 39);
+    doc.StrokeCount = tiedField(r, 40);
+    doc.Tolerance = tiedField(r, 41);
+
+    rawFields(doc, r,
+              [](auto& field, const auto& slot) { field = std::remove_cvref_t<decltype(field)>(slot); });
+    doc.LoadingParameters = false;
+}
+
+} // namespace tesmo

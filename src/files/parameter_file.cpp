@@ -1,0 +1,81 @@
+#include "parameter_file.h"
+
+#include "parameters.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tesmo {
+
+namespace {
+
+QString named(const QString& path)
+{
+    return QStringLiteral("Файл «%1»").arg(path);
+}
+
+} // namespace
+
+QString parameterFileFilter()
+{
+    return QStringLiteral("Параметры Tesmo 0.8 (*.t80)");
+}
+
+QString parameterFileName(const QString& chosen)
+{
+    if (chosen.contains(QLatin1String(".t80")))
+        return chosen;
+    return chosen + QLatin1String(".t80");
+}
+
+QByteArray parameterFileBytes(const SealDocument& doc)
+{
+    ParameterRecord record = parameterRecord(doc);
+    ParameterStream stream = ParameterStream::forWriting();
+    parameters(stream, record);
+    return stream.written();
+}
+
+bool saveParameterFile(const QString& path, const SealDocument& doc, QString* error)
+{
+    const QByteArray bytes = parameterFileBytes(doc);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *error = named(path) + QStringLiteral(" не записан: ") + file.errorString();
+    return false;
+}
+
+std::variant<StagedParameters, QString> loadParameterFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return named(path) + QStringLiteral(" не найден");
+    if (!file.open(QIODevice::ReadOnly))
+        return named(path) + QStringLiteral(" не читается: ") + file.errorString();
+    if (file.size() > MaxParameterFileSize)
+        return named(path)
+               + QStringLiteral(" не файл параметров: в нём %1 байт, а файл параметров не больше 64 МБ")
+                     .arg(file.size());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return named(path) + QStringLiteral(" не читается: ") + file.errorString();
+    std::variant<StagedParameters, QString> staged = stageParameters(bytes);
+    if (const QString* problem = std::get_if<QString>(&staged))
+        return named(path) + QStringLiteral(" повреждён: ") + *problem;
+    return staged;
+}
+
+bool openParameterFile(const QString& path, SealDocument& doc, QString* error)
+{
+    const std::variant<StagedParameters, QString> staged = loadParameterFile(path);
+    if (const QString* problem = std::get_if<QString>(&staged)) {
+        *error = *problem;
+        return false;
+    }
+    applyParameters(std::get<StagedParameters>(staged), doc);
+    return true;
+}
+
+} // namespace tesmo

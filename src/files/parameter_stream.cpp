@@ -1,0 +1,158 @@
+#include "parameter_stream.h"
+
+#include "editing/windows1251.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace tesmo {
+
+ParameterStream::ParameterStream(bool reading, QByteArrayView bytes)
+    : reading_(reading)
+    , input_(bytes)
+{
+}
+
+ParameterStream ParameterStream::forWriting()
+{
+    return ParameterStream(false, {});
+}
+
+ParameterStream ParameterStream::forReading(QByteArrayView bytes)
+{
+    return ParameterStream(true, bytes);
+}
+
+void ParameterStream::fail(const QString& problem)
+{
+    if (failed())
+        return;
+    QString part = QString::fromUtf8(part_);
+    if (partNumber_ > 0)
+        part = part.arg(partNumber_);
+    error_ = part + QStringLiteral(": ") + problem;
+}
+
+const char* ParameterStream::take(qsizetype count)
+{
+    if (failed())
+        return nullptr;
+    if (count > input_.size() - position_) {
+        fail(QStringLiteral("файл обрывается на байте %1").arg(input_.size()));
+        return nullptr;
+    }
+    const char* data = input_.data() + position_;
+    position_ += count;
+    return data;
+}
+
+void ParameterStream::put(const void* data, qsizetype count)
+{
+    written_.append(static_cast<const char*>(data), count);
+}
+
+template <typename T> void ParameterStream::littleEndian(T& value)
+{
+    if (!reading_) {
+        const T little = qToLittleEndian(value);
+        put(&little, sizeof little);
+    } else if (const char* data = take(sizeof value)) {
+        value = qFromLittleEndian<T>(data);
+    }
+}
+
+void ParameterStream::int32(qint32& value)
+{
+    littleEndian(value);
+}
+
+void ParameterStream::int32(quint32& value)
+{
+    littleEndian(value);
+}
+
+void ParameterStream::real(double& value)
+{
+    littleEndian(value);
+}
+
+void ParameterStream::byte(quint8& value)
+{
+    if (!reading_)
+        put(&value, 1);
+    else if (const char* data = take(1))
+        value = quint8(*data);
+}
+
+void ParameterStream::flag(bool& value)
+{
+    if (!reading_) {
+        put(value ? "\1" : "\0", 1);
+    } else if (const char* data = take(1)) {
+        value = *data == 1;
+    }
+}
+
+void ParameterStream::byteAsInt32(quint8& value)
+{
+    qint32 wide = value;
+    int32(wide);
+    value = quint8(wide);
+}
+
+void ParameterStream::upDown(qint16& value)
+{
+    qint32 wide = value;
+    int32(wide);
+    value = qint16(wide);
+}
+
+void ParameterStream::shortText(QString& value)
+{
+    if (!reading_) {
+        // A text of more than 255 characters keeps as many as its length
+        // byte can say, as the format always has.
+        const QByteArray bytes = toWindows1251(value);
+        const quint8 length = quint8(bytes.size());
+        put(&length, 1);
+        put(bytes.constData(), length);
+    } else if (const char* length = take(1)) {
+        if (const char* data = take(quint8(*length)))
+            value = fromWindows1251(QByteArrayView(data, quint8(*length)));
+    }
+}
+
+void ParameterStream::blob(QByteArray& value)
+{
+    qint32 length = qint32(value.size());
+    int32(length);
+    if (!reading_) {
+        put(value.constData(), value.size());
+        return;
+    }
+    if (failed())
+        return;
+    if (length < 0) {
+        fail(QStringLiteral("длина блока %1 байт").arg(length));
+        return;
+    }
+    if (length > input_.size() - position_) {
+        fail(QStringLiteral("длина блока %1 байт больше остатка файла (%2 байт)")
+                 .arg(length)
+                 .arg(input_.size() - position_));
+        return;
+    }
+    const char* data = take(length);
+    value = QByteArray(data, length);
+}
+
+void ParameterStream::padding(int count)
+{
+    if (!reading_)
+        written_.append(count, '\0');
+    else
+        take(count);
+}
+
+} // namespace tesmo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+namespace tesmo {
+
+// The byte stream of a parameter file, in one direction or the other: the
+// same calls write a value or read it back, so that one walk over the
+// fields does both. Little-endian; texts in Windows-1251.
+//
+// Reading never trusts a length from the file: a value that the rest of the
+// file cannot hold fails the stream, and once failed, every later call
+// leaves its value alone. The error says where (the part being walked) and
+// what.
+class ParameterStream {
+public:
+    static ParameterStream forWriting();
+    static ParameterStream forReading(QByteArrayView bytes);
+
+    bool reading() const { return reading_; }
+    bool failed() const { return !error_.isEmpty(); }
+    QString error() const { return error_; }
+    QByteArray written() const { return written_; }
+
+    // Names the part of the file that the next calls walk, for the error:
+    // UTF-8, with the number in place of "%1". Made into text only on failure.
+    void part(const char* name, int number = 0)
+    {
+        part_ = name;
+        partNumber_ = number;
+    }
+    void fail(const QString& problem);
+
+    void int32(qint32& value);
+    void int32(quint32& value); // a colour, 0x00BBGGRR
+    void real(double& value);
+    void byte(quint8& value);
+    void flag(bool& value);          // 1 byte; only 1 reads as true
+    void byteAsInt32(quint8& value); // zero-extended; the low byte is read
+    void upDown(qint16& value);      // sign-extended; the low 16 bits are read
+    void shortText(QString& value);  // length byte and code page bytes
+    void blob(QByteArray& value);    // int32 length and the bytes
+    void padding(int count);         // zeros; read and ignored
+
+    // Walks each value of a block with one of the calls above.
+    template <typename T, size_t N> void each(std::array<T, N>& values, void (ParameterStream::*field)(T&))
+    {
+        for (T& value : values)
+            (this->*field)(value);
+    }
+
+private:
+    ParameterStream(bool reading, QByteArrayView bytes);
+    // The next `count` bytes of the file, or nothing when it ends before.
+    const char* take(qsizetype count);
+    void put(const void* data, qsizetype count);
+    template <typename T> void littleEndian(T& value);
+
+    bool reading_;
+    QByteArrayView input_;
+    qsizetype position_ = 0;
+    QByteArray written_;
+    const char* part_ = "";
+    int partNumber_ = 0;
+    QString error_;
+};
+
+} // namespace tesmo
