@@ -63,8 +63,9 @@ TEST(SheetArguments, OutputFormatFollowsTheExtensionAndTheOptions)
         const QString error
             = applyOutputArgument(QString::fromLatin1(c.path), c.transparent, c.sheet, format);
         EXPECT_EQ(error.isEmpty(), c.accepted) << c.path << " " << error.toStdString();
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(format, c.format) << c.path;
+        }
     }
 }
 

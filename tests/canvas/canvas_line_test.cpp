@@ -54,7 +54,8 @@ TEST(CanvasLine, FarEndsDrawTheVisiblePart)
         canvas::lineWithoutEnd(image, c.from, c.to, Black);
         EXPECT_EQ(inkCount(image), c.ink) << c.what;
         for (QPoint p : c.inside)
-            if (image.valid(p))
+            if (image.valid(p)) {
                 EXPECT_EQ(canvas::pixel(image, p.x(), p.y()), Black) << c.what;
+            }
     }
 }

@@ -169,8 +169,9 @@ TEST(BuiltinFramePicture, IsATrianglePointingUp)
         EXPECT_GE(black.last(), previousLast) << y;
         previousFirst = black.first();
         previousLast = black.last();
-        if (y == 0)
+        if (y == 0) {
             EXPECT_EQ(black, QList<int>{25});
+        }
     }
     EXPECT_EQ(previousFirst, 0);
     EXPECT_EQ(previousLast, 49);

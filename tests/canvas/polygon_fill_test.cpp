@@ -88,8 +88,9 @@ TEST(PolygonFill, AdjacentCellsLeaveNoGap)
                     Pen, Pen);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
-            if (whole.pixel(x, y) == Pen)
+            if (whole.pixel(x, y) == Pen) {
                 ASSERT_EQ(image.pixel(x, y), Pen) << x << ", " << y;
+            }
 }
 
 TEST(PolygonFill, OnePointIsOnePixel)

@@ -175,8 +175,9 @@ TEST(GlyphSheet, EveryKindAndFaceDrawsASign)
         tesmo::putchar(sheet, record, place, 1000, 40, i < SeparatorKindCount ? 0x00000080 : 0);
         EXPECT_GT(inkedPixels(sheet, cell), 60) << record.face.toStdString();
     }
-    if (const QByteArray path = qgetenv("TESMO_GLYPH_SHEET"); !path.isEmpty())
+    if (const QByteArray path = qgetenv("TESMO_GLYPH_SHEET"); !path.isEmpty()) {
         EXPECT_TRUE(sheet.save(QString::fromLocal8Bit(path)));
+    }
 }
 
 } // namespace

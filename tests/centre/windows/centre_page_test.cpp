@@ -177,10 +177,12 @@ TEST_F(CentrePageTest, NegativeLengthsAreStoredAndShownAsZero)
         EXPECT_EQ(doc().*c.field, 0.0) << c.edit;
         EXPECT_EQ(control<QLineEdit>(c.edit)->text(), QStringLiteral("0")) << c.edit;
         // The other spacing is left alone.
-        if (c.field != &SealDocument::CentreCharSpacingMm)
+        if (c.field != &SealDocument::CentreCharSpacingMm) {
             EXPECT_EQ(doc().CentreCharSpacingMm, charSpacing) << c.edit;
-        if (c.field != &SealDocument::CentreLineSpacingMm)
+        }
+        if (c.field != &SealDocument::CentreLineSpacingMm) {
             EXPECT_EQ(doc().CentreLineSpacingMm, lineSpacing) << c.edit;
+        }
     }
 
     // A decimal typed digit by digit is not rewritten under the cursor.
@@ -332,8 +334,9 @@ TEST(CentreStartPicture, ComesFromTheCurrentDirectoryIfThere)
     const QString previousDir = QDir::currentPath();
     for (const Case& c : cases) {
         QTemporaryDir dir;
-        if (c.withFile)
+        if (c.withFile) {
             ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("rusgerb.bmp"))));
+        }
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
         TForm1 window;
         QDir::setCurrent(previousDir);

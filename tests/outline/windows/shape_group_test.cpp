@@ -220,8 +220,9 @@ TEST_F(ShapeGroupTest, KindButtonsArrangeTheControls)
         EXPECT_EQ(group->UpDown7->isHidden(), !c.secondSize);
         EXPECT_EQ(group->spinedit2->isHidden(), !c.cornersOrSegment);
         EXPECT_EQ(group->label3->isHidden(), !c.cornersOrSegment);
-        if (c.label3 != nullptr)
+        if (c.label3 != nullptr) {
             EXPECT_EQ(group->label3->text(), QString::fromUtf8(c.label3));
+        }
         const bool polyline = c.kind == Polyline;
         for (QWidget* w : std::initializer_list<QWidget*>{group->Edit8, group->Edit9, group->UpDown8,
                                                           group->UpDown9, group->Label12, group->Label13})
