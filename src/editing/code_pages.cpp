@@ -26,6 +26,13 @@ QByteArray converterName(int number)
     return "windows-1252";
 }
 
+// Printable ASCII is the same in every Windows code page (not so the
+// control characters, which some IBM-born converters swap).
+bool isPrintableAscii(char32_t ch)
+{
+    return ch >= 0x20 && ch < 0x7F;
+}
+
 } // namespace
 
 int codePageOfCharset(int charset, int defaultCodePage)
@@ -53,14 +60,14 @@ QStringDecoder& CodePage::decoder()
 
 QString CodePage::decode(QByteArrayView bytes)
 {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; }))
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return isPrintableAscii(uchar(b)); }))
         return QString::fromLatin1(bytes);
     return decoder()(bytes);
 }
 
 std::optional<QByteArray> CodePage::encode(char32_t ch)
 {
-    if (ch < 0x80)
+    if (isPrintableAscii(ch))
         return QByteArray(1, char(ch));
     const auto known = encoded_.constFind(ch);
     if (known != encoded_.constEnd())

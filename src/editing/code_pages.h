@@ -20,7 +20,7 @@ constexpr int DefaultCharset = 1;
 int codePageOfCharset(int charset, int defaultCodePage);
 
 // One Windows code page, through Qt's converters, which are opened only for
-// text beyond 7-bit ASCII (the same in every Windows code page). A code page
+// text beyond printable ASCII. A code page
 // that Qt does not know is read and written as Windows-1252, the code page of
 // plain RTF.
 class CodePage {

@@ -115,4 +115,25 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file)
     return picture;
 }
 
+QByteArray RepeatedPictures::encode(const QImage& picture)
+{
+    if (file_.isNull() || picture.cacheKey() != picture_.cacheKey()) {
+        picture_ = picture;
+        file_ = bmpFile(picture);
+    }
+    return file_;
+}
+
+std::optional<QImage> RepeatedPictures::decode(const QByteArray& file)
+{
+    if (file_.isNull() || file != file_) {
+        const std::optional<QImage> picture = pictureOfBmp(file);
+        if (!picture)
+            return std::nullopt;
+        picture_ = *picture;
+        file_ = file;
+    }
+    return picture_;
+}
+
 } // namespace tesmo

@@ -20,4 +20,17 @@ constexpr qint64 MaxPicturePixels = 4096LL * 4096;
 // than MaxPicturePixels pixels.
 std::optional<QImage> pictureOfBmp(const QByteArray& file);
 
+// Pictures that are copies of the one before (as at start-up, where every
+// slot holds the same picture) are encoded once and decoded once, and stay
+// one shared picture.
+class RepeatedPictures {
+public:
+    QByteArray encode(const QImage& picture);
+    std::optional<QImage> decode(const QByteArray& file);
+
+private:
+    QImage picture_;
+    QByteArray file_;
+};
+
 } // namespace tesmo

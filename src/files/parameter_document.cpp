@@ -6,44 +6,12 @@
 #include "editing/rtf_writer.h"
 #include "editing/windows1251.h"
 #include "glyphs/separators.h"
-#include "parameters.h"
-
-#include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tesmo {
 
 namespace {
-
-constexpr int ExtraOutlineEntries = 5;
-
-// Where a control's value sits in the record.
-constexpr size_t labeledEdit(int n)
-{
-    return size_t(4 + n); // after ComboBox1, fontnamec, FontName, Fontsizec, FontSize
-}
-constexpr size_t edit(int n)
-{
-    return size_t(25 + n); // after LabeledEdit21
-}
-constexpr size_t checkBox(int n)
-{
-    return size_t(n - 1);
-}
-constexpr size_t speedButton(int n)
-{
-    return size_t(1 + n); // after BoldButton, ItalicButton
-}
-constexpr size_t upDown(int n)
-{
-    return size_t(n <= 9 ? n - 2 : n - 1); // UpDown1 is not stored; UpDown9 twice, this is the first
-}
-constexpr size_t SecondUpDown9 = upDown(9) + 1;
-constexpr size_t FontNameText = 2;
-constexpr size_t CentreFontNameText = 1;
-constexpr size_t SeparatorText = labeledEdit(8);
 
 // The panels that only frame other controls: the window's face colour and
 // text colour, as system colour numbers.
@@ -113,7 +81,7 @@ qint16 upDownPosition(const SealDocument& doc, int number)
 qint32 tiedField(const ParameterRecord& r, int number)
 {
     const TiedUpDown* tied = tiedUpDown(number);
-    return std::clamp<qint32>(r.UpDowns[upDown(number)], tied->low, tied->high);
+    return std::clamp<qint32>(r.UpDowns[slotOfUpDown(number)], tied->low, tied->high);
 }
 
 // Edit6 .. Edit9: the first and second size, or for a polyline the ends of
@@ -149,46 +117,46 @@ std::array<QString, ControlTextCount> controlTexts(const SealDocument& doc)
     t[FontNameText] = doc.TextFontName;
     t[3] = QString::number(doc.CentreFontSizePt);
     t[4] = QString::number(doc.TextFontSizePt);
-    t[labeledEdit(1)] = formatNumber(line.TopIndentMm);
-    t[labeledEdit(2)] = formatNumber(line.BottomIndentMm);
-    t[labeledEdit(3)] = QString::number(line.ShiftPct);
-    t[labeledEdit(4)] = QString::number(line.CharWidthPct);
-    t[labeledEdit(5)] = formatNumber(line.Underline.ThicknessMm);
-    t[labeledEdit(6)] = QString::number(line.CharHeightPct);
-    t[labeledEdit(7)] = QString::number(line.Underline.Count);
+    t[textOfLabeledEdit(1)] = formatNumber(line.TopIndentMm);
+    t[textOfLabeledEdit(2)] = formatNumber(line.BottomIndentMm);
+    t[textOfLabeledEdit(3)] = QString::number(line.ShiftPct);
+    t[textOfLabeledEdit(4)] = QString::number(line.CharWidthPct);
+    t[textOfLabeledEdit(5)] = formatNumber(line.Underline.ThicknessMm);
+    t[textOfLabeledEdit(6)] = QString::number(line.CharHeightPct);
+    t[textOfLabeledEdit(7)] = QString::number(line.Underline.Count);
     // The separator's code, which the edit shows in the separator's face.
     const int kind = std::clamp(int(line.SeparatorKind), 1, SeparatorKindCount);
     const char32_t code = windows1251Char(SeparatorChars[kind]);
     t[SeparatorText] = QString::fromUcs4(&code, 1);
-    t[labeledEdit(9)] = QString::number(doc.CentreCharWidthPct);
-    t[labeledEdit(10)] = QString::number(doc.CentreCharHeightPct);
-    t[labeledEdit(11)] = QString::number(picture.PictureWidthPct);
-    t[labeledEdit(12)] = QString::number(picture.PictureHeightPct);
-    t[labeledEdit(13)] = formatNumber(doc.OutlineLineThicknessMm);
-    t[labeledEdit(14)] = formatNumber(picture.PictureOffsetYMm);
-    t[labeledEdit(15)] = formatNumber(picture.PictureOffsetXMm);
-    t[labeledEdit(16)] = formatNumber(doc.CentreCharSpacingMm);
-    t[labeledEdit(17)] = formatNumber(doc.CentreLineSpacingMm);
-    t[labeledEdit(18)] = formatNumber(doc.SheetWidthCm);
-    t[labeledEdit(19)] = formatNumber(doc.SheetHeightCm);
-    t[labeledEdit(20)] = formatNumber(doc.SealPosXCm);
-    t[labeledEdit(21)] = formatNumber(doc.SealPosYCm);
-    t[edit(1)] = formatNumber(doc.FrameLine1Mm);
-    t[edit(2)] = formatNumber(doc.FrameLine2Mm);
-    t[edit(3)] = formatNumber(doc.FrameGapMm);
-    t[edit(4)] = formatNumber(doc.FramePictureSettings.ThicknessMm);
-    t[edit(5)] = QString::number(doc.FramePictureSettings.Count);
+    t[textOfLabeledEdit(9)] = QString::number(doc.CentreCharWidthPct);
+    t[textOfLabeledEdit(10)] = QString::number(doc.CentreCharHeightPct);
+    t[textOfLabeledEdit(11)] = QString::number(picture.PictureWidthPct);
+    t[textOfLabeledEdit(12)] = QString::number(picture.PictureHeightPct);
+    t[textOfLabeledEdit(13)] = formatNumber(doc.OutlineLineThicknessMm);
+    t[textOfLabeledEdit(14)] = formatNumber(picture.PictureOffsetYMm);
+    t[textOfLabeledEdit(15)] = formatNumber(picture.PictureOffsetXMm);
+    t[textOfLabeledEdit(16)] = formatNumber(doc.CentreCharSpacingMm);
+    t[textOfLabeledEdit(17)] = formatNumber(doc.CentreLineSpacingMm);
+    t[textOfLabeledEdit(18)] = formatNumber(doc.SheetWidthCm);
+    t[textOfLabeledEdit(19)] = formatNumber(doc.SheetHeightCm);
+    t[textOfLabeledEdit(20)] = formatNumber(doc.SealPosXCm);
+    t[textOfLabeledEdit(21)] = formatNumber(doc.SealPosYCm);
+    t[textOfEdit(1)] = formatNumber(doc.FrameLine1Mm);
+    t[textOfEdit(2)] = formatNumber(doc.FrameLine2Mm);
+    t[textOfEdit(3)] = formatNumber(doc.FrameGapMm);
+    t[textOfEdit(4)] = formatNumber(doc.FramePictureSettings.ThicknessMm);
+    t[textOfEdit(5)] = QString::number(doc.FramePictureSettings.Count);
     const std::array<QString, 4> outline = outlineTexts(doc);
-    std::copy(outline.begin(), outline.end(), t.begin() + edit(6));
-    t[edit(10)] = formatNumber(doc.CharIntervalMm);
-    t[edit(11)] = formatNumber(doc.TextMmPerPoint);
-    t[edit(12)] = formatNumber(doc.TextFontSizePt * doc.TextMmPerPoint);
-    t[edit(13)] = QString::number(doc.RasterResolutionPx);
-    t[edit(14)] = QString::number(doc.RotationAngle);
-    t[edit(15)] = formatNumber(doc.CentreMmPerPoint);
-    t[edit(16)] = formatNumber(doc.CentreFontSizePt * doc.CentreMmPerPoint);
-    t[edit(17)] = QString::number(doc.StrokeCount);
-    t[edit(18)] = QString::number(doc.Tolerance);
+    std::copy(outline.begin(), outline.end(), t.begin() + textOfEdit(6));
+    t[textOfEdit(10)] = formatNumber(doc.CharIntervalMm);
+    t[textOfEdit(11)] = formatNumber(doc.TextMmPerPoint);
+    t[textOfEdit(12)] = formatNumber(doc.TextFontSizePt * doc.TextMmPerPoint);
+    t[textOfEdit(13)] = QString::number(doc.RasterResolutionPx);
+    t[textOfEdit(14)] = QString::number(doc.RotationAngle);
+    t[textOfEdit(15)] = formatNumber(doc.CentreMmPerPoint);
+    t[textOfEdit(16)] = formatNumber(doc.CentreFontSizePt * doc.CentreMmPerPoint);
+    t[textOfEdit(17)] = QString::number(doc.StrokeCount);
+    t[textOfEdit(18)] = QString::number(doc.Tolerance);
     return t;
 }
 
@@ -217,13 +185,13 @@ void writeControls(const SealDocument& doc, ParameterRecord& r)
     r.Buttons[0] = doc.TextBoldDown;
     r.Buttons[1] = doc.TextItalicDown;
     for (int kind = Polyline; kind <= Rectangle; ++kind)
-        r.Buttons[speedButton(3 + kind)] = doc.OutlineKind == kind; // SpeedButton4 .. SpeedButton8
-    r.Buttons[speedButton(11)] = doc.CentreBoldDown;
-    r.Buttons[speedButton(12)] = doc.CentreItalicDown;
-    r.Buttons[speedButton(17)] = doc.ZoomDown;
-    r.Buttons[speedButton(28)] = doc.WearBlur;
-    r.Buttons[speedButton(29)] = !doc.WearBlur;
-    r.Buttons[speedButton(35)] = doc.PreviewShown;
+        r.Buttons[stateOfSpeedButton(3 + kind)] = doc.OutlineKind == kind; // SpeedButton4 .. SpeedButton8
+    r.Buttons[stateOfSpeedButton(11)] = doc.CentreBoldDown;
+    r.Buttons[stateOfSpeedButton(12)] = doc.CentreItalicDown;
+    r.Buttons[stateOfSpeedButton(17)] = doc.ZoomDown;
+    r.Buttons[stateOfSpeedButton(28)] = doc.WearBlur;
+    r.Buttons[stateOfSpeedButton(29)] = !doc.WearBlur;
+    r.Buttons[stateOfSpeedButton(35)] = doc.PreviewShown;
 
     r.SpinEdit1 = doc.SealSizeMm;
     r.spinedit2 = doc.CornerCount;
@@ -238,8 +206,8 @@ void writeControls(const SealDocument& doc, ParameterRecord& r)
                    qint32((doc.InkColour >> 16) & 0xFF)};
 
     for (int n = 2; n < int(doc.StepperPositions.size()); ++n)
-        r.UpDowns[upDown(n)] = upDownPosition(doc, n);
-    r.UpDowns[SecondUpDown9] = r.UpDowns[upDown(9)];
+        r.UpDowns[slotOfUpDown(n)] = upDownPosition(doc, n);
+    r.UpDowns[SecondSlotOfUpDown9] = r.UpDowns[slotOfUpDown(9)];
 }
 
 // The raw fields: each field of the document beside its place in the record,
@@ -303,109 +271,6 @@ void rawFields(Document& doc, Record& r, Move move)
     }
 }
 
-// Pictures that are copies of the one before (as at start-up, where every
-// slot holds the same picture) are encoded once and decoded once, and stay
-// one shared picture.
-class BmpCodec {
-public:
-    QByteArray encode(const QImage& picture)
-    {
-        if (file_.isNull() || picture.cacheKey() != picture_.cacheKey()) {
-            picture_ = picture;
-            file_ = bmpFile(picture);
-        }
-        return file_;
-    }
-
-    std::optional<QImage> decode(const QByteArray& file)
-    {
-        if (file_.isNull() || file != file_) {
-            const std::optional<QImage> picture = pictureOfBmp(file);
-            if (!picture)
-                return std::nullopt;
-            picture_ = *picture;
-            file_ = file;
-        }
-        return picture_;
-    }
-
-private:
-    QImage picture_;
-    QByteArray file_;
-};
-
-// Number texts written on a machine with the other decimal separator.
-QString withDecimalPoint(QString text, const QString& point)
-{
-    text.replace(QLatin1Char(','), point);
-    text.replace(QLatin1Char('.'), point);
-    return text;
-}
-
-// Every text after the face names is a number, but for the separator's glyph.
-bool isNumberText(size_t index)
-{
-    return index > FontNameText && index != SeparatorText;
-}
-
-// The fields that index the design or divide by: a file that puts them out
-// of range would make the designer read outside its arrays.
-QString fieldRangeProblem(const ParameterRecord& r)
-{
-    struct Range {
-        const char* name;
-        qint64 value;
-        qint64 low;
-        qint64 high;
-    };
-    const Range ranges[] = {
-        {"номер текущей строки", r.CurrentLine, 1, TextLineCount},
-        {"номер текущего рисунка", r.CurrentPicture, 1, CentrePictureCount},
-        {"номер текущего редактора", r.CurrentEditor, 1, 2},
-        {"вид формы", r.OutlineKind, Polyline, Rectangle},
-        {"число углов", r.CornerCount, 0, MaxOutlineSegments},
-        {"размер формы в мм", r.SealSizeMm, 1, 200},
-    };
-    for (const Range& range : ranges) {
-        if (range.value < range.low || range.value > range.high)
-            return QStringLiteral("%1 %2 вне %3..%4")
-                .arg(QString::fromUtf8(range.name))
-                .arg(range.value)
-                .arg(range.low)
-                .arg(range.high);
-    }
-    return {};
-}
-
-bool allFinite(const ParameterRecord& r)
-{
-    std::vector<double> reals = {r.SealPosXCm,
-                                 r.SealPosYCm,
-                                 r.SheetWidthCm,
-                                 r.SheetHeightCm,
-                                 r.CentreCharSpacingMm,
-                                 r.CentreLineSpacingMm,
-                                 r.OutlineLineThicknessMm,
-                                 r.CentreMmPerPoint,
-                                 r.TextMmPerPoint,
-                                 r.CharIntervalMm,
-                                 r.FramePictureThicknessInit,
-                                 r.FrameLine1Mm,
-                                 r.FrameLine2Mm,
-                                 r.FrameGapMm,
-                                 r.OutlineRadiusMm,
-                                 r.OutlineHalfWidthMm,
-                                 r.OutlineHalfHeightMm,
-                                 r.FramePictureSettings.ThicknessMm};
-    for (const OutlineSegment& s : r.OutlineEntries)
-        reals.insert(reals.end(), {s.X1, s.Y1, s.X2, s.Y2});
-    for (const TextLineSettings& line : r.Lines)
-        reals.insert(reals.end(), {line.Underline.ThicknessMm, line.TopIndentMm, line.BottomIndentMm});
-    reals.insert(reals.end(), r.PictureOffsetXMm.begin(), r.PictureOffsetXMm.end());
-    reals.insert(reals.end(), r.PictureOffsetYMm.begin(), r.PictureOffsetYMm.end());
-    return std::all_of(reals.begin(), reals.end(), [](double d) { return std::isfinite(d); });
-}
-
 void convertQuotes(SealDocument& doc)
 {
     for (QTextDocument* text : {doc.UpperText.get(), doc.LowerText.get(), doc.CentreText.get()})
@@ -422,7 +287,7 @@ ParameterRecord parameterRecord(const SealDocument& doc)
     r.OutlineEntries.assign(doc.OutlinePoints.begin(),
                             doc.OutlinePoints.begin() + count + ExtraOutlineEntries);
 
-    BmpCodec pictures;
+    RepeatedPictures pictures;
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i)
         r.PictureMasks[i] = pictures.encode(doc.Pictures[i].PictureMask);
     for (size_t i = 0; i < size_t(TextLineCount); ++i)
@@ -433,48 +298,6 @@ ParameterRecord parameterRecord(const SealDocument& doc)
     rawFields(doc, r,
               [](const auto& field, auto& slot) { slot = std::remove_cvref_t<decltype(slot)>(field); });
     return r;
-}
-
-std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
-{
-    StagedParameters staged;
-    ParameterRecord& r = staged.record;
-    ParameterStream stream = ParameterStream::forReading(bytes);
-    parameters(stream, r);
-    if (stream.failed())
-        return stream.error();
-    if (const QString problem = fieldRangeProblem(r); !problem.isEmpty())
-        return problem;
-    if (!allFinite(r))
-        return QStringLiteral("число вне представимых значений");
-
-    BmpCodec pictures;
-    for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
-        const std::optional<QImage> picture = pictures.decode(r.PictureMasks[i]);
-        if (!picture)
-            return QStringLiteral("рисунок %1 в центре не читается как BMP").arg(i + 1);
-        staged.pictureMasks[i] = *picture;
-    }
-    for (size_t i = 0; i < size_t(TextLineCount); ++i) {
-        const std::optional<QImage> picture = pictures.decode(r.UnderlinePictures[i]);
-        if (!picture)
-            return QStringLiteral("рисунок подчёркивания строки %1 не читается как BMP").arg(i + 1);
-        staged.underlinePictures[i] = *picture;
-    }
-    const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
-    for (size_t i = 0; i < size_t(RichTextCount); ++i) {
-        std::optional<RichText> text = readRtf(r.RichTexts[i]);
-        if (!text)
-            return QStringLiteral("текст «%1» не читается как RTF").arg(QString::fromUtf8(editors[i]));
-        staged.richTexts[i] = std::move(*text);
-    }
-
-    const QString point = QLocale().decimalPoint();
-    for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
-        if (isNumberText(i))
-            r.ControlTexts[i] = withDecimalPoint(r.ControlTexts[i], point);
-    }
-    return staged;
 }
 
 void applyParameters(const StagedParameters& staged, SealDocument& doc)
@@ -495,9 +318,9 @@ void applyParameters(const StagedParameters& staged, SealDocument& doc)
     doc.CentreFontName = r.ControlTexts[CentreFontNameText];
     doc.TextFontName = r.ControlTexts[FontNameText];
 
-    doc.FrameFromPictures = r.CheckBoxes[checkBox(1)];
-    doc.CheckBox11 = r.CheckBoxes[checkBox(11)];
-    doc.AngleQuotes = r.CheckBoxes[checkBox(14)];
+    doc.FrameFromPictures = r.CheckBoxes[stateOfCheckBox(1)];
+    doc.CheckBox11 = r.CheckBoxes[stateOfCheckBox(11)];
+    doc.AngleQuotes = r.CheckBoxes[stateOfCheckBox(14)];
     // The editors' change handlers convert the quotes of a loaded text while
     // the box is ticked, and ticking the box runs them again.
     if (quotesBefore || doc.AngleQuotes)
@@ -505,16 +328,16 @@ void applyParameters(const StagedParameters& staged, SealDocument& doc)
 
     doc.TextBoldDown = r.Buttons[0];
     doc.TextItalicDown = r.Buttons[1];
-    doc.CentreBoldDown = r.Buttons[speedButton(11)];
-    doc.CentreItalicDown = r.Buttons[speedButton(12)];
-    doc.ZoomDown = r.Buttons[speedButton(17)];
-    doc.PreviewShown = r.Buttons[speedButton(35)];
+    doc.CentreBoldDown = r.Buttons[stateOfSpeedButton(11)];
+    doc.CentreItalicDown = r.Buttons[stateOfSpeedButton(12)];
+    doc.ZoomDown = r.Buttons[stateOfSpeedButton(17)];
+    doc.PreviewShown = r.Buttons[stateOfSpeedButton(35)];
 
     doc.BrightnessThreshold = std::clamp(r.TrackBars[0], 0, 254);
 
     for (int n = 2; n < int(doc.StepperPositions.size()); ++n) {
         if (!tiedUpDown(n))
-            doc.StepperPositions[size_t(n)] = r.UpDowns[n == 9 ? SecondUpDown9 : upDown(n)];
+            doc.StepperPositions[size_t(n)] = r.UpDowns[n == 9 ? SecondSlotOfUpDown9 : slotOfUpDown(n)];
     }
     // The up-downs that hold a field of their own: their edits take the
     // position, and the edits' handlers store it.

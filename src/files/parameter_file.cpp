@@ -3,7 +3,6 @@
 #include "parameters.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace tesmo {

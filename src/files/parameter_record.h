@@ -18,6 +18,36 @@ constexpr int TrackBarCount = 4;
 constexpr int UpDownSlotCount = 41;
 constexpr int RichTextCount = 3;
 
+// Slots beyond the last segment that the file keeps: the working slot after
+// it and three more, as the format has always stored them.
+constexpr int ExtraOutlineEntries = 5;
+
+// Where a control's value sits in the record, by the control's number.
+constexpr size_t CentreFontNameText = 1; // fontnamec
+constexpr size_t FontNameText = 2;
+constexpr size_t textOfLabeledEdit(int n)
+{
+    return size_t(4 + n); // after ComboBox1, fontnamec, FontName, Fontsizec, FontSize
+}
+constexpr size_t textOfEdit(int n)
+{
+    return size_t(25 + n); // after LabeledEdit21
+}
+constexpr size_t SeparatorText = textOfLabeledEdit(8); // the separator's glyph, not a number
+constexpr size_t stateOfCheckBox(int n)
+{
+    return size_t(n - 1);
+}
+constexpr size_t stateOfSpeedButton(int n)
+{
+    return size_t(1 + n); // after BoldButton, ItalicButton
+}
+constexpr size_t slotOfUpDown(int n)
+{
+    return size_t(n <= 9 ? n - 2 : n - 1); // UpDown1 is not stored; of UpDown9's two slots, the first
+}
+constexpr size_t SecondSlotOfUpDown9 = slotOfUpDown(9) + 1;
+
 // Everything a parameter file holds, field by field in the order of the file
 // (the walk in parameters.h), as plain values: the blobs as the bytes of their
 // files, the controls' texts, states and positions as the designer's

@@ -4,10 +4,6 @@ namespace tesmo {
 
 namespace {
 
-// Slots beyond the last segment that the file keeps: the working slot after
-// it and three more, as the format has always stored them.
-constexpr int ExtraOutlineEntries = 5;
-
 const char* const TextParts[RichTextCount]
     = {"текст «Верхние строки»", "текст «Нижние строки»", "текст «Строки в центре печати»"};
 

@@ -152,7 +152,7 @@ TEST(RtfCodec, WritesWhatTheWindowsControlWrites)
     EXPECT_TRUE(rtf.contains("\\fs30\\cf1\\b \\'c0\\'e1\\par"));
     EXPECT_TRUE(
         rtf.contains("\\f1\\fs20\\cf0\\b0 \\u99?\\par\r\n}")); // a plain c is no code of the symbol face
-    EXPECT_EQ(rtf.count("\\par\r\n"), 2); // one at the end of every line
+    EXPECT_EQ(rtf.count("\\par\r\n"), 2);                      // one at the end of every line
 }
 
 TEST(RtfCodec, CyrillicIsWrittenInTheFontsCodePage)
@@ -194,6 +194,18 @@ TEST(RtfCodec, CharactersOutsideTheCodePageBecomeUnicodeEscapes)
     const QByteArray rtf = writeRtf(text);
     EXPECT_TRUE(rtf.contains("\\u9733?x\\u-10179?\\u-8254?")) << rtf.toStdString();
     EXPECT_EQ(lineTexts(read(rtf)), QStringList({signs}));
+}
+
+TEST(RtfCodec, DoubleByteCodePagesRoundTrip)
+{
+    // Shift-JIS writes あ as two bytes; its converter numbers the control
+    // characters apart from ASCII, which must not change them.
+    const QString text = QStringLiteral("aあ\u001A\u001Cb");
+    QTextDocument document;
+    fill(document, withPoints({{{text, attributes("MS Mincho", 128, 12)}}}));
+    const QByteArray rtf = writeRtf(document);
+    EXPECT_TRUE(rtf.contains("a\\'82\\'a0")) << rtf.toStdString();
+    EXPECT_EQ(lineTexts(read(rtf)), QStringList({text}));
 }
 
 TEST(RtfCodec, EmptyTextKeepsTheAttributesOfWhatIsTypedNext)

@@ -1,0 +1,131 @@
+#include "parameter_staging.h"
+
+#include "bmp_blobs.h"
+#include "parameters.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tesmo {
+
+namespace {
+
+// Number texts written on a machine with the other decimal separator.
+QString withDecimalPoint(QString text, const QString& point)
+{
+    text.replace(QLatin1Char(','), point);
+    text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+// Every text after the face names is a number, but for the separator's glyph.
+bool isNumberText(size_t index)
+{
+    return index > FontNameText && index != SeparatorText;
+}
+
+// The fields that index the design or divide by: a file that puts them out
+// of range would make the designer read outside its arrays.
+QString fieldRangeProblem(const ParameterRecord& r)
+{
+    struct Range {
+        const char* name;
+        qint64 value;
+        qint64 low;
+        qint64 high;
+    };
+    const Range ranges[] = {
+        {"номер текущей строки", r.CurrentLine, 1, TextLineCount},
+        {"номер текущего рисунка", r.CurrentPicture, 1, CentrePictureCount},
+        {"номер текущего редактора", r.CurrentEditor, 1, 2},
+        {"вид формы", r.OutlineKind, Polyline, Rectangle},
+        {"число углов", r.CornerCount, 0, MaxOutlineSegments},
+        {"размер формы в мм", r.SealSizeMm, 1, 200},
+    };
+    for (const Range& range : ranges) {
+        if (range.value < range.low || range.value > range.high)
+            return QStringLiteral("%1 %2 вне %3..%4")
+                .arg(QString::fromUtf8(range.name))
+                .arg(range.value)
+                .arg(range.low)
+                .arg(range.high);
+    }
+    return {};
+}
+
+bool allFinite(const ParameterRecord& r)
+{
+    std::vector<double> reals = {r.SealPosXCm,
+                                 r.SealPosYCm,
+                                 r.SheetWidthCm,
+                                 r.SheetHeightCm,
+                                 r.CentreCharSpacingMm,
+                                 r.CentreLineSpacingMm,
+                                 r.OutlineLineThicknessMm,
+                                 r.CentreMmPerPoint,
+                                 r.TextMmPerPoint,
+                                 r.CharIntervalMm,
+                                 r.FramePictureThicknessInit,
+                                 r.FrameLine1Mm,
+                                 r.FrameLine2Mm,
+                                 r.FrameGapMm,
+                                 r.OutlineRadiusMm,
+                                 r.OutlineHalfWidthMm,
+                                 r.OutlineHalfHeightMm,
+                                 r.FramePictureSettings.ThicknessMm};
+    for (const OutlineSegment& s : r.OutlineEntries)
+        reals.insert(reals.end(), {s.X1, s.Y1, s.X2, s.Y2});
+    for (const TextLineSettings& line : r.Lines)
+        reals.insert(reals.end(), {line.Underline.ThicknessMm, line.TopIndentMm, line.BottomIndentMm});
+    reals.insert(reals.end(), r.PictureOffsetXMm.begin(), r.PictureOffsetXMm.end());
+    reals.insert(reals.end(), r.PictureOffsetYMm.begin(), r.PictureOffsetYMm.end());
+    return std::all_of(reals.begin(), reals.end(), [](double d) { return std::isfinite(d); });
+}
+
+} // namespace
+
+std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
+{
+    StagedParameters staged;
+    ParameterRecord& r = staged.record;
+    ParameterStream stream = ParameterStream::forReading(bytes);
+    parameters(stream, r);
+    if (stream.failed())
+        return stream.error();
+    if (const QString problem = fieldRangeProblem(r); !problem.isEmpty())
+        return problem;
+    if (!allFinite(r))
+        return QStringLiteral("число вне представимых значений");
+
+    RepeatedPictures pictures;
+    for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
+        const std::optional<QImage> picture = pictures.decode(r.PictureMasks[i]);
+        if (!picture)
+            return QStringLiteral("рисунок %1 в центре не читается как BMP").arg(i + 1);
+        staged.pictureMasks[i] = *picture;
+    }
+    for (size_t i = 0; i < size_t(TextLineCount); ++i) {
+        const std::optional<QImage> picture = pictures.decode(r.UnderlinePictures[i]);
+        if (!picture)
+            return QStringLiteral("рисунок подчёркивания строки %1 не читается как BMP").arg(i + 1);
+        staged.underlinePictures[i] = *picture;
+    }
+    const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
+    for (size_t i = 0; i < size_t(RichTextCount); ++i) {
+        std::optional<RichText> text = readRtf(r.RichTexts[i]);
+        if (!text)
+            return QStringLiteral("текст «%1» не читается как RTF").arg(QString::fromUtf8(editors[i]));
+        staged.richTexts[i] = std::move(*text);
+    }
+
+    const QString point = QLocale().decimalPoint();
+    for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
+        if (isNumberText(i))
+            r.ControlTexts[i] = withDecimalPoint(r.ControlTexts[i], point);
+    }
+    return staged;
+}
+
+} // namespace tesmo
