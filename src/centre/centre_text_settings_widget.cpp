@@ -44,10 +44,10 @@ CentreTextSettingsWidget::CentreTextSettingsWidget(DesignerContext& context, QWi
     grid->addWidget(charSpacingBox, 1, 0);
     grid->addWidget(lineSpacingBox, 1, 1);
 
-    connect(LabeledEdit9, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit9Change);
-    connect(LabeledEdit10, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit10Change);
-    connect(LabeledEdit16, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit16Change);
-    connect(LabeledEdit17, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit17Change);
+    connectNumberEdit(LabeledEdit9, this, &CentreTextSettingsWidget::LabeledEdit9Change);
+    connectNumberEdit(LabeledEdit10, this, &CentreTextSettingsWidget::LabeledEdit10Change);
+    connectNumberEdit(LabeledEdit16, this, &CentreTextSettingsWidget::LabeledEdit16Change);
+    connectNumberEdit(LabeledEdit17, this, &CentreTextSettingsWidget::LabeledEdit17Change);
     connect(UpDown33, &UpDown::clicked, this, &CentreTextSettingsWidget::UpDown33Click);
     connect(UpDown34, &UpDown::clicked, this, &CentreTextSettingsWidget::UpDown34Click);
 }

@@ -114,11 +114,11 @@ FrameGroupWidget::FrameGroupWidget(DesignerContext& context, QWidget* parent)
     connect(CheckBox1, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox2Click);
     connect(CheckBox7, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox7Click);
-    connect(Edit1, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit2Change);
-    connect(Edit3, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit3Change);
-    connect(Edit4, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit4Change);
-    connect(Edit5, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit5Change);
+    connectNumberEdit(Edit1, this, &FrameGroupWidget::Edit1Change);
+    connectNumberEdit(Edit2, this, &FrameGroupWidget::Edit2Change);
+    connectNumberEdit(Edit3, this, &FrameGroupWidget::Edit3Change);
+    connectNumberEdit(Edit4, this, &FrameGroupWidget::Edit4Change);
+    connectNumberEdit(Edit5, this, &FrameGroupWidget::Edit5Change);
     connect(Panel3, &QPushButton::clicked, this, &FrameGroupWidget::Panel3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &FrameGroupWidget::SpeedButton2Click);
 }

@@ -261,20 +261,20 @@ void LineSettingsPage::buildSwitches()
 
 void LineSettingsPage::connectHandlers()
 {
-    connect(LabeledEdit1, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit1Change);
+    connectNumberEdit(LabeledEdit1, this, &LineSettingsPage::LabeledEdit1Change);
     connect(UpDown11, &UpDown::clicked, this, &LineSettingsPage::UpDown11Click);
-    connect(LabeledEdit2, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit2Change);
+    connectNumberEdit(LabeledEdit2, this, &LineSettingsPage::LabeledEdit2Change);
     connect(UpDown12, &UpDown::clicked, this, &LineSettingsPage::UpDown12Click);
-    connect(LabeledEdit3, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit3Change);
-    connect(LabeledEdit4, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit4Change);
-    connect(LabeledEdit6, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit6Change);
+    connectNumberEdit(LabeledEdit3, this, &LineSettingsPage::LabeledEdit3Change);
+    connectNumberEdit(LabeledEdit4, this, &LineSettingsPage::LabeledEdit4Change);
+    connectNumberEdit(LabeledEdit6, this, &LineSettingsPage::LabeledEdit6Change);
     // Only a choice made by the user runs the handler, not one made in code.
     connect(ComboBox1, &QComboBox::activated, this, &LineSettingsPage::ComboBox1Change);
     connect(CheckBox5, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox5Click);
-    connect(LabeledEdit5, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit5Change);
+    connectNumberEdit(LabeledEdit5, this, &LineSettingsPage::LabeledEdit5Change);
     connect(UpDown15, &UpDown::clicked, this, &LineSettingsPage::UpDown15Click);
     connect(CheckBox6, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox6Click);
-    connect(LabeledEdit7, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit7Change);
+    connectNumberEdit(LabeledEdit7, this, &LineSettingsPage::LabeledEdit7Change);
     connect(CheckBox8, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox8Click);
     connect(CheckBox9, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox9Click);
     connect(Panel4, &QPushButton::clicked, this, &LineSettingsPage::Panel4Click);
@@ -283,7 +283,7 @@ void LineSettingsPage::connectHandlers()
     connect(UpDown21, &UpDown::clicked, this, &LineSettingsPage::UpDown21Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox3Click);
     connect(CheckBox4, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox4Click);
-    connect(Edit10, &QLineEdit::textChanged, this, &LineSettingsPage::Edit10Change);
+    connectNumberEdit(Edit10, this, &LineSettingsPage::Edit10Change);
     connect(UpDown10, &UpDown::clicked, this, &LineSettingsPage::UpDown10Click);
     connect(CheckBox10, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox10Click);
     connect(CheckBox14, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox14Click);
