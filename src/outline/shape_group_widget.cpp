@@ -142,6 +142,7 @@ void ShapeGroupWidget::buildControls()
         k.button->setIcon(kindIcon(k.kind));
         k.button->setCheckable(true);
         k.button->setAutoRaise(true);
+        k.button->setFocusPolicy(Qt::NoFocus); // a flat button leaves the focus where the user typed
         k.button->setGeometry(x, 20, 25, 25);
         group->addButton(k.button);
         x += 28;

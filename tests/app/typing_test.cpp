@@ -1,6 +1,7 @@
 // Typing into the number edits of several pages key by key, as a user does:
 // half-typed texts stay quiet, numbers apply at once, and the error box and
-// the corrected value wait until the user has finished.
+// the corrected value wait until the user has finished. And where the focus
+// goes when a control disappears under it: never into a value edit.
 
 #include "app/main_window.h"
 #include "document/numbers.h"
@@ -182,4 +183,43 @@ TEST_F(Typing, TextsWrittenByTheProgramAreJudgedAtOnce)
     edit->setText(QStringLiteral("-2"));
     EXPECT_EQ(edit->text(), formatNumber(0));
     EXPECT_DOUBLE_EQ(doc().OutlineLineThicknessMm, 0.0);
+}
+
+TEST_F(Typing, FlatButtonsTakeNoFocus)
+{
+    for (const char* name :
+         {"SpeedButton41", "SpeedButton35", "SpeedButton4", "SpeedButton6", "SpeedButton8"})
+        EXPECT_EQ(find<QToolButton>(name)->focusPolicy(), Qt::NoFocus) << name;
+}
+
+TEST_F(Typing, AnOutlineButtonLeavesTheSealSizeAlone)
+{
+    QLineEdit* radius = focusEdit("Edit6");
+    ASSERT_TRUE(radius->hasFocus());
+    QTest::mouseClick(find<QToolButton>("SpeedButton6"), Qt::LeftButton); // the ellipse disables the radius
+
+    EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_5); // to whatever has the focus
+    EXPECT_EQ(doc().SealSizeMm, 40);
+    EXPECT_EQ(find<QSpinBox>("SpinEdit1")->value(), 40);
+}
+
+TEST_F(Typing, AHiddenEditPassesTheFocusToNoOtherEdit)
+{
+    const struct {
+        const char* edit;
+        const char* box;
+        bool ticked; // the state that hides the edit
+    } cases[] = {
+        {"Edit10", "CheckBox4", true},          // even distribution hides the interval
+        {"LabeledEdit15", "CheckBox12", false}, // an unused centre picture hides its settings
+    };
+    for (const auto& c : cases) {
+        auto* box = find<QCheckBox>(c.box);
+        box->setChecked(!c.ticked);
+        focusEdit(c.edit);
+        box->setChecked(c.ticked);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << c.edit;
+    }
 }
