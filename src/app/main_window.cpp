@@ -284,7 +284,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::FormClose()
 {
     removeTemporaryFiles(doc_);
-    tempDir_.remove();
+    if (tempDir_)
+        tempDir_->remove();
 }
 
 } // namespace tesmo
