@@ -52,11 +52,13 @@ CentreTextSettingsWidget::CentreTextSettingsWidget(DesignerContext& context, QWi
     connect(UpDown34, &UpDown::clicked, this, &CentreTextSettingsWidget::UpDown34Click);
 }
 
-// A character proportion: below 1 is stored as 1, while the box keeps what was typed.
+// A character proportion: below 1 is stored as 1, while the box keeps the
+// text until the user finishes typing it.
 void CentreTextSettingsWidget::readPercent(QLineEdit* edit, qint32& field)
 {
     if (const std::optional<qint32> value = readInteger(edit)) {
         field = std::max(1, *value);
+        showCorrectedNumber(edit, field);
         context_.showr();
     }
 }

@@ -57,14 +57,16 @@ UpDown* stepper(QWidget* parent, const char* name, QLineEdit* edit)
     return upDown;
 }
 
-// Reads a width in mm into its field, a negative width as 0; the text stays
-// as typed (the arrows then step from its absolute value). False when the
-// text is not a number: the error box has been shown, the field is kept.
-bool readWidth(const QLineEdit* edit, double& field)
+// Reads a width in mm into its field, a negative width as 0. The text stays
+// as written (the arrows then step from its absolute value) until the user
+// finishes typing one. False when the text is not a number: the field is kept.
+bool readWidth(QLineEdit* edit, double& field)
 {
     const std::optional<double> value = readNumber(edit);
-    if (value)
+    if (value) {
         field = std::max(*value, 0.0);
+        showCorrectedNumber(edit, field);
+    }
     return value.has_value();
 }
 
@@ -238,6 +240,7 @@ void FrameGroupWidget::Edit5Change()
         context_.document().FramePictureSettings.Count = count;
         // The arrows go on from the number typed, as they would from their own.
         UpDown5->setPosition(count);
+        showCorrectedNumber(Edit5, count);
         context_.showr();
     }
 }

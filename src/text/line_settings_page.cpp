@@ -82,20 +82,21 @@ QWidget* labeled(QWidget* parent, const QString& caption, QLineEdit* edit, UpDow
     return field;
 }
 
-// Stores an edit's number through store and requests a refresh. A text that
-// does not convert shows the error box and stores nothing.
-template <typename Store> void storeReal(DesignerContext& context, const QLineEdit* edit, Store store)
+// Stores an edit's number through store, which returns the value it kept,
+// and requests a refresh; a corrected value is shown once the user has
+// finished. A text that does not convert stores nothing.
+template <typename Store> void storeReal(DesignerContext& context, QLineEdit* edit, Store store)
 {
     if (const std::optional<double> value = readNumber(edit)) {
-        store(*value);
+        showCorrectedNumber(edit, store(*value));
         context.showr();
     }
 }
 
-template <typename Store> void storeInteger(DesignerContext& context, const QLineEdit* edit, Store store)
+template <typename Store> void storeInteger(DesignerContext& context, QLineEdit* edit, Store store)
 {
     if (const std::optional<qint32> value = readInteger(edit)) {
-        store(*value);
+        showCorrectedNumber(edit, store(*value));
         context.showr();
     }
 }
@@ -346,7 +347,7 @@ void LineSettingsPage::showUnderlinePicture(const QImage& picture)
 
 void LineSettingsPage::LabeledEdit1Change()
 {
-    storeReal(context_, LabeledEdit1, [this](double mm) { currentLine().TopIndentMm = mm; });
+    storeReal(context_, LabeledEdit1, [this](double mm) { return currentLine().TopIndentMm = mm; });
 }
 
 void LineSettingsPage::UpDown11Click(UpDown::Button button)
@@ -356,7 +357,7 @@ void LineSettingsPage::UpDown11Click(UpDown::Button button)
 
 void LineSettingsPage::LabeledEdit2Change()
 {
-    storeReal(context_, LabeledEdit2, [this](double mm) { currentLine().BottomIndentMm = mm; });
+    storeReal(context_, LabeledEdit2, [this](double mm) { return currentLine().BottomIndentMm = mm; });
 }
 
 void LineSettingsPage::UpDown12Click(UpDown::Button button)
@@ -366,19 +367,19 @@ void LineSettingsPage::UpDown12Click(UpDown::Button button)
 
 void LineSettingsPage::LabeledEdit3Change()
 {
-    storeInteger(context_, LabeledEdit3, [this](qint32 pct) { currentLine().ShiftPct = pct; });
+    storeInteger(context_, LabeledEdit3, [this](qint32 pct) { return currentLine().ShiftPct = pct; });
 }
 
 void LineSettingsPage::LabeledEdit4Change()
 {
     storeInteger(context_, LabeledEdit4,
-                 [this](qint32 pct) { currentLine().CharWidthPct = fieldRules::charScalePct(pct); });
+                 [this](qint32 pct) { return currentLine().CharWidthPct = fieldRules::charScalePct(pct); });
 }
 
 void LineSettingsPage::LabeledEdit6Change()
 {
     storeInteger(context_, LabeledEdit6,
-                 [this](qint32 pct) { currentLine().CharHeightPct = fieldRules::charScalePct(pct); });
+                 [this](qint32 pct) { return currentLine().CharHeightPct = fieldRules::charScalePct(pct); });
 }
 
 void LineSettingsPage::ComboBox1Change()
@@ -395,8 +396,9 @@ void LineSettingsPage::CheckBox5Click()
 
 void LineSettingsPage::LabeledEdit5Change()
 {
-    storeReal(context_, LabeledEdit5,
-              [this](double mm) { currentLine().Underline.ThicknessMm = fieldRules::notBelowZeroMm(mm); });
+    storeReal(context_, LabeledEdit5, [this](double mm) {
+        return currentLine().Underline.ThicknessMm = fieldRules::notBelowZeroMm(mm);
+    });
 }
 
 void LineSettingsPage::UpDown15Click(UpDown::Button button)
@@ -424,7 +426,7 @@ void LineSettingsPage::CheckBox6Click()
 void LineSettingsPage::LabeledEdit7Change()
 {
     storeInteger(context_, LabeledEdit7, [this](qint32 count) {
-        currentLine().Underline.Count = fieldRules::underlinePictureCount(count);
+        return currentLine().Underline.Count = fieldRules::underlinePictureCount(count);
     });
 }
 
@@ -492,8 +494,9 @@ void LineSettingsPage::CheckBox4Click()
 
 void LineSettingsPage::Edit10Change()
 {
-    storeReal(context_, Edit10,
-              [this](double mm) { context_.document().CharIntervalMm = fieldRules::notBelowZeroMm(mm); });
+    storeReal(context_, Edit10, [this](double mm) {
+        return context_.document().CharIntervalMm = fieldRules::notBelowZeroMm(mm);
+    });
 }
 
 void LineSettingsPage::UpDown10Click(UpDown::Button button)

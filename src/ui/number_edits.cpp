@@ -4,6 +4,7 @@
 #include "message_boxes.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,9 @@
 namespace tesmo {
 
 namespace {
+
+// The edit whose handler runs because the user has finished typing.
+const QLineEdit* finishingEdit = nullptr;
 
 bool userIsTyping(const QLineEdit* edit)
 {
@@ -37,6 +41,7 @@ void connectNumberEdit(QLineEdit* edit, QObject* receiver, std::function<void()>
         if (!userIsTyping(edit))
             return;
         edit->setModified(false);
+        const QScopedValueRollback<const QLineEdit*> finishing(finishingEdit, edit);
         handler();
     });
 }
@@ -60,6 +65,12 @@ std::optional<qint32> readInteger(const QLineEdit* edit)
 void showStoredNumber(QLineEdit* edit, double stored)
 {
     if (!userIsTyping(edit) && edit->text() != formatNumber(stored))
+        writeNumber(edit, stored);
+}
+
+void showCorrectedNumber(QLineEdit* edit, double stored)
+{
+    if (edit == finishingEdit && parseNumber(edit->text()) != stored)
         writeNumber(edit, stored);
 }
 

@@ -18,9 +18,10 @@ namespace tesmo {
 // - When the user finishes (Enter, or the focus leaves the edit), the handler
 //   runs once more as if the program had written the text: a text that is
 //   still not a number shows the conversion error and the field keeps its
-//   value; a value that was corrected is written back.
+//   value; a value that was corrected (clamped) is written back.
 // - A text written by the program runs the handler with that same strictness,
-//   as the designer's handler chains and the parameter file expect.
+//   as the designer's handler chains and the parameter file expect, but keeps
+//   its text unless the handler always shows what it stored.
 // The user is typing while the edit is modified (QLineEdit::isModified).
 
 // Runs handler on every change of the edit's text, and once more when the
@@ -39,9 +40,14 @@ void connectNumberEdit(QLineEdit* edit, Receiver* receiver, void (Receiver::*han
 std::optional<double> readNumber(const QLineEdit* edit);
 std::optional<qint32> readInteger(const QLineEdit* edit);
 
-// Shows a stored value in the general number format, unless the user is
-// still typing into the edit or it shows that text already.
+// For handlers that always show what they stored: writes the stored value
+// in the general number format, unless the user is still typing into the
+// edit or it shows that text already.
 void showStoredNumber(QLineEdit* edit, double stored);
+
+// For handlers that leave the text alone: writes the stored value only when
+// the user has just finished typing a number that it corrects.
+void showCorrectedNumber(QLineEdit* edit, double stored);
 
 // Reads a length that may not be negative into `field` (a negative number is
 // stored as 0) and shows the stored value. False, with the field unchanged,

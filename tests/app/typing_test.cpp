@@ -155,22 +155,28 @@ TEST_F(Typing, ACorrectedValueIsWrittenBackWhenTheUserHasFinished)
     const struct {
         const char* edit;
         const char* typed;
-        double SealDocument::*field;
-        double stored;
+        double (*stored)(const SealDocument&);
+        double expected;
     } cases[] = {
-        {"LabeledEdit13", "-3", &SealDocument::OutlineLineThicknessMm, 0.0}, // lengths are not negative
-        {"LabeledEdit18", "0.5", &SealDocument::SheetWidthCm, 1.0},          // a sheet is at least 1 cm
-        {"Edit11", "-0.5", &SealDocument::TextMmPerPoint, 0.1},
+        // lengths are not negative
+        {"LabeledEdit13", "-3", [](const SealDocument& d) { return d.OutlineLineThicknessMm; }, 0.0},
+        {"Edit1", "-2", [](const SealDocument& d) { return d.FrameLine1Mm; }, 0.0},
+        // a sheet is at least 1 cm; a scale of 0 or less is 0.1
+        {"LabeledEdit18", "0.5", [](const SealDocument& d) { return d.SheetWidthCm; }, 1.0},
+        {"Edit11", "-0.5", [](const SealDocument& d) { return d.TextMmPerPoint; }, 0.1},
+        // a character is at least 1 % wide; the working raster at most 2800 px
+        {"LabeledEdit4", "0", [](const SealDocument& d) { return double(d.line(1).CharWidthPct); }, 1},
+        {"Edit13", "5000", [](const SealDocument& d) { return double(d.RasterResolutionPx); }, 2800},
     };
     for (const auto& c : cases) {
         QLineEdit* edit = focusEdit(c.edit);
         clearByKeys(edit);
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed)) << c.edit;
-        EXPECT_DOUBLE_EQ(doc().*c.field, c.stored) << c.edit;
+        EXPECT_DOUBLE_EQ(c.stored(doc()), c.expected) << c.edit;
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(edit->text(), formatNumber(c.stored)) << c.edit;
-        EXPECT_DOUBLE_EQ(doc().*c.field, c.stored) << c.edit;
+        EXPECT_EQ(edit->text(), formatNumber(c.expected)) << c.edit;
+        EXPECT_DOUBLE_EQ(c.stored(doc()), c.expected) << c.edit;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
