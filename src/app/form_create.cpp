@@ -17,6 +17,7 @@
 #include "outline/outline_page.h"
 #include "outline/shape_editor_widget.h"
 #include "outline/shape_group_widget.h"
+#include "private_temp_dir.h"
 #include "text/line_settings_page.h"
 #include "ui/colour_panel.h"
 #include "ui/number_edits.h"
@@ -81,8 +82,9 @@ void TForm1::FormCreate()
 
     // 13. A private temporary directory, readable only by this user and
     //     removed when the window closes.
-    if (tempDir_.isValid())
-        doc_.TempDir = QDir(tempDir_.path()).absolutePath() + QLatin1Char('/');
+    tempDir_ = makePrivateTempDir();
+    if (tempDir_)
+        doc_.TempDir = QDir(tempDir_->path()).absolutePath() + QLatin1Char('/');
 
     // 14. The picture frame; the preview starts switched off.
     FrameGroupWidget* frame = outlinePage_->frameGroup();

@@ -16,6 +16,7 @@
 #include "sheet/picture_save_dialog.h"
 #include "sheet/print_dialog.h"
 #include "text/line_settings_page.h"
+#include "ui/focus_guard.h"
 #include "ui/message_boxes.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ TForm1::TForm1(QWidget* parent)
         *this, {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()}, this);
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    keepFocusOutOfNextControl(this);
     FormCreate();
 }
 
@@ -149,6 +151,7 @@ void TForm1::buildToolBar(QWidget* panel)
         button->setToolTip(QString::fromUtf8(spec.hint));
         button->setIcon(style()->standardIcon(spec.icon));
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus); // a flat button leaves the focus where the user typed
         button->setFixedSize(25, 25);
         row->addWidget(button);
         if (button->objectName() == QLatin1String("SpeedButton35")) {
@@ -281,7 +284,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::FormClose()
 {
     removeTemporaryFiles(doc_);
-    tempDir_.remove();
+    if (tempDir_)
+        tempDir_->remove();
 }
 
 } // namespace tesmo

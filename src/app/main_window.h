@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 
+#include <memory>
+
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -72,7 +74,7 @@ private:
 
     SealDocument doc_;
     RefreshCycle refresh_;
-    QTemporaryDir tempDir_;
+    std::unique_ptr<QTemporaryDir> tempDir_; // null when none could be made
 
     QLabel* vers_ = nullptr;
     QTabWidget* TabbedNotebook1 = nullptr;

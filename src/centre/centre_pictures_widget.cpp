@@ -133,13 +133,13 @@ void CentrePicturesWidget::connectControls()
     connect(SpeedButton16, &QPushButton::clicked, this, &CentrePicturesWidget::SpeedButton16Click);
     connect(Panel5, &QPushButton::clicked, this, &CentrePicturesWidget::Panel5Click);
     connect(CheckBox13, &QCheckBox::toggled, this, &CentrePicturesWidget::CheckBox13Click);
-    connect(LabeledEdit11, &QLineEdit::textChanged, this, &CentrePicturesWidget::LabeledEdit11Change);
-    connect(LabeledEdit12, &QLineEdit::textChanged, this, &CentrePicturesWidget::LabeledEdit12Change);
-    connect(LabeledEdit15, &QLineEdit::textChanged, this, &CentrePicturesWidget::LabeledEdit15Change);
-    connect(LabeledEdit14, &QLineEdit::textChanged, this, &CentrePicturesWidget::LabeledEdit14Change);
+    connectNumberEdit(LabeledEdit11, this, &CentrePicturesWidget::LabeledEdit11Change);
+    connectNumberEdit(LabeledEdit12, this, &CentrePicturesWidget::LabeledEdit12Change);
+    connectNumberEdit(LabeledEdit15, this, &CentrePicturesWidget::LabeledEdit15Change);
+    connectNumberEdit(LabeledEdit14, this, &CentrePicturesWidget::LabeledEdit14Change);
     connect(UpDown31, &UpDown::clicked, this, &CentrePicturesWidget::UpDown31Click);
     connect(UpDown30, &UpDown::clicked, this, &CentrePicturesWidget::UpDown30Click);
-    connect(LabeledEdit13, &QLineEdit::textChanged, this, &CentrePicturesWidget::LabeledEdit13Change);
+    connectNumberEdit(LabeledEdit13, this, &CentrePicturesWidget::LabeledEdit13Change);
     connect(UpDown29, &UpDown::clicked, this, &CentrePicturesWidget::UpDown29Click);
     connect(TrackBar1, &QSlider::valueChanged, this, &CentrePicturesWidget::TrackBar1Change);
 }

@@ -44,19 +44,21 @@ CentreTextSettingsWidget::CentreTextSettingsWidget(DesignerContext& context, QWi
     grid->addWidget(charSpacingBox, 1, 0);
     grid->addWidget(lineSpacingBox, 1, 1);
 
-    connect(LabeledEdit9, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit9Change);
-    connect(LabeledEdit10, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit10Change);
-    connect(LabeledEdit16, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit16Change);
-    connect(LabeledEdit17, &QLineEdit::textChanged, this, &CentreTextSettingsWidget::LabeledEdit17Change);
+    connectNumberEdit(LabeledEdit9, this, &CentreTextSettingsWidget::LabeledEdit9Change);
+    connectNumberEdit(LabeledEdit10, this, &CentreTextSettingsWidget::LabeledEdit10Change);
+    connectNumberEdit(LabeledEdit16, this, &CentreTextSettingsWidget::LabeledEdit16Change);
+    connectNumberEdit(LabeledEdit17, this, &CentreTextSettingsWidget::LabeledEdit17Change);
     connect(UpDown33, &UpDown::clicked, this, &CentreTextSettingsWidget::UpDown33Click);
     connect(UpDown34, &UpDown::clicked, this, &CentreTextSettingsWidget::UpDown34Click);
 }
 
-// A character proportion: below 1 is stored as 1, while the box keeps what was typed.
+// A character proportion: below 1 is stored as 1, while the box keeps the
+// text until the user finishes typing it.
 void CentreTextSettingsWidget::readPercent(QLineEdit* edit, qint32& field)
 {
     if (const std::optional<qint32> value = readInteger(edit)) {
         field = std::max(1, *value);
+        showCorrectedNumber(edit, field);
         context_.showr();
     }
 }

@@ -4,19 +4,30 @@
 
 namespace tesmo {
 
+namespace {
+
+// With no private directory there is no path: an empty name fails to open,
+// where a bare file name would land in the current directory.
+QString inTempDir(const SealDocument& doc, const QString& name)
+{
+    return doc.TempDir.isEmpty() ? QString() : doc.TempDir + name;
+}
+
+} // namespace
+
 QString defaultsFilePath(const SealDocument& doc)
 {
-    return doc.TempDir + QStringLiteral("tesmonew");
+    return inTempDir(doc, QStringLiteral("tesmonew"));
 }
 
 QString transferFilePath(const SealDocument& doc)
 {
-    return doc.TempDir + QStringLiteral("tesmotemp");
+    return inTempDir(doc, QStringLiteral("tesmotemp"));
 }
 
 QString undoFilePath(const SealDocument& doc, int number)
 {
-    return doc.TempDir + QStringLiteral("tesmoundo") + QString::number(number) + QStringLiteral(".bmp");
+    return inTempDir(doc, QStringLiteral("tesmoundo") + QString::number(number) + QStringLiteral(".bmp"));
 }
 
 void removeTemporaryFiles(SealDocument& doc)

@@ -7,7 +7,7 @@
 namespace tesmo {
 
 // Names of the files kept in the program's private temporary directory
-// (doc.TempDir, ending with a separator).
+// (doc.TempDir, ending with a separator); empty when there is none.
 QString defaultsFilePath(const SealDocument& doc);         // "tesmonew": the start-up design
 QString transferFilePath(const SealDocument& doc);         // "tesmotemp": pictures and rich texts in transit
 QString undoFilePath(const SealDocument& doc, int number); // "tesmoundo<n>.bmp"

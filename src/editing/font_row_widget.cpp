@@ -1,6 +1,5 @@
 #include "font_row_widget.h"
 
-#include "document/numbers.h"
 #include "rich_text_editor_widget.h"
 #include "ui/dialogs.h"
 #include "ui/number_edits.h"
@@ -123,8 +122,8 @@ FontRowWidget::FontRowWidget(DesignerContext& context, const Setup& setup, Edito
     grid->addLayout(sizeRow, 1, 0);
 
     connect(face_, &QComboBox::activated, this, &FontRowWidget::faceChosen);
-    connect(size_, &QLineEdit::textChanged, this, &FontRowWidget::sizeChanged);
-    connect(scale_, &QLineEdit::textChanged, this, &FontRowWidget::scaleChanged);
+    connectNumberEdit(size_, this, &FontRowWidget::sizeChanged);
+    connectNumberEdit(scale_, this, &FontRowWidget::scaleChanged);
     connect(scaleUpDown_, &UpDown::clicked, this, &FontRowWidget::scaleStepped);
     connect(bold_, &QToolButton::clicked, this, &FontRowWidget::boldClicked);
     connect(italic_, &QToolButton::clicked, this, &FontRowWidget::italicClicked);
@@ -252,9 +251,7 @@ void FontRowWidget::scaleChanged()
         return;
     SealDocument& doc = context_.document();
     doc.*setup_.scale = *value > 0 ? *value : SmallestScale;
-    const QString shown = formatNumber(doc.*setup_.scale);
-    if (scale_->text() != shown)
-        scale_->setText(shown); // runs this handler again, which stores the same value
+    showStoredNumber(scale_, doc.*setup_.scale); // runs this handler again, which stores the same value
     showSizeMm();
     context_.showr();
 }

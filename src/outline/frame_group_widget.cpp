@@ -57,14 +57,16 @@ UpDown* stepper(QWidget* parent, const char* name, QLineEdit* edit)
     return upDown;
 }
 
-// Reads a width in mm into its field, a negative width as 0; the text stays
-// as typed (the arrows then step from its absolute value). False when the
-// text is not a number: the error box has been shown, the field is kept.
-bool readWidth(const QLineEdit* edit, double& field)
+// Reads a width in mm into its field, a negative width as 0. The text stays
+// as written (the arrows then step from its absolute value) until the user
+// finishes typing one. False when the text is not a number: the field is kept.
+bool readWidth(QLineEdit* edit, double& field)
 {
     const std::optional<double> value = readNumber(edit);
-    if (value)
+    if (value) {
         field = std::max(*value, 0.0);
+        showCorrectedNumber(edit, field);
+    }
     return value.has_value();
 }
 
@@ -114,11 +116,11 @@ FrameGroupWidget::FrameGroupWidget(DesignerContext& context, QWidget* parent)
     connect(CheckBox1, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox2Click);
     connect(CheckBox7, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox7Click);
-    connect(Edit1, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit2Change);
-    connect(Edit3, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit3Change);
-    connect(Edit4, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit4Change);
-    connect(Edit5, &QLineEdit::textChanged, this, &FrameGroupWidget::Edit5Change);
+    connectNumberEdit(Edit1, this, &FrameGroupWidget::Edit1Change);
+    connectNumberEdit(Edit2, this, &FrameGroupWidget::Edit2Change);
+    connectNumberEdit(Edit3, this, &FrameGroupWidget::Edit3Change);
+    connectNumberEdit(Edit4, this, &FrameGroupWidget::Edit4Change);
+    connectNumberEdit(Edit5, this, &FrameGroupWidget::Edit5Change);
     connect(Panel3, &QPushButton::clicked, this, &FrameGroupWidget::Panel3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &FrameGroupWidget::SpeedButton2Click);
 }
@@ -238,6 +240,7 @@ void FrameGroupWidget::Edit5Change()
         context_.document().FramePictureSettings.Count = count;
         // The arrows go on from the number typed, as they would from their own.
         UpDown5->setPosition(count);
+        showCorrectedNumber(Edit5, count);
         context_.showr();
     }
 }

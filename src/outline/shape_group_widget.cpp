@@ -105,10 +105,10 @@ ShapeGroupWidget::ShapeGroupWidget(DesignerContext& context, QWidget* parent)
     connect(SpeedButton8, &QToolButton::clicked, this, &ShapeGroupWidget::SpeedButton8Click);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &ShapeGroupWidget::SpinEdit1Change);
     connect(spinedit2, &QSpinBox::valueChanged, this, &ShapeGroupWidget::spinedit2Change);
-    connect(Edit6, &QLineEdit::textChanged, this, &ShapeGroupWidget::Edit6Change);
-    connect(Edit7, &QLineEdit::textChanged, this, &ShapeGroupWidget::Edit7Change);
-    connect(Edit8, &QLineEdit::textChanged, this, &ShapeGroupWidget::Edit8Change);
-    connect(Edit9, &QLineEdit::textChanged, this, &ShapeGroupWidget::Edit9Change);
+    connectNumberEdit(Edit6, this, &ShapeGroupWidget::Edit6Change);
+    connectNumberEdit(Edit7, this, &ShapeGroupWidget::Edit7Change);
+    connectNumberEdit(Edit8, this, &ShapeGroupWidget::Edit8Change);
+    connectNumberEdit(Edit9, this, &ShapeGroupWidget::Edit9Change);
     connect(UpDown6, &UpDown::clicked, this, &ShapeGroupWidget::UpDown6Click);
     connect(UpDown7, &UpDown::clicked, this, &ShapeGroupWidget::UpDown7Click);
     connect(UpDown8, &UpDown::clicked, this, &ShapeGroupWidget::UpDown8Click);
@@ -142,6 +142,7 @@ void ShapeGroupWidget::buildControls()
         k.button->setIcon(kindIcon(k.kind));
         k.button->setCheckable(true);
         k.button->setAutoRaise(true);
+        k.button->setFocusPolicy(Qt::NoFocus); // a flat button leaves the focus where the user typed
         k.button->setGeometry(x, 20, 25, 25);
         group->addButton(k.button);
         x += 28;

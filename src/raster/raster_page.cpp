@@ -10,6 +10,7 @@
 #include "sheet/sheet_group_widget.h"
 #include "ui/captioned_edit.h"
 #include "ui/message_boxes.h"
+#include "ui/number_edits.h"
 #include "ui/up_down_widget.h"
 #include "undo_stack.h"
 #include "wear_group_widget.h"
@@ -109,7 +110,7 @@ QWidget* RasterPage::buildCreateRow()
     layout->addWidget(SpeedButton3, 0, Qt::AlignBottom);
     layout->addStretch();
 
-    connect(Edit13, &QLineEdit::textChanged, this, &RasterPage::Edit13Change);
+    connectNumberEdit(Edit13, this, &RasterPage::Edit13Change);
     connect(SpeedButton3, &QToolButton::clicked, this, &RasterPage::SpeedButton3Click);
     return createRow;
 }
@@ -159,7 +160,7 @@ QWidget* RasterPage::buildToolColumn()
     column->addSpacing(6);
     column->addWidget(inkGroup);
 
-    connect(Edit14, &QLineEdit::textChanged, this, &RasterPage::Edit14Change);
+    connectNumberEdit(Edit14, this, &RasterPage::Edit14Change);
     connect(SpeedButton30, &QToolButton::clicked, this, &RasterPage::SpeedButton30Click);
     connect(SpeedButton34, &QToolButton::clicked, this, &RasterPage::SpeedButton34Click);
     return tools;

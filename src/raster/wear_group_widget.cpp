@@ -1,6 +1,7 @@
 #include "wear_group_widget.h"
 
 #include "ui/captioned_edit.h"
+#include "ui/number_edits.h"
 #include "ui/up_down_widget.h"
 
 #include <QButtonGroup>
@@ -79,8 +80,8 @@ WearGroupWidget::WearGroupWidget(DesignerContext& context, QWidget* parent)
 
     connect(SpeedButton28, &QToolButton::clicked, this, &WearGroupWidget::SpeedButton28Click);
     connect(SpeedButton29, &QToolButton::clicked, this, &WearGroupWidget::SpeedButton29Click);
-    connect(Edit17, &QLineEdit::textChanged, this, &WearGroupWidget::Edit17Change);
-    connect(Edit18, &QLineEdit::textChanged, this, &WearGroupWidget::Edit18Change);
+    connectNumberEdit(Edit17, this, &WearGroupWidget::Edit17Change);
+    connectNumberEdit(Edit18, this, &WearGroupWidget::Edit18Change);
 }
 
 void WearGroupWidget::SpeedButton28Click()

@@ -34,13 +34,6 @@ QWidget* crossBar(QWidget* parent, const char* name, QSize size)
     return bar;
 }
 
-// Writes the value back in the general number format unless the edit shows it so already.
-void writeBack(QLineEdit* edit, double value)
-{
-    if (edit->text() != formatNumber(value))
-        writeNumber(edit, value);
-}
-
 } // namespace
 
 SheetGroupWidget::SheetGroupWidget(DesignerContext& context, std::function<QImage()> workingRaster,
@@ -103,30 +96,19 @@ QLineEdit* SheetGroupWidget::addValueEdit(const char* editName, const char* upDo
     upDown = box->addSteppingUpDown(QString::fromLatin1(upDownName));
     connect(upDown, &UpDown::clicked, edit,
             [edit](UpDown::Button button) { incr3(edit, UpDown::step(button)); });
-    connect(edit, &QLineEdit::textChanged, this, handler);
-    // Typed text is written back only once the user has finished it, so that
-    // a number can be typed past a form that the general format rewrites
-    // ("10." on the way to "10.5"); the handler then finds it unmodified.
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, handler] {
-        if (!parseNumber(edit->text()))
-            return; // the error box has spoken while it was typed
-        edit->setModified(false);
-        (this->*handler)();
-    });
+    connectNumberEdit(edit, this, handler);
     return edit;
 }
 
-// Reads an edit's number into its field, raised to the minimum. The value is
-// written back at once when the text was set by the program, and when the
-// user has finished typing it.
+// Reads an edit's number into its field, raised to the minimum, and shows
+// the stored value.
 bool SheetGroupWidget::readValue(QLineEdit* edit, double minimum, double& field)
 {
     const std::optional<double> value = readNumber(edit);
     if (!value)
         return false;
     field = std::max(minimum, *value);
-    if (!edit->isModified())
-        writeBack(edit, field);
+    showStoredNumber(edit, field);
     return true;
 }
 
@@ -165,11 +147,11 @@ void SheetGroupWidget::Panel7Resize()
     SealDocument& doc = context_.document();
     if (doc.SealPosXCm > doc.SheetWidthCm) {
         doc.SealPosXCm = doc.SheetWidthCm;
-        writeBack(LabeledEdit20, doc.SealPosXCm);
+        showStoredNumber(LabeledEdit20, doc.SealPosXCm);
     }
     if (doc.SealPosYCm > doc.SheetHeightCm) {
         doc.SealPosYCm = doc.SheetHeightCm;
-        writeBack(LabeledEdit21, doc.SealPosYCm);
+        showStoredNumber(LabeledEdit21, doc.SealPosYCm);
     }
     showcr();
 }

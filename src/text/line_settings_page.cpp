@@ -82,20 +82,21 @@ QWidget* labeled(QWidget* parent, const QString& caption, QLineEdit* edit, UpDow
     return field;
 }
 
-// Stores an edit's number through store and requests a refresh. A text that
-// does not convert shows the error box and stores nothing.
-template <typename Store> void storeReal(DesignerContext& context, const QLineEdit* edit, Store store)
+// Stores an edit's number through store, which returns the value it kept,
+// and requests a refresh; a corrected value is shown once the user has
+// finished. A text that does not convert stores nothing.
+template <typename Store> void storeReal(DesignerContext& context, QLineEdit* edit, Store store)
 {
     if (const std::optional<double> value = readNumber(edit)) {
-        store(*value);
+        showCorrectedNumber(edit, store(*value));
         context.showr();
     }
 }
 
-template <typename Store> void storeInteger(DesignerContext& context, const QLineEdit* edit, Store store)
+template <typename Store> void storeInteger(DesignerContext& context, QLineEdit* edit, Store store)
 {
     if (const std::optional<qint32> value = readInteger(edit)) {
-        store(*value);
+        showCorrectedNumber(edit, store(*value));
         context.showr();
     }
 }
@@ -261,20 +262,20 @@ void LineSettingsPage::buildSwitches()
 
 void LineSettingsPage::connectHandlers()
 {
-    connect(LabeledEdit1, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit1Change);
+    connectNumberEdit(LabeledEdit1, this, &LineSettingsPage::LabeledEdit1Change);
     connect(UpDown11, &UpDown::clicked, this, &LineSettingsPage::UpDown11Click);
-    connect(LabeledEdit2, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit2Change);
+    connectNumberEdit(LabeledEdit2, this, &LineSettingsPage::LabeledEdit2Change);
     connect(UpDown12, &UpDown::clicked, this, &LineSettingsPage::UpDown12Click);
-    connect(LabeledEdit3, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit3Change);
-    connect(LabeledEdit4, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit4Change);
-    connect(LabeledEdit6, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit6Change);
+    connectNumberEdit(LabeledEdit3, this, &LineSettingsPage::LabeledEdit3Change);
+    connectNumberEdit(LabeledEdit4, this, &LineSettingsPage::LabeledEdit4Change);
+    connectNumberEdit(LabeledEdit6, this, &LineSettingsPage::LabeledEdit6Change);
     // Only a choice made by the user runs the handler, not one made in code.
     connect(ComboBox1, &QComboBox::activated, this, &LineSettingsPage::ComboBox1Change);
     connect(CheckBox5, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox5Click);
-    connect(LabeledEdit5, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit5Change);
+    connectNumberEdit(LabeledEdit5, this, &LineSettingsPage::LabeledEdit5Change);
     connect(UpDown15, &UpDown::clicked, this, &LineSettingsPage::UpDown15Click);
     connect(CheckBox6, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox6Click);
-    connect(LabeledEdit7, &QLineEdit::textChanged, this, &LineSettingsPage::LabeledEdit7Change);
+    connectNumberEdit(LabeledEdit7, this, &LineSettingsPage::LabeledEdit7Change);
     connect(CheckBox8, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox8Click);
     connect(CheckBox9, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox9Click);
     connect(Panel4, &QPushButton::clicked, this, &LineSettingsPage::Panel4Click);
@@ -283,7 +284,7 @@ void LineSettingsPage::connectHandlers()
     connect(UpDown21, &UpDown::clicked, this, &LineSettingsPage::UpDown21Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox3Click);
     connect(CheckBox4, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox4Click);
-    connect(Edit10, &QLineEdit::textChanged, this, &LineSettingsPage::Edit10Change);
+    connectNumberEdit(Edit10, this, &LineSettingsPage::Edit10Change);
     connect(UpDown10, &UpDown::clicked, this, &LineSettingsPage::UpDown10Click);
     connect(CheckBox10, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox10Click);
     connect(CheckBox14, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox14Click);
@@ -346,7 +347,7 @@ void LineSettingsPage::showUnderlinePicture(const QImage& picture)
 
 void LineSettingsPage::LabeledEdit1Change()
 {
-    storeReal(context_, LabeledEdit1, [this](double mm) { currentLine().TopIndentMm = mm; });
+    storeReal(context_, LabeledEdit1, [this](double mm) { return currentLine().TopIndentMm = mm; });
 }
 
 void LineSettingsPage::UpDown11Click(UpDown::Button button)
@@ -356,7 +357,7 @@ void LineSettingsPage::UpDown11Click(UpDown::Button button)
 
 void LineSettingsPage::LabeledEdit2Change()
 {
-    storeReal(context_, LabeledEdit2, [this](double mm) { currentLine().BottomIndentMm = mm; });
+    storeReal(context_, LabeledEdit2, [this](double mm) { return currentLine().BottomIndentMm = mm; });
 }
 
 void LineSettingsPage::UpDown12Click(UpDown::Button button)
@@ -366,19 +367,19 @@ void LineSettingsPage::UpDown12Click(UpDown::Button button)
 
 void LineSettingsPage::LabeledEdit3Change()
 {
-    storeInteger(context_, LabeledEdit3, [this](qint32 pct) { currentLine().ShiftPct = pct; });
+    storeInteger(context_, LabeledEdit3, [this](qint32 pct) { return currentLine().ShiftPct = pct; });
 }
 
 void LineSettingsPage::LabeledEdit4Change()
 {
     storeInteger(context_, LabeledEdit4,
-                 [this](qint32 pct) { currentLine().CharWidthPct = fieldRules::charScalePct(pct); });
+                 [this](qint32 pct) { return currentLine().CharWidthPct = fieldRules::charScalePct(pct); });
 }
 
 void LineSettingsPage::LabeledEdit6Change()
 {
     storeInteger(context_, LabeledEdit6,
-                 [this](qint32 pct) { currentLine().CharHeightPct = fieldRules::charScalePct(pct); });
+                 [this](qint32 pct) { return currentLine().CharHeightPct = fieldRules::charScalePct(pct); });
 }
 
 void LineSettingsPage::ComboBox1Change()
@@ -395,8 +396,9 @@ void LineSettingsPage::CheckBox5Click()
 
 void LineSettingsPage::LabeledEdit5Change()
 {
-    storeReal(context_, LabeledEdit5,
-              [this](double mm) { currentLine().Underline.ThicknessMm = fieldRules::notBelowZeroMm(mm); });
+    storeReal(context_, LabeledEdit5, [this](double mm) {
+        return currentLine().Underline.ThicknessMm = fieldRules::notBelowZeroMm(mm);
+    });
 }
 
 void LineSettingsPage::UpDown15Click(UpDown::Button button)
@@ -424,7 +426,7 @@ void LineSettingsPage::CheckBox6Click()
 void LineSettingsPage::LabeledEdit7Change()
 {
     storeInteger(context_, LabeledEdit7, [this](qint32 count) {
-        currentLine().Underline.Count = fieldRules::underlinePictureCount(count);
+        return currentLine().Underline.Count = fieldRules::underlinePictureCount(count);
     });
 }
 
@@ -492,8 +494,9 @@ void LineSettingsPage::CheckBox4Click()
 
 void LineSettingsPage::Edit10Change()
 {
-    storeReal(context_, Edit10,
-              [this](double mm) { context_.document().CharIntervalMm = fieldRules::notBelowZeroMm(mm); });
+    storeReal(context_, Edit10, [this](double mm) {
+        return context_.document().CharIntervalMm = fieldRules::notBelowZeroMm(mm);
+    });
 }
 
 void LineSettingsPage::UpDown10Click(UpDown::Button button)

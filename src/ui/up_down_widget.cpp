@@ -61,8 +61,10 @@ void UpDown::click(Button button)
 bool UpDown::takeTypedPosition()
 {
     const std::optional<qint32> typed = readInteger(associate_);
-    if (typed)
+    if (typed) {
         setPosition(*typed);
+        showCorrectedNumber(associate_, position_);
+    }
     return typed.has_value();
 }
 

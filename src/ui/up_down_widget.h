@@ -34,9 +34,8 @@ public:
     void click(Button button);
 
     // Takes the whole number typed into the associated edit as the position
-    // (kept within the range), so that it is read before any arrow is
-    // pressed. False, after the conversion error box, when the text is not a
-    // whole number.
+    // (kept within the range, shown once the user has finished), so that it is read
+    // before any arrow is pressed. False when the text is not a whole number.
     bool takeTypedPosition();
 
 signals:

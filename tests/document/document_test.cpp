@@ -51,3 +51,10 @@ TEST(TemporaryFiles, RemovesDefaultsTransferAndEveryUndoFile)
     EXPECT_TRUE(QFile::exists(unrelated.fileName()));
     EXPECT_EQ(doc.UndoCount, 0);
 }
+
+TEST(TemporaryFiles, NoPrivateDirectoryMeansNoPathAtAll)
+{
+    SealDocument doc; // TempDir empty: a bare name would land in the current directory
+    for (const QString& path : {defaultsFilePath(doc), transferFilePath(doc), undoFilePath(doc, 1)})
+        EXPECT_TRUE(path.isEmpty()) << path.toStdString();
+}

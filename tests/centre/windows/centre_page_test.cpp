@@ -175,6 +175,7 @@ TEST_F(CentrePageTest, NegativeLengthsAreStoredAndShownAsZero)
         const double charSpacing = doc().CentreCharSpacingMm, lineSpacing = doc().CentreLineSpacingMm;
         type(c.edit, QStringLiteral("-1"));
         EXPECT_EQ(doc().*c.field, 0.0) << c.edit;
+        QTest::keyClick(control<QLineEdit>(c.edit), Qt::Key_Return); // shown once the user has finished
         EXPECT_EQ(control<QLineEdit>(c.edit)->text(), QStringLiteral("0")) << c.edit;
         // The other spacing is left alone.
         if (c.field != &SealDocument::CentreCharSpacingMm) {

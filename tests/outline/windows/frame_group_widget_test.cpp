@@ -125,9 +125,11 @@ TEST_F(FrameGroupTest, WidthEditsStoreTheirNumberAndNegativesAsZero)
 
 TEST_F(FrameGroupTest, ATextThatIsNoNumberShowsTheErrorAndKeepsTheValue)
 {
-    frame->Edit1->clear();
+    frame->Edit1->selectAll();
     QTest::keyClicks(frame->Edit1, QStringLiteral("x"));
-    EXPECT_EQ(messages.size(), 2) << "one box for the emptied edit, one for the letter";
+    EXPECT_TRUE(messages.isEmpty()) << "no box while the user types";
+    QTest::keyClick(frame->Edit1, Qt::Key_Return);
+    EXPECT_EQ(messages.size(), 1) << "one box once the user has finished";
     EXPECT_EQ(doc().FrameLine1Mm, 0.4);
     messages.clear();
     frame->Edit5->setText(QStringLiteral("1.5"));
