@@ -1,6 +1,8 @@
 // The frame layers at the largest raster, 2800 x 2800, against a plain fill
 // of the same image measured in the same run. The goal for the whole render
-// with a picture frame is ten plain fills.
+// with a picture frame is ten plain fills. Both sides run on one thread, and
+// every benchmark reports the whole process's CPU time, so work handed to
+// other threads (the toolkit's included) would be counted too.
 
 #include "canvas/canvas.h"
 #include "canvas/progress.h"
@@ -62,14 +64,14 @@ void PlainFill(benchmark::State& loop)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(PlainFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainFill)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void RingLinesOnTheDefaultCircle(benchmark::State& loop)
 {
     SealDocument doc;
     drawFrame(loop, doc);
 }
-BENCHMARK(RingLinesOnTheDefaultCircle)->Unit(benchmark::kMillisecond);
+BENCHMARK(RingLinesOnTheDefaultCircle)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void PictureFrameOnTheDefaultCircle(benchmark::State& loop)
 {
@@ -77,7 +79,7 @@ void PictureFrameOnTheDefaultCircle(benchmark::State& loop)
     doc.FrameFromPictures = true;
     drawFrame(loop, doc);
 }
-BENCHMARK(PictureFrameOnTheDefaultCircle)->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureFrameOnTheDefaultCircle)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void PictureFrameOnA40x10Rectangle(benchmark::State& loop)
 {
@@ -86,7 +88,7 @@ void PictureFrameOnA40x10Rectangle(benchmark::State& loop)
     doc.FrameFromPictures = true;
     drawFrame(loop, doc);
 }
-BENCHMARK(PictureFrameOnA40x10Rectangle)->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureFrameOnA40x10Rectangle)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void WholeRenderWithAPictureFrame(benchmark::State& loop)
 {
@@ -102,6 +104,6 @@ void WholeRenderWithAPictureFrame(benchmark::State& loop)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(WholeRenderWithAPictureFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeRenderWithAPictureFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,10 @@
 // Measuring and drawing 1000 characters along a circle on a 2800-pixel
 // raster with getcharl and putchar, against Qt's own drawing of the same
 // glyphs with the same fonts and transforms (QPainter::drawText).
+// Conditions on both sides: each glyph's width is measured once and kept
+// (the product in its glyph cache, warm after the first iteration; the
+// reference in advances taken before its loop), every glyph is drawn in every
+// iteration without antialiasing, and the time is the whole process's CPU.
 
 #include "editing/font_registry.h"
 #include "glyphs/glyphs.h"
@@ -80,13 +84,16 @@ void BM_QtDrawText(benchmark::State& state)
     const int cellPx = int(std::lround(double(RasterPx) / SealMm * HeightMm));
     struct Font {
         QFont font;
-        QFontMetricsF metrics;
+        double ascent = 0;
+        double advance = 0; // the glyph's width, measured once as the product's cache does
+        double height = 0;
     };
     auto fontFor = [&](const tesmo::GlyphRecord& r) {
         QFont face(r.face);
         face.setBold(r.bold);
         const QFont font = fontForCell(face, cellPx);
-        return Font{font, QFontMetricsF(font)};
+        const QFontMetricsF metrics(font);
+        return Font{font, metrics.ascent(), metrics.horizontalAdvance(r.text()), metrics.height()};
     };
     std::vector<Font> fonts;
     for (const Placed& p : glyphs)
@@ -100,23 +107,21 @@ void BM_QtDrawText(benchmark::State& state)
         for (size_t i = 0; i < glyphs.size(); ++i) {
             const Placed& p = glyphs[i];
             const Font& f = fonts[i];
-            const QString text = p.record.text();
-            length += f.metrics.horizontalAdvance(text);
+            length += f.advance;
             const tesmo::GlyphCell cell
-                = tesmo::placeGlyph(p.place, f.metrics.horizontalAdvance(text) / f.metrics.height(), HeightMm,
-                                    RasterPx, SealMm, 0);
+                = tesmo::placeGlyph(p.place, f.advance / f.height, HeightMm, RasterPx, SealMm, 0);
             painter.setFont(f.font);
             painter.resetTransform();
             painter.translate(cell.left, cell.top);
             painter.rotate(-(cell.escapement + 1) / 10.0);
-            painter.drawText(QPointF(0, f.metrics.ascent()), text);
+            painter.drawText(QPointF(0, f.ascent), p.record.text());
         }
         benchmark::DoNotOptimize(length);
     }
     state.SetItemsProcessed(state.iterations() * GlyphCount);
 }
 
-BENCHMARK(BM_GetcharlAndPutchar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtDrawText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetcharlAndPutchar)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtDrawText)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

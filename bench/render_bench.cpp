@@ -1,5 +1,7 @@
 // The start-up design rendered at the preview's size and at the largest
-// raster, each beside a plain white fill of the same image.
+// raster, each beside a plain white fill of the same image. Both run on one
+// thread; the times are the whole process's CPU, so work on any other thread
+// would be counted too.
 
 #include "document/seal_document.h"
 #include "render/renderer.h"
@@ -18,7 +20,7 @@ static void PlainWhiteFill(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(PlainWhiteFill)->Arg(140)->Arg(2800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainWhiteFill)->Arg(140)->Arg(2800)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 static void RenderStartUpDesign(benchmark::State& state)
 {
@@ -30,4 +32,4 @@ static void RenderStartUpDesign(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(RenderStartUpDesign)->Arg(140)->Arg(2800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderStartUpDesign)->Arg(140)->Arg(2800)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);

@@ -69,6 +69,15 @@ void addRenderOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("seal-size"),
                       QStringLiteral("Millimetres spanned by the picture's side (1 to 200, default 40)."),
                       QStringLiteral("mm")});
+    parser.addOption({QStringLiteral("frame"),
+                      QStringLiteral("The frame's ring lines: outer and inner thickness and the gap between "
+                                     "them in mm, and the colour (000000 for the ink; default "
+                                     "0.4,0.2,0.4,000000)."),
+                      QStringLiteral("L1,L2,GAP[,RRGGBB]")});
+    parser.addOption(
+        {QStringLiteral("outline-line"),
+         QStringLiteral("Thickness of the outline line inside the text lines in mm (default 0.3)."),
+         QStringLiteral("mm")});
     parser.addOption(
         {QStringLiteral("picture-frame"), QStringLiteral("Draw the frame as a band of repeated pictures.")});
     parser.addOption({QStringLiteral("frame-picture"),
@@ -117,6 +126,13 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
             return error;
     if (parser.isSet(QStringLiteral("outline")))
         if (QString error = applyOutlineArgument(parser.value(QStringLiteral("outline")), doc);
+            !error.isEmpty())
+            return error;
+    if (parser.isSet(QStringLiteral("frame")))
+        if (QString error = applyFrameArgument(parser.value(QStringLiteral("frame")), doc); !error.isEmpty())
+            return error;
+    if (parser.isSet(QStringLiteral("outline-line")))
+        if (QString error = applyOutlineLineArgument(parser.value(QStringLiteral("outline-line")), doc);
             !error.isEmpty())
             return error;
     if (parser.isSet(QStringLiteral("picture-frame")))

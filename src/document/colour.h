@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace tesmo {
 
@@ -30,6 +33,18 @@ inline Colour inverseColour(Colour c)
 inline Colour resolveInk(Colour c, Colour ink)
 {
     return c == 0 ? ink : c;
+}
+
+// A colour typed as six hex digits RRGGBB, or nothing when the text is not one.
+inline std::optional<Colour> colourFromHex(const QString& text)
+{
+    if (text.size() != 6)
+        return std::nullopt;
+    for (QChar c : text)
+        if (!QStringLiteral("0123456789abcdefABCDEF").contains(c))
+            return std::nullopt;
+    const uint rgb = text.toUInt(nullptr, 16);
+    return Colour(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
 }
 
 } // namespace tesmo

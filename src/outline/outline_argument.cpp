@@ -18,7 +18,7 @@ constexpr int MinCorners = 3;
 constexpr int MaxCorners = 100;
 
 const QString Usage = QStringLiteral(
-    "--outline takes circle:R, ellipse:AxB, rectangle:AxB or polygon:NxR (sizes in mm, N corners)");
+    "--outline takes circle:R, ellipse:AxB, rectangle:AxB or polygon:NxR (sizes in mm above 0, N corners)");
 
 // The sizes after the colon: `count` positive numbers separated by 'x'.
 std::optional<std::vector<double>> sizes(const QString& text, qsizetype count)
@@ -84,6 +84,40 @@ QString applyOutlineArgument(const QString& text, SealDocument& doc)
     doc.OutlinePlaced = true;
     doc.PolylineDrawing = false;
     doc.PolylineRubberBand = false;
+    return QString();
+}
+
+QString applyFrameArgument(const QString& text, SealDocument& doc)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    const QString usage = QStringLiteral(
+        "--frame takes L1,L2,GAP[,RRGGBB]: the two line thicknesses and their gap in mm, 0 or more, "
+        "and the frame colour (000000 for the ink colour)");
+    if (parts.size() != 3 && parts.size() != 4)
+        return usage;
+    double mm[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> value = parseNumber(parts[i]);
+        if (!value || *value < 0)
+            return usage;
+        mm[i] = *value;
+    }
+    const std::optional<Colour> colour = parts.size() == 4 ? colourFromHex(parts[3]) : Colour(0);
+    if (!colour)
+        return usage;
+    doc.FrameLine1Mm = mm[0];
+    doc.FrameLine2Mm = mm[1];
+    doc.FrameGapMm = mm[2];
+    doc.FrameColour = *colour;
+    return QString();
+}
+
+QString applyOutlineLineArgument(const QString& text, SealDocument& doc)
+{
+    const std::optional<double> thickness = parseNumber(text);
+    if (!thickness || *thickness < 0)
+        return QStringLiteral("--outline-line takes a thickness in mm, 0 or more");
+    doc.OutlineLineThicknessMm = *thickness;
     return QString();
 }
 

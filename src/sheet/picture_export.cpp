@@ -1,6 +1,7 @@
 #include "picture_export.h"
 
 #include "bmp16.h"
+#include "palette_picture.h"
 #include "save_errors.h"
 #include "sheet_layout.h"
 #include "true_size.h"
@@ -30,7 +31,8 @@ QString writeRaster(const QImage& picture, PictureFormat format, const QString& 
         QImageWriter writer(&file, format == PictureFormat::Jpeg ? "jpeg" : "png");
         if (format == PictureFormat::Jpeg)
             writer.setQuality(JpegQuality);
-        if (!writer.write(picture))
+        // PNG stores palette pixels losslessly, and a seal's few colours fit.
+        if (!writer.write(format == PictureFormat::Jpeg ? picture : withPaletteWhenFew(picture)))
             return cannotWriteText(path, writer.errorString());
     }
     if (!file.commit())

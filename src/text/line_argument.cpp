@@ -44,14 +44,10 @@ bool applySetting(const QString& name, const QString& value, TextLineSettings& l
         line.SeparatorKind = quint8(*whole);
     else if (name == QLatin1String("count") && whole)
         line.Underline.Count = fieldRules::underlinePictureCount(*whole);
-    else if (name == QLatin1String("colour") && value.size() == 6) {
-        bool ok = false;
-        const uint rgb = value.toUInt(&ok, 16);
-        if (!ok)
-            return false;
-        // RRGGBB as typed, kept as 0x00BBGGRR.
-        line.UnderlineColour = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-    } else
+    else if (const std::optional<Colour> colour = colourFromHex(value);
+             name == QLatin1String("colour") && colour)
+        line.UnderlineColour = *colour;
+    else
         return false;
     return true;
 }

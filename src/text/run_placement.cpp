@@ -9,7 +9,9 @@ namespace tesmo {
 namespace {
 
 // a / b, or 0 when b is 0: a line whose characters all have no width
-// takes no share instead of a share that is not a number.
+// takes no share instead of a share that is not a number. Callers multiply
+// before they divide, as the placement rules are written; the other order
+// lands a character one sample off now and then.
 double ratio(double a, double b)
 {
     return b != 0.0 ? a / b : 0.0;
@@ -25,7 +27,7 @@ int rounded(double x)
 TextStretches polygonStretches(int last, double upperLength, double lowerLength, bool hasUpper, bool hasLower)
 {
     const double total = upperLength + lowerLength;
-    const int split = hasUpper ? rounded(last * ratio(upperLength, total)) : 0;
+    const int split = hasUpper ? rounded(ratio(last * upperLength, total)) : 0;
     TextStretches result;
     result.lower = {last, split};
     result.upper = {0, hasLower ? split : last};
@@ -38,14 +40,14 @@ TextStretches ovalStretches(int last, double pathLengthMm, double upperLength, d
     const double total = upperLength + lowerLength;
     TextStretches result;
     if (autoDistribute) {
-        const double lowerHalf = last * ratio(lowerLength, total) / 2;
+        const double lowerHalf = ratio(last * lowerLength, total) / 2;
         result.lower = {rounded(lowerHalf), rounded(-lowerHalf)};
         result.upper = {rounded(lowerHalf), last - rounded(lowerHalf)};
     } else {
         const double perMm = ratio(last, pathLengthMm);
         result.lower = {rounded(perMm * lowerLength / 2), rounded(-perMm * lowerLength / 2)};
-        result.upper = {rounded(last / 2.0 - last * ratio(upperLength, pathLengthMm) / 2),
-                        rounded(last * ratio(upperLength, pathLengthMm) / 2 + last / 2.0)};
+        const double upperHalf = ratio(last * upperLength, pathLengthMm) / 2;
+        result.upper = {rounded(last / 2.0 - upperHalf), rounded(upperHalf + last / 2.0)};
     }
     return result;
 }
@@ -66,19 +68,18 @@ std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, 
         const int span = to - from;
         const int dir = span > 0 ? 1 : -1;
         const double centre = from + span / 2.0;
-        const double half = last * ratio(natural, pathLengthMm) / 2;
+        const double half = ratio(last * natural, pathLengthMm) / 2;
         from = rounded(centre - half * dir);
         to = rounded(centre + half * dir);
     }
 
     // The gaps only lengthen the stretch; the characters share it in
     // proportion to their widths.
-    const double samplesPerMm = ratio(to - from, length);
     const int shift = int(idiv(qint64(spacing.shiftPct) * last, 100));
     double pos = spacing.edgeToEdge ? 0.0 : -widths.front() / 2;
     for (double width : widths) {
         const double centre = pos + width / 2;
-        int j = rounded(centre * samplesPerMm) + from + shift;
+        int j = rounded(ratio(centre * (to - from), length)) + from + shift;
         if (last == 0)
             j = 0; // a path of one sample: nothing to wrap around
         else if (j != last)

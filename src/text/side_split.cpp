@@ -1,6 +1,9 @@
 #include "side_split.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace tesmo {
@@ -25,13 +28,24 @@ double deviation(double overallDensity, double groupsWidth, double sideLength)
     return std::isnan(d) ? Infinite : d;
 }
 
-// The score of a whole assignment whose side terms are known, added from the
-// last side to the first: terms[0] + (terms[1] + (... + last)).
-double addFromLast(const std::vector<double>& terms, double rest)
+// The largest partial score s >= 0 from which adding term stays within
+// limit, or -1 when none does. Floating-point addition never decreases when
+// s grows, so the doubles that qualify form a range starting at 0; the
+// search runs over their bit patterns, which order non-negative doubles.
+double largestStartWithin(double term, double limit)
 {
-    for (size_t i = terms.size(); i-- > 0;)
-        rest = terms[i] + rest;
-    return rest;
+    auto fits = [&](uint64_t bits) { return std::bit_cast<double>(bits) + term <= limit; };
+    if (!fits(0))
+        return -1.0;
+    uint64_t low = 0; // fits
+    uint64_t high = std::bit_cast<uint64_t>(Infinite);
+    if (fits(high))
+        return Infinite;
+    while (high - low > 1) {
+        const uint64_t middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return std::bit_cast<double>(low);
 }
 
 } // namespace
@@ -78,24 +92,26 @@ double assignmentScore(const std::vector<double>& groupWidths, const std::vector
                        const std::vector<int>& cuts)
 {
     const double density = sumOf(groupWidths, groupWidths.size()) / sumOf(sideLengths, cuts.size());
-    std::vector<double> terms;
+    double score = 0.0;
     int previous = 0;
     for (size_t r = 0; r < cuts.size(); ++r) {
         double width = 0.0;
         for (int g = previous; g < cuts[r]; ++g)
             width += groupWidths[size_t(g)];
-        terms.push_back(deviation(density, width, sideLengths[r]));
+        score += deviation(density, width, sideLengths[r]);
         previous = cuts[r];
     }
-    return addFromLast(terms, 0.0);
+    return score;
 }
 
-// Dynamic programming over (side, groups used before it). Scores are added
-// from the last side, so the least score of a suffix is exact in floating
-// point: adding a term never changes which of two suffixes is smaller. The
-// assignment is then read from the first side on, each side taking the
-// smallest cut that still reaches the least score, which gives the same
-// choice as trying the assignments in order and keeping the first best.
+// Dynamic programming over (side, groups used by the sides so far), with the
+// score added from the first side on, as the whole assignment adds it.
+// Because a larger partial score never gives a smaller total, a forward pass
+// finds the least total exactly. Rounding can still make other partial
+// scores end on that same total, so a backward pass finds, for every state,
+// the largest partial score that can still end on it; the assignment is then
+// read from the first side on, each side taking the smallest cut that stays
+// within that bound. This is the first best of all assignments in order.
 SideCuts bestcut(const std::vector<double>& groupWidths, const std::vector<double>& sideLengths)
 {
     const int groups = int(groupWidths.size());
@@ -111,51 +127,70 @@ SideCuts bestcut(const std::vector<double>& groupWidths, const std::vector<doubl
     }
 
     const double density = sumOf(groupWidths, size_t(groups)) / sumOf(sideLengths, size_t(sides));
-    // Side r starts after p groups, r <= p <= r + spread - 1, so that every
-    // side keeps at least one group.
+    // After r sides, p groups are used, r <= p <= r + spread - 1, so that
+    // every side keeps at least one group.
     const int spread = groups - sides + 1;
-    std::vector<double> least(size_t(sides + 1) * size_t(spread), Infinite);
-    auto leastFrom
-        = [&](int r, int p) -> double& { return least[size_t(r) * size_t(spread) + size_t(p - r)]; };
-    leastFrom(sides, groups) = 0.0;
-    // After the last side every group must be used (a score may itself be
-    // infinite, so an unusable end needs its own test).
-    auto usable = [&](int r, int p) { return r < sides || p == groups; };
+    auto at = [spread](int r, int p) { return size_t(r) * size_t(spread) + size_t(p - r); };
+    // Calls visit(c, term) for every cut c open to side r (from 0) after p
+    // groups, term being the side's share of the score when it carries groups
+    // p + 1 .. c; the last side must take all that is left. Stops when visit
+    // returns true.
+    auto forEachCut = [&](int r, int p, auto visit) {
+        const int firstCut = r + 1 == sides ? groups : p + 1;
+        const int lastCut = r + 1 == sides ? groups : r + spread;
+        double width = 0.0;
+        for (int c = p + 1; c <= lastCut; ++c) {
+            width += groupWidths[size_t(c - 1)];
+            if (c >= firstCut && visit(c, deviation(density, width, sideLengths[size_t(r)])))
+                return;
+        }
+    };
+
+    // least[r, p]: the least partial score of sides 0 .. r - 1 ending at p
+    // (negative: not reachable).
+    std::vector<double> least(size_t(sides + 1) * size_t(spread), -1.0);
+    least[at(0, 0)] = 0.0;
+    for (int r = 0; r < sides; ++r) {
+        for (int p = r; p < r + spread; ++p) {
+            if (least[at(r, p)] < 0)
+                continue;
+            forEachCut(r, p, [&](int c, double term) {
+                const double score = least[at(r, p)] + term;
+                double& best = least[at(r + 1, c)];
+                if (best < 0 || score < best)
+                    best = score;
+                return false;
+            });
+        }
+    }
+    result.score = least[at(sides, groups)];
+
+    // bound[r, p]: the largest partial score at (r, p) that can still end
+    // on the least total (negative: none).
+    std::vector<double> bound(least.size(), -1.0);
+    bound[at(sides, groups)] = result.score;
     for (int r = sides - 1; r >= 0; --r) {
         for (int p = r; p < r + spread; ++p) {
-            double width = 0.0;
-            double best = Infinite;
-            for (int c = p + 1; c <= r + spread; ++c) {
-                width += groupWidths[size_t(c - 1)];
-                if (!usable(r + 1, c))
-                    continue;
-                const double score = deviation(density, width, sideLengths[size_t(r)]) + leastFrom(r + 1, c);
-                if (score < best)
-                    best = score;
-            }
-            leastFrom(r, p) = best;
+            forEachCut(r, p, [&](int c, double term) {
+                const double next = bound[at(r + 1, c)];
+                if (next >= 0)
+                    bound[at(r, p)] = std::max(bound[at(r, p)], largestStartWithin(term, next));
+                return false;
+            });
         }
     }
 
-    result.score = leastFrom(0, 0);
-    std::vector<double> chosen; // the terms of the sides already cut
+    double score = 0.0;
     int previous = 0;
     for (int r = 0; r < sides; ++r) {
-        double width = 0.0;
-        for (int c = previous + 1; c <= r + spread; ++c) {
-            width += groupWidths[size_t(c - 1)];
-            if (!usable(r + 1, c))
-                continue;
-            const double term = deviation(density, width, sideLengths[size_t(r)]);
-            // Anything reached this way is at least the least score, so
-            // "not above" means "equal": this cut can still end best.
-            if (addFromLast(chosen, term + leastFrom(r + 1, c)) <= result.score) {
-                chosen.push_back(term);
-                result.cuts.push_back(c);
-                previous = c;
-                break;
-            }
-        }
+        forEachCut(r, previous, [&](int c, double term) {
+            if (score + term > bound[at(r + 1, c)])
+                return false;
+            result.cuts.push_back(c);
+            score += term;
+            previous = c;
+            return true;
+        });
     }
     return result;
 }

@@ -45,7 +45,7 @@ struct SideCuts {
 
 // How unevenly an assignment fills its sides: the sum over its sides of
 // |(all group widths / the used sides' lengths) - (side's groups / side's length)|,
-// added from the last side to the first. A side of length 0 counts as
+// added from the first side to the last. A side of length 0 counts as
 // infinitely bad. groupWidths and sideLengths are in the order of laying.
 double assignmentScore(const std::vector<double>& groupWidths, const std::vector<double>& sideLengths,
                        const std::vector<int>& cuts);
@@ -55,7 +55,9 @@ double assignmentScore(const std::vector<double>& groupWidths, const std::vector
 // equal scores the one with the smaller cuts, compared from the first side.
 // With fewer groups than sides each group goes alone on the first sides.
 // No side (or no group) gives no assignment: empty cuts.
-// Runs in time proportional to sides × (groups - sides + 1)².
+// The choice is exactly that of trying every assignment in order, rounding
+// included, in time proportional to sides × (groups - sides + 1)² (times 64
+// steps of a search over doubles).
 SideCuts bestcut(const std::vector<double>& groupWidths, const std::vector<double>& sideLengths);
 
 // The number k of sides, from the start of the outline, that carry the upper

@@ -4,6 +4,7 @@
 #include "qstring_printer.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,4 +108,73 @@ TEST(RenderCommand, RendersEveryKindAndRefusesABadOutline)
                               QStringLiteral("--seal-size"), QStringLiteral("0")}),
               0);
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST(OutlineArgument, SaysThatSizesMustBeAboveZero)
+{
+    SealDocument doc;
+    EXPECT_TRUE(applyOutlineArgument(QStringLiteral("ellipse:0x5"), doc).contains(QStringLiteral("above 0")));
+}
+
+TEST(FrameArgument, SetsTheRingLinesAndTheirColour)
+{
+    struct Case {
+        const char* text;
+        bool accepted;
+        double line1, line2, gap;
+        Colour colour;
+    };
+    const SealDocument start;
+    const Case cases[] = {
+        {"1,0.5,2", true, 1, 0.5, 2, 0},
+        {"0,0,0,FF8000", true, 0, 0, 0, 0x0080FF}, // kept as 0x00BBGGRR
+        {"1.5,0,0,000000", true, 1.5, 0, 0, 0},
+        {"1,2", false, start.FrameLine1Mm, start.FrameLine2Mm, start.FrameGapMm, 0},
+        {"1,2,3,4,5", false, start.FrameLine1Mm, start.FrameLine2Mm, start.FrameGapMm, 0},
+        {"-1,0,0", false, start.FrameLine1Mm, start.FrameLine2Mm, start.FrameGapMm, 0},
+        {"1,x,0", false, start.FrameLine1Mm, start.FrameLine2Mm, start.FrameGapMm, 0},
+        {"1,1,1,red", false, start.FrameLine1Mm, start.FrameLine2Mm, start.FrameGapMm, 0},
+        {"1,1,1,+12345", false, start.FrameLine1Mm, start.FrameLine2Mm, start.FrameGapMm, 0},
+        {"1,1,1,FF00000", false, start.FrameLine1Mm, start.FrameLine2Mm, start.FrameGapMm, 0},
+    };
+    for (const Case& c : cases) {
+        SealDocument doc;
+        EXPECT_EQ(applyFrameArgument(QString::fromLatin1(c.text), doc).isEmpty(), c.accepted) << c.text;
+        EXPECT_EQ(doc.FrameLine1Mm, c.line1) << c.text;
+        EXPECT_EQ(doc.FrameLine2Mm, c.line2) << c.text;
+        EXPECT_EQ(doc.FrameGapMm, c.gap) << c.text;
+        EXPECT_EQ(doc.FrameColour, c.colour) << c.text;
+    }
+}
+
+TEST(OutlineLineArgument, TakesMillimetresZeroOrMore)
+{
+    SealDocument doc;
+    EXPECT_EQ(applyOutlineLineArgument(QStringLiteral("1.25"), doc), QString());
+    EXPECT_EQ(doc.OutlineLineThicknessMm, 1.25);
+    EXPECT_EQ(applyOutlineLineArgument(QStringLiteral("0"), doc), QString());
+    EXPECT_EQ(doc.OutlineLineThicknessMm, 0.0);
+    for (const char* bad : {"-0.5", "thick", ""}) {
+        EXPECT_FALSE(applyOutlineLineArgument(QString::fromLatin1(bad), doc).isEmpty()) << bad;
+        EXPECT_EQ(doc.OutlineLineThicknessMm, 0.0) << bad;
+    }
+}
+
+TEST(RenderCommand, DrawsTheFrameAsGiven)
+{
+    // Circle of 19 mm on 40 mm over 1000 pixels: the edge 475 pixels from the
+    // centre, 25 pixels a millimetre. 12 pixels in lies in the default gap
+    // (0.4 mm line, 0.4 mm gap) but inside a 1 mm red outer line.
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.png"));
+    const QString red = dir.filePath(QStringLiteral("red.png"));
+    ASSERT_EQ(runCommandLine({QStringLiteral("render"), QStringLiteral("-o"), plain}), 0);
+    ASSERT_EQ(runCommandLine({QStringLiteral("render"), QStringLiteral("-o"), red, QStringLiteral("--frame"),
+                              QStringLiteral("1,0.2,0.4,FF0000")}),
+              0);
+    EXPECT_EQ(QImage(plain).pixel(500 + 475 - 12, 500), qRgb(255, 255, 255));
+    EXPECT_EQ(QImage(red).pixel(500 + 475 - 12, 500), qRgb(255, 0, 0));
+    EXPECT_NE(runCommandLine({QStringLiteral("render"), QStringLiteral("-o"), red, QStringLiteral("--frame"),
+                              QStringLiteral("1,2")}),
+              0);
 }

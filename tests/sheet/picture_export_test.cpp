@@ -160,3 +160,46 @@ TEST(PictureExport, SaveTargetAddsAMissingExtensionAndFollowsAnotherFormsOwn)
         EXPECT_EQ(target.format, c.format) << c.typed;
     }
 }
+
+TEST(PictureExport, PngOfAFewColoursIsIndexedWithTheSamePixels)
+{
+    // 255 greys and white fit a palette; one more colour does not. Both are
+    // written without loss, with or without a transparent ground.
+    QImage few(Side, Side, QImage::Format_RGB32);
+    few.fill(Qt::white);
+    for (int x = 0; x < 255; ++x)
+        few.setPixel(x, 100, qRgb(x, x, x));
+    QImage many = few.copy();
+    many.setPixel(Side - 1, 0, qRgb(200, 0, 40));
+
+    const struct {
+        const char* what;
+        QImage raster;
+        PictureFormat format;
+        char colourType; // of the PNG header: 3 palette, 2 colour, 6 colour with alpha
+    } cases[] = {
+        {"256 colours", few, PictureFormat::Png, 3},
+        {"256 colours, transparent ground", few, PictureFormat::TransparentPng, 3},
+        {"257 colours", many, PictureFormat::Png, 2},
+        {"257 colours, transparent ground", many, PictureFormat::TransparentPng, 6},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seal.png"));
+    for (const auto& c : cases) {
+        ASSERT_EQ(savePicture(c.raster, SealMm, c.format, path), QString()) << c.what;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.mid(12, 4), QByteArray("IHDR")) << c.what;
+        EXPECT_EQ(bytes[24], 8) << c.what; // bits a sample
+        EXPECT_EQ(bytes[25], c.colourType) << c.what;
+
+        const QImage expected
+            = (c.format == PictureFormat::TransparentPng ? withTransparentGround(c.raster) : c.raster)
+                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage read = QImage::fromData(bytes, "PNG");
+        EXPECT_EQ(read.dotsPerMeterX(), PerMetre) << c.what;
+        EXPECT_EQ(read.dotsPerMeterY(), PerMetre) << c.what;
+        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), expected) << c.what;
+    }
+}

@@ -55,8 +55,10 @@ inline bool isInk(QRgb pixel)
 }
 
 // Calls f(x, y, pixel) for every pixel, in mm from the centre, y downward.
-inline void forEachPixel(const QImage& image, const std::function<void(double, double, QRgb)>& f)
+inline void forEachPixel(const QImage& picture, const std::function<void(double, double, QRgb)>& f)
 {
+    // Pictures read from files may come indexed (a PNG with a palette).
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)

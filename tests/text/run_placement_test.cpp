@@ -138,5 +138,18 @@ TEST(RunPlacement, PolygonSharesFollowTheTextLengths)
     }
 }
 
+TEST(RunPlacement, ProductsComeBeforeTheDivision)
+{
+    // Worked by hand: each exact value below is a half, which rounds to the
+    // even neighbour. Dividing first lands a hair below or above it.
+    RunSpacing spacing;
+    spacing.edgeToEdge = true;
+    // Characters of 0.3 and 0.9 mm over 100 samples: the second is centred
+    // at 0.75 mm of 1.2, 0.75 x 100 / 1.2 = 62.5.
+    EXPECT_EQ(runSamples({0.3, 0.9}, {0, 100}, Last, PathMm, spacing)[1], 62);
+    // The upper share of a polygon of 250 samples: 250 x 0.3 / 0.4 = 187.5.
+    EXPECT_EQ(polygonStretches(250, 0.3, 0.1, true, true).upper.to, 188);
+}
+
 } // namespace
 } // namespace tesmo

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -32,8 +34,10 @@ std::vector<std::string> groupTexts(const std::string& text)
     return texts;
 }
 
-// The exhaustive search the fast one must agree with: every cut sequence in
-// increasing order, depth by depth, keeping the first of the best.
+// The exhaustive search the fast one must agree with, written out as the
+// rules state it: every cut sequence in increasing order, depth by depth,
+// scored by its own sum added from the first side, keeping the first of the
+// best. A side of length 0 (a density that is not a number) is infinitely bad.
 struct ExhaustiveSearch {
     const std::vector<double>& groupWidths;
     const std::vector<double>& sideLengths;
@@ -44,16 +48,34 @@ struct ExhaustiveSearch {
     int groups() const { return int(groupWidths.size()); }
     int sides() const { return int(sideLengths.size()); }
 
+    double score(int runs) const
+    {
+        double total = 0.0;
+        for (double b : groupWidths)
+            total += b;
+        double used = 0.0;
+        for (int r = 0; r < runs; ++r)
+            used += sideLengths[size_t(r)];
+        double sum = 0.0;
+        for (int r = 0; r < runs; ++r) {
+            double carried = 0.0;
+            for (int g = r == 0 ? 0 : cut[size_t(r - 1)]; g < cut[size_t(r)]; ++g)
+                carried += groupWidths[size_t(g)];
+            const double term = std::abs(total / used - carried / sideLengths[size_t(r)]);
+            sum += std::isnan(term) ? std::numeric_limits<double>::infinity() : term;
+        }
+        return sum;
+    }
+
     void search(int depth, int previous)
     {
         if (depth - 1 > sides())
             return;
         if (previous == groups() && (depth - 1 == sides() || (depth - 1 == groups() && sides() > groups()))) {
-            const std::vector<int> cuts(cut.begin(), cut.begin() + (depth - 1));
-            const double score = assignmentScore(groupWidths, sideLengths, cuts);
-            if (bestScore == -1 || score < bestScore) {
-                bestScore = score;
-                bestCut = cuts;
+            const double s = score(depth - 1);
+            if (bestScore == -1 || s < bestScore) {
+                bestScore = s;
+                bestCut.assign(cut.begin(), cut.begin() + (depth - 1));
             }
         }
         for (int v = previous + 1; v <= groups(); ++v) {
@@ -62,6 +84,16 @@ struct ExhaustiveSearch {
         }
     }
 };
+
+void expectTheExhaustiveChoice(const std::vector<double>& groupWidths, const std::vector<double>& sideLengths,
+                               const std::string& what)
+{
+    ExhaustiveSearch reference{groupWidths, sideLengths, std::vector<int>(sideLengths.size() + 1), -1, {}};
+    reference.search(1, 0);
+    const SideCuts fast = bestcut(groupWidths, sideLengths);
+    ASSERT_EQ(fast.cuts, reference.bestCut) << what;
+    ASSERT_EQ(fast.score, reference.bestScore) << what;
+}
 
 std::vector<int> sidesFrom(int first, int last)
 {
@@ -137,11 +169,24 @@ TEST(Bestcut, AgreesWithTheExhaustiveSearch)
         for (double& a : sideLengths)
             a = whole ? double(1 + small(random)) : value();
 
-        ExhaustiveSearch reference{groupWidths, sideLengths, std::vector<int>(sideLengths.size() + 1)};
-        reference.search(1, 0);
-        const SideCuts fast = bestcut(groupWidths, sideLengths);
-        ASSERT_EQ(fast.cuts, reference.bestCut) << "trial " << trial;
-        ASSERT_EQ(fast.score, reference.bestScore) << "trial " << trial;
+        expectTheExhaustiveChoice(groupWidths, sideLengths, "trial " + std::to_string(trial));
+    }
+}
+
+TEST(Bestcut, EqualWordsOnEqualSidesTieLikeTheExhaustiveSearch)
+{
+    // Equal words on equal sides make many assignments score the same up to
+    // rounding, which the order of adding then decides.
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> groupCount(2, 11);
+    std::uniform_int_distribution<int> sideCount(1, 7);
+    std::uniform_real_distribution<double> real(0.1, 30.0);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const double word = trial % 2 == 0 ? real(random) : double(1 + trial % 7) * 1.1;
+        const double side = trial % 3 == 0 ? real(random) : 19.0 - 2 * 0.7 * double(trial % 4);
+        const std::vector<double> groupWidths(size_t(groupCount(random)), word);
+        const std::vector<double> sideLengths(size_t(sideCount(random)), side);
+        expectTheExhaustiveChoice(groupWidths, sideLengths, "trial " + std::to_string(trial));
     }
 }
 
