@@ -36,6 +36,13 @@ QString askOpenFile(QWidget* parent, const QString& filter)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
+QString askSaveFile(QWidget* parent, const QString& filter)
+{
+    if (currentResponder().saveFile)
+        return currentResponder().saveFile(filter);
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+}
+
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial)
 {
     if (currentResponder().font)
