@@ -69,7 +69,7 @@ QString TForm1::defaultsFileName() const
 
 void TForm1::N1Click()
 {
-    const QString chosen = askSaveFile(this, parameterFileFilter());
+    const QString chosen = askSaveFile(this, parameterFileFilter(), QStringLiteral("t80"));
     if (chosen.isEmpty())
         return;
     if (QString error; !saveParameterFile(parameterFileName(chosen), doc_, &error))

@@ -36,11 +36,14 @@ QString askOpenFile(QWidget* parent, const QString& filter)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
-QString askSaveFile(QWidget* parent, const QString& filter)
+QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffix)
 {
     if (currentResponder().saveFile)
         return currentResponder().saveFile(filter);
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial)
