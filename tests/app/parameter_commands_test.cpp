@@ -1,7 +1,9 @@
+#include "app/command_line.h"
 #include "designer_fixture.h"
 #include "files/design_json.h"
 #include "files/parameter_file.h"
 #include "qstring_printer.h"
+#include "render/renderer.h"
 #include "ui/dialogs.h"
 
 #include <QCheckBox>
@@ -163,4 +165,16 @@ TEST_F(ParameterCommands, CancelledDialogsDoNothing)
     EXPECT_EQ(designBytes(), before);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ParameterCommands, TheCommandLineDrawsASavedDesignAsTheDesignerDoes)
+{
+    changeTheDesign();
+    const QString path = save(QStringLiteral("seal.t80"));
+    const QString png = dir.filePath(QStringLiteral("seal.png"));
+    ASSERT_EQ(runCommandLine({"render", path, "-o", png, "--size", "400"}), 0);
+
+    QImage designer(400, 400, QImage::Format_RGB32);
+    ASSERT_EQ(preview(form1->document(), designer, {.create = true}).result, RenderResult::Drawn);
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), designer);
 }
