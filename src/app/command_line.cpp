@@ -4,6 +4,8 @@
 #include "centre/centre_picture_slots.h"
 #include "document/numbers.h"
 #include "document/seal_document.h"
+#include "files/design_json.h"
+#include "files/parameter_file.h"
 #include "outline/outline_argument.h"
 #include "raster/finishing_arguments.h"
 #include "render/renderer.h"
@@ -35,17 +37,23 @@ public:
     }
 };
 
-int fail(const QString& message)
+int fail(const QString& message, const char* verb = "render")
 {
-    std::fprintf(stderr, "tesmo render: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "tesmo %s: %s\n", verb, message.toLocal8Bit().constData());
     return 2;
+}
+
+bool isDesignFileName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".t80"), Qt::CaseInsensitive);
 }
 
 void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("The picture to write, by its extension: .bmp (16 bit), .jpg, .png "
-                                     "or .pdf; it records the seal's true size."),
+                                     "or .pdf; it records the seal's true size. A .t80 file receives "
+                                     "the design itself."),
                       QStringLiteral("file")});
     parser.addOption(
         {QStringLiteral("transparent"), QStringLiteral("PNG: make the white ground transparent.")});
@@ -151,7 +159,9 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
     for (const QString& line : parser.values(QStringLiteral("line")))
         if (QString error = applyLineArgument(line, doc); !error.isEmpty())
             return error;
-    doc.SplitBySides = parser.isSet(QStringLiteral("split-sides"));
+    // Only set: a design read from a file keeps its own choice otherwise.
+    if (parser.isSet(QStringLiteral("split-sides")))
+        doc.SplitBySides = true;
     if (parser.isSet(QStringLiteral("interval"))) {
         const std::optional<double> interval = parseNumber(parser.value(QStringLiteral("interval")));
         if (!interval || *interval < 0)
@@ -169,11 +179,32 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
     return QString();
 }
 
+// The design to start from: the saved one named on the command line, or
+// the start-up design.
+QString loadDesign(const QStringList& positional, SealDocument& doc)
+{
+    if (positional.size() > 1)
+        return QStringLiteral("unexpected argument: ") + positional.at(1);
+    if (positional.isEmpty()) {
+        setStartCentrePictures(doc, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
+        return QString();
+    }
+    if (!isDesignFileName(positional.first()))
+        return QStringLiteral("unexpected argument: ") + positional.first()
+               + QStringLiteral(" (a saved design ends in .t80)");
+    QString error;
+    openParameterFile(positional.first(), doc, &error);
+    return error;
+}
+
 int render(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders a seal design to a picture."));
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a seal design to a picture: the start-up design, or the saved design "
+                       "FILE.t80, changed by the design options."));
     parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE.t80"), QStringLiteral("A saved design (optional)."));
     addRenderOptions(parser);
     addFinishingOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("tesmo render")} + arguments))
@@ -182,23 +213,24 @@ int render(const QStringList& arguments)
         // The toolkit names the program by its file path: name the verb instead.
         QString help = parser.helpText();
         help.replace(0, help.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: tesmo render [options] -o FILE"));
+                     QStringLiteral("Usage: tesmo render [FILE.t80] [options] -o FILE"));
         QTextStream(stdout) << help;
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument: ") + parser.positionalArguments().first());
 
     const QString output = parser.value(QStringLiteral("output"));
     if (output.isEmpty())
         return fail(QStringLiteral("no output file: give -o FILE"));
+    const bool design = isDesignFileName(output);
     const bool sheet = parser.isSet(QStringLiteral("sheet"));
     PictureFormat format;
-    if (const QString error
-        = applyOutputArgument(output, parser.isSet(QStringLiteral("transparent")), sheet, format);
-        !error.isEmpty())
-        return fail(error);
-    if (!sheet && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
+    if (!design)
+        if (const QString error
+            = applyOutputArgument(output, parser.isSet(QStringLiteral("transparent")), sheet, format);
+            !error.isEmpty())
+            return fail(error);
+    if (!sheet && !design
+        && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
         return fail(QStringLiteral("--sheet-size and --place go with --sheet"));
 
     bool sizeOk = false;
@@ -207,13 +239,20 @@ int render(const QStringList& arguments)
         return fail(QStringLiteral("--size must be a whole number from 250 to 2800"));
 
     SealDocument doc;
-    setStartCentrePictures(doc, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
+    if (const QString error = loadDesign(parser.positionalArguments(), doc); !error.isEmpty())
+        return fail(error);
     if (const QString error = configureDocument(parser, doc); !error.isEmpty())
         return fail(error);
     FinishingOptions finishing;
     if (const QString error = readFinishingOptions(parser, size, finishing); !error.isEmpty())
         return fail(error);
     doc.InkColour = finishing.ink.value_or(doc.InkColour);
+    if (design) {
+        if (QString error; !saveParameterFile(output, doc, &error))
+            return fail(error);
+        std::fprintf(stderr, "wrote %s\n", output.toLocal8Bit().constData());
+        return 0;
+    }
     if (finishing.seed)
         programRandom().seed(*finishing.seed);
 
@@ -233,16 +272,39 @@ int render(const QStringList& arguments)
     return 0;
 }
 
+int dump(const QStringList& arguments)
+{
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "Usage: tesmo dump FILE.t80\n"
+                             "Prints the saved design as JSON on standard output.\n");
+        return arguments == QStringList{QStringLiteral("--help")} ? 0 : 2;
+    }
+    SealDocument doc;
+    if (QString error; !openParameterFile(arguments.first(), doc, &error))
+        return fail(error, "dump");
+    const QByteArray json = designJson(doc);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    return 0;
+}
+
 } // namespace
 
 bool isCommandLineVerb(const QStringList& arguments)
 {
-    return !arguments.isEmpty() && arguments.first() == QLatin1String("render");
+    return !arguments.isEmpty()
+           && (arguments.first() == QLatin1String("render") || arguments.first() == QLatin1String("dump"));
 }
 
 int runCommandLine(const QStringList& arguments)
 {
+    if (arguments.first() == QLatin1String("dump"))
+        return dump(arguments.mid(1));
     return render(arguments.mid(1));
+}
+
+QString designFileArgument(const QStringList& arguments)
+{
+    return arguments.size() == 1 && isDesignFileName(arguments.first()) ? arguments.first() : QString();
 }
 
 } // namespace tesmo

@@ -12,4 +12,8 @@ bool isCommandLineVerb(const QStringList& arguments);
 // QGuiApplication; draws nothing on screen.
 int runCommandLine(const QStringList& arguments);
 
+// The saved design to open in the designer ("tesmo FILE.t80"), or an empty
+// text when the arguments name none.
+QString designFileArgument(const QStringList& arguments);
+
 } // namespace tesmo

@@ -2,9 +2,9 @@
 
 #include "ui/message_boxes.h"
 
-#include <QGuiApplication>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>

@@ -13,6 +13,7 @@
 #include "editing/font_faces.h"
 #include "editing/font_row_widget.h"
 #include "editing/lines_page.h"
+#include "files/parameter_file.h"
 #include "outline/frame_group_widget.h"
 #include "outline/outline_page.h"
 #include "outline/shape_editor_widget.h"
@@ -20,6 +21,7 @@
 #include "private_temp_dir.h"
 #include "text/line_settings_page.h"
 #include "ui/colour_panel.h"
+#include "ui/message_boxes.h"
 #include "ui/number_edits.h"
 #include "ui/up_down_widget.h"
 #include "version.h"
@@ -176,6 +178,11 @@ void TForm1::FormCreate()
     showr();
     setStatusText(QString());
     shape.sform->unsetCursor();
+
+    // 26. The defaults, which "Создать новую печать" reads back.
+    if (!doc_.TempDir.isEmpty())
+        if (QString error; !saveParameterFile(defaultsFileName(), doc_, &error))
+            showErrorBox(error);
 }
 
 } // namespace tesmo

@@ -54,5 +54,7 @@ int main(int argc, char** argv)
     auto* form3 = new tesmo::TForm3(form1.versionText(), &form1);
     form1.attachWindows(form2, form3);
     form1.show();
+    if (const QString design = tesmo::designFileArgument(arguments); !design.isEmpty())
+        form1.openParameters(design);
     return app.exec();
 }

@@ -115,9 +115,12 @@ void TForm1::buildMenu()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    addItem(file, "N5", QStringLiteral("Создать новую печать"));
-    addItem(file, "N1", QStringLiteral("Сохранить параметры"));
-    addItem(file, "N3", QStringLiteral("Открыть параметры"));
+    QAction* create = addItem(file, "N5", QStringLiteral("Создать новую печать"));
+    connect(create, &QAction::triggered, this, &TForm1::SpeedButton41Click);
+    QAction* save = addItem(file, "N1", QStringLiteral("Сохранить параметры"));
+    connect(save, &QAction::triggered, this, &TForm1::N1Click);
+    QAction* open = addItem(file, "N3", QStringLiteral("Открыть параметры"));
+    connect(open, &QAction::triggered, this, &TForm1::N3Click);
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
@@ -158,6 +161,12 @@ void TForm1::buildToolBar(QWidget* panel)
             SpeedButton35 = button;
             button->setCheckable(true);
             connect(button, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
+        } else if (button->objectName() == QLatin1String("SpeedButton41")) {
+            connect(button, &QToolButton::clicked, this, &TForm1::SpeedButton41Click);
+        } else if (button->objectName() == QLatin1String("SpeedButton39")) {
+            connect(button, &QToolButton::clicked, this, &TForm1::N3Click);
+        } else if (button->objectName() == QLatin1String("SpeedButton36")) {
+            connect(button, &QToolButton::clicked, this, &TForm1::N1Click);
         } else if (button->objectName() == QLatin1String("SpeedButton37")) {
             connect(button, &QToolButton::clicked, this,
                     [this] { saveSealPicture(this, doc_, workingRaster()); });

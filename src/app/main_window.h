@@ -52,8 +52,17 @@ public:
     TForm2* previewWindow() const { return preview_; }
     DemoDriver& demoDriver() { return *demo_; }
 
+    // Replaces the design by a parameter file; a file that cannot be read
+    // changes nothing and shows the error box.
+    bool openParameters(const QString& path);
+    // The defaults file written at start-up, which "Создать новую печать" reads.
+    QString defaultsFileName() const;
+
 public slots:
     void SpeedButton35Click();
+    void N1Click();            // "Сохранить параметры"
+    void N3Click();            // "Открыть параметры"
+    void SpeedButton41Click(); // "Создать новую печать"
     void TabbedNotebook1Change();
     void N4Click();
     void N6Click();
@@ -70,6 +79,8 @@ private:
     void FormCreate();
     void FormClose();
     void renderPreview();
+    // Every control shows the document's values, without running handlers.
+    void showDesignInControls();
     QImage workingRaster() const;
 
     SealDocument doc_;

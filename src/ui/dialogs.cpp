@@ -36,6 +36,16 @@ QString askOpenFile(QWidget* parent, const QString& filter)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
+QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffix)
+{
+    if (currentResponder().saveFile)
+        return currentResponder().saveFile(filter);
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial)
 {
     if (currentResponder().font)

@@ -17,6 +17,9 @@ namespace tesmo {
 // a responder, so that no modal dialog blocks.
 std::optional<Colour> askColour(QWidget* parent, Colour initial); // nothing on cancel
 QString askOpenFile(QWidget* parent, const QString& filter);      // empty on cancel
+// The save dialog adds `suffix` to a name without one, so that it asks
+// before overwriting the file that will really be written; empty on cancel.
+QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffix);
 
 // The font dialog "Шрифт" (font_dialog.h); nothing on cancel.
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial);
@@ -29,6 +32,7 @@ QImage askPicture(QWidget* parent);
 struct DialogResponder {
     std::function<std::optional<Colour>(Colour initial)> colour;
     std::function<QString(const QString& filter)> openFile;
+    std::function<QString(const QString& filter)> saveFile;
     std::function<std::optional<CharAttributes>(const CharAttributes& initial)> font;
 };
 

@@ -61,9 +61,10 @@ TEST(CommandLine, RefusesBadArguments)
     EXPECT_FALSE(QFile::exists(png));
 }
 
-TEST(CommandLine, OnlyRenderIsAVerb)
+TEST(CommandLine, RenderAndDumpAreTheVerbs)
 {
     EXPECT_TRUE(isCommandLineVerb({"render"}));
+    EXPECT_TRUE(isCommandLineVerb({"dump", "a.t80"}));
     EXPECT_FALSE(isCommandLineVerb({"rec"}));
     EXPECT_FALSE(isCommandLineVerb({"demo"}));
     EXPECT_FALSE(isCommandLineVerb({}));

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
-#include "sheet/pdf_measure.h"
 #include "qstring_printer.h"
+#include "sheet/pdf_measure.h"
 #include "sheet/sheet_arguments.h"
 
 #include <QFile>

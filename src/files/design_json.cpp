@@ -1,0 +1,213 @@
+#include "design_json.h"
+
+#include "editing/char_attributes.h"
+#include "parameter_document.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextBlock>
+
+namespace tesmo {
+
+namespace {
+
+template <typename T, size_t N> QJsonArray arrayOf(const std::array<T, N>& values)
+{
+    QJsonArray array;
+    for (const T& value : values) {
+        if constexpr (std::is_same_v<T, QString>)
+            array.append(value);
+        else if constexpr (std::is_same_v<T, bool>)
+            array.append(value);
+        else
+            array.append(double(value));
+    }
+    return array;
+}
+
+QJsonObject pictureJson(const QImage& picture)
+{
+    // The hash covers the pixels only, so that a picture reads the same
+    // whatever the depth of the file it came from.
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < pixels.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+                                    qsizetype(pixels.width()) * 4));
+    return {{QStringLiteral("width"), picture.width()},
+            {QStringLiteral("height"), picture.height()},
+            {QStringLiteral("sha1"), QString::fromLatin1(hash.result().toHex())}};
+}
+
+QJsonObject runJson(const QString& text, const CharAttributes& a)
+{
+    return {{QStringLiteral("text"), text},
+            {QStringLiteral("face"), a.face},
+            {QStringLiteral("charset"), a.charset},
+            {QStringLiteral("size"), a.sizePt},
+            {QStringLiteral("colour"), double(a.colour)},
+            {QStringLiteral("bold"), a.bold},
+            {QStringLiteral("italic"), a.italic},
+            {QStringLiteral("underline"), a.underline},
+            {QStringLiteral("strikeout"), a.strikeout}};
+}
+
+// Each block of the editor is a line; runs of equal attributes are merged
+// across the fragments that Qt happens to keep apart.
+QJsonArray textJson(const QTextDocument& text)
+{
+    QJsonArray lines;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        QJsonArray runs;
+        QString runText;
+        CharAttributes runAttributes;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const CharAttributes attributes = readAttributes(fragment.charFormat(), text.defaultFont());
+            if (!runText.isEmpty() && attributes != runAttributes) {
+                runs.append(runJson(runText, runAttributes));
+                runText.clear();
+            }
+            runAttributes = attributes;
+            runText += fragment.text();
+        }
+        if (!runText.isEmpty())
+            runs.append(runJson(runText, runAttributes));
+        lines.append(QJsonObject{{QStringLiteral("text"), block.text()}, {QStringLiteral("runs"), runs}});
+    }
+    return lines;
+}
+
+QJsonObject bandJson(const PictureBandSettings& band)
+{
+    return {{QStringLiteral("ThicknessMm"), band.ThicknessMm},
+            {QStringLiteral("Count"), band.Count},
+            {QStringLiteral("Even"), band.Even},
+            {QStringLiteral("EachSide"), band.EachSide}};
+}
+
+QJsonObject lineJson(const TextLineSettings& line)
+{
+    return {{QStringLiteral("SeparatorKind"), line.SeparatorKind},
+            {QStringLiteral("Underline"), bandJson(line.Underline)},
+            {QStringLiteral("CharWidthPct"), line.CharWidthPct},
+            {QStringLiteral("CharHeightPct"), line.CharHeightPct},
+            {QStringLiteral("Placement"), line.Placement},
+            {QStringLiteral("TopIndentMm"), line.TopIndentMm},
+            {QStringLiteral("BottomIndentMm"), line.BottomIndentMm},
+            {QStringLiteral("UnderlineFromPictures"), line.UnderlineFromPictures},
+            {QStringLiteral("Inverted"), line.Inverted},
+            {QStringLiteral("ShiftPct"), line.ShiftPct},
+            {QStringLiteral("UnderlineColour"), double(line.UnderlineColour)}};
+}
+
+QJsonArray outlineJson(const ParameterRecord& record)
+{
+    QJsonArray entries;
+    for (const OutlineSegment& s : record.OutlineEntries)
+        entries.append(QJsonArray{s.X1, s.Y1, s.X2, s.Y2});
+    return entries;
+}
+
+} // namespace
+
+QByteArray designJson(const SealDocument& doc)
+{
+    const ParameterRecord r = parameterRecord(doc);
+    QJsonObject json;
+    json[QStringLiteral("OutlinePointCount")] = r.OutlinePointCount;
+    json[QStringLiteral("OutlineEntries")] = outlineJson(r);
+
+    QJsonArray masks, underlines, lines;
+    for (const CentrePicture& picture : doc.Pictures)
+        masks.append(pictureJson(picture.PictureMask));
+    for (const QImage& picture : doc.UnderlinePictures)
+        underlines.append(pictureJson(picture));
+    for (const TextLineSettings& line : doc.LineSettings)
+        lines.append(lineJson(line));
+    json[QStringLiteral("PictureMasks")] = masks;
+    json[QStringLiteral("UnderlinePictures")] = underlines;
+    json[QStringLiteral("Editor1")] = textJson(*doc.UpperText);
+    json[QStringLiteral("Editor2")] = textJson(*doc.LowerText);
+    json[QStringLiteral("editorc")] = textJson(*doc.CentreText);
+
+    json[QStringLiteral("ControlTexts")] = arrayOf(r.ControlTexts);
+    json[QStringLiteral("CheckBoxes")] = arrayOf(r.CheckBoxes);
+    json[QStringLiteral("Buttons")] = arrayOf(r.Buttons);
+    json[QStringLiteral("SpinEdit1")] = r.SpinEdit1;
+    json[QStringLiteral("spinedit2")] = r.spinedit2;
+    QJsonArray panels;
+    for (const ParameterRecord::PanelColours& panel : r.Panels)
+        panels.append(QJsonObject{{QStringLiteral("colour"), panel.colour},
+                                  {QStringLiteral("caption"), panel.caption}});
+    json[QStringLiteral("Panels")] = panels;
+    json[QStringLiteral("TrackBars")] = arrayOf(r.TrackBars);
+    json[QStringLiteral("UpDowns")] = arrayOf(r.UpDowns);
+    json[QStringLiteral("Lines")] = lines;
+
+    const std::pair<const char*, double> numbers[] = {
+        {"LayoutLine", r.LayoutLine},
+        {"CurrentLine", r.CurrentLine},
+        {"OutlineKind", r.OutlineKind},
+        {"CurrentEditor", r.CurrentEditor},
+        {"InkColour", r.InkColour},
+        {"CentreCharHeightPct", r.CentreCharHeightPct},
+        {"CentreCharWidthPct", r.CentreCharWidthPct},
+        {"FramePictureCountInit", r.FramePictureCountInit},
+        {"FrameColour", r.FrameColour},
+        {"CornerCount", r.CornerCount},
+        {"ShapePreviewDxPx", r.ShapePreviewDxPx},
+        {"ShapePreviewDyPx", r.ShapePreviewDyPx},
+        {"ShapePreviewRadiusPx", r.ShapePreviewRadiusPx},
+        {"SealSizeMm", r.SealSizeMm},
+        {"CurrentPicture", r.CurrentPicture},
+        {"ShapePreviewMouseX", r.ShapePreviewMouseX},
+        {"ShapePreviewMouseY", r.ShapePreviewMouseY},
+        {"SealPosXCm", r.SealPosXCm},
+        {"SealPosYCm", r.SealPosYCm},
+        {"SheetWidthCm", r.SheetWidthCm},
+        {"SheetHeightCm", r.SheetHeightCm},
+        {"CentreCharSpacingMm", r.CentreCharSpacingMm},
+        {"CentreLineSpacingMm", r.CentreLineSpacingMm},
+        {"OutlineLineThicknessMm", r.OutlineLineThicknessMm},
+        {"InnerRadiusMm", r.InnerRadiusMm},
+        {"CentreMmPerPoint", r.CentreMmPerPoint},
+        {"TextMmPerPoint", r.TextMmPerPoint},
+        {"TextPathLengthMm", r.TextPathLengthMm},
+        {"CharIntervalMm", r.CharIntervalMm},
+        {"FramePictureThicknessInit", r.FramePictureThicknessInit},
+        {"EditStepValue", r.EditStepValue},
+        {"FrameLine1Mm", r.FrameLine1Mm},
+        {"FrameLine2Mm", r.FrameLine2Mm},
+        {"FrameGapMm", r.FrameGapMm},
+        {"OutlineRadiusMm", r.OutlineRadiusMm},
+        {"OutlineHalfWidthMm", r.OutlineHalfWidthMm},
+        {"OutlineHalfHeightMm", r.OutlineHalfHeightMm},
+    };
+    for (const auto& [name, value] : numbers)
+        json[QString::fromLatin1(name)] = value;
+    const std::pair<const char*, bool> flags[] = {
+        {"RenderCreate", r.RenderCreate},       {"FontSyncGuard", r.FontSyncGuard},
+        {"AutoDistribute", r.AutoDistribute},   {"MinimalIndent", r.MinimalIndent},
+        {"LayoutLower", r.LayoutLower},         {"PolylineRubberBand", r.PolylineRubberBand},
+        {"PolylineDrawing", r.PolylineDrawing}, {"OutlinePlaced", r.OutlinePlaced},
+        {"SplitBySides", r.SplitBySides},       {"WearBlur", r.WearBlur},
+    };
+    for (const auto& [name, value] : flags)
+        json[QString::fromLatin1(name)] = value;
+
+    json[QStringLiteral("PictureOffsetXMm")] = arrayOf(r.PictureOffsetXMm);
+    json[QStringLiteral("PictureOffsetYMm")] = arrayOf(r.PictureOffsetYMm);
+    json[QStringLiteral("PictureColour")] = arrayOf(r.PictureColour);
+    json[QStringLiteral("PictureLoadColour")] = arrayOf(r.PictureLoadColour);
+    json[QStringLiteral("PictureWidthPct")] = arrayOf(r.PictureWidthPct);
+    json[QStringLiteral("PictureHeightPct")] = arrayOf(r.PictureHeightPct);
+    json[QStringLiteral("PictureEnabled")] = arrayOf(r.PictureEnabled);
+    json[QStringLiteral("PictureAutoSize")] = arrayOf(r.PictureAutoSize);
+    json[QStringLiteral("FramePictureSettings")] = bandJson(r.FramePictureSettings);
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+} // namespace tesmo
