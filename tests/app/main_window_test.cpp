@@ -5,6 +5,7 @@
 #include "ui/message_boxes.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QStatusBar>
@@ -129,4 +130,15 @@ TEST(TwoDesigners, DoNotShareTheirTemporaryDirectory)
     TForm1 first;
     TForm1 second;
     EXPECT_NE(first.document().TempDir, second.document().TempDir);
+}
+
+TEST_F(Designer, TheFrameSideOptionsAreHiddenAtStartUpOnTheCircle)
+{
+    // "Равномерность" and "На каждую сторону" mean nothing on the round
+    // start-up outline, as after any later choice of a round kind.
+    for (const char* name : {"CheckBox2", "CheckBox7"}) {
+        const QCheckBox* box = form1->findChild<QCheckBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(box->isHidden()) << name;
+    }
 }

@@ -50,6 +50,9 @@ TEST(RefreshCycle, IntervalsAre600And250Milliseconds)
     RefreshCycle cycle;
     EXPECT_EQ(cycle.timer1().interval(), 600);
     EXPECT_EQ(cycle.timer2().interval(), 250);
+    // Coarse timers may fire up to 5 % early: the render would come before 850 ms.
+    EXPECT_EQ(cycle.timer1().timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(cycle.timer2().timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(cycle.timer1().isActive());
 }
 
