@@ -63,7 +63,8 @@ std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, 
     if (!spacing.autoDistribute) {
         // Shrink the stretch to the run's natural length, centred in it.
         const double natural = length + double(widths.size() - 1) * spacing.gapMm;
-        const int span = to - from;
+        const qint64 span
+            = qint64(to) - from; // 64 bits: a huge interval spreads the stretch over the int range
         const int dir = span > 0 ? 1 : -1;
         const double centre = from + span / 2.0;
         const double half = last * ratio(natural, pathLengthMm) / 2;
@@ -73,17 +74,17 @@ std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, 
 
     // The gaps only lengthen the stretch; the characters share it in
     // proportion to their widths.
-    const double samplesPerMm = ratio(to - from, length);
+    const double samplesPerMm = ratio(double(to) - double(from), length);
     const int shift = int(idiv(qint64(spacing.shiftPct) * last, 100));
     double pos = spacing.edgeToEdge ? 0.0 : -widths.front() / 2;
     for (double width : widths) {
         const double centre = pos + width / 2;
-        int j = rounded(centre * samplesPerMm) + from + shift;
+        qint64 j = qint64(rounded(centre * samplesPerMm)) + from + shift;
         if (last == 0)
             j = 0; // a path of one sample: nothing to wrap around
         else if (j != last)
-            j = int(imod(imod(j, last) + last, last));
-        samples.push_back(j);
+            j = imod(imod(j, last) + last, last);
+        samples.push_back(int(j));
         pos += width;
     }
     return samples;
