@@ -25,16 +25,16 @@ QString writeRaster(const QImage& picture, PictureFormat format, const QString& 
     if (format == PictureFormat::Bmp16) {
         const QByteArray bytes = bmp16File(picture);
         if (file.write(bytes) != bytes.size())
-            return cannotWriteText(path, file.errorString());
+            return cannotWriteText(path, writeFailureReason());
     } else {
         QImageWriter writer(&file, format == PictureFormat::Jpeg ? "jpeg" : "png");
         if (format == PictureFormat::Jpeg)
             writer.setQuality(JpegQuality);
         if (!writer.write(picture))
-            return cannotWriteText(path, writer.errorString());
+            return cannotWriteText(path, writeFailureReason());
     }
     if (!file.commit())
-        return cannotWriteText(path, file.errorString());
+        return cannotWriteText(path, writeFailureReason());
     return QString();
 }
 

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace tesmo;
@@ -78,4 +80,35 @@ TEST(CommandLineAttack, APipeAsTheFramePictureIsRefusedAtOnce)
     const QString output = dir.filePath(QStringLiteral("seal.png"));
     EXPECT_EQ(runCommandLine({"render", "-o", output, "--size", "250", "--frame-picture", pipe}), 2);
     EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
+{
+    // A file size limit fails every write past 2 KB as a full disk does.
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.png"));
+    QFile old(kept);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old picture");
+    old.close();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 2048;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QStringList statuses;
+    for (const char* name : {"new.png", "new.bmp", "new.jpg", "new.pdf", "kept.png"}) {
+        const QStringList arguments{"render", "-o", dir.filePath(QString::fromLatin1(name)), "--size",
+                                    "2800"};
+        statuses << QString::number(runCommandLine(QString::fromLatin1(name) == QLatin1String("new.pdf")
+                                                       ? arguments + QStringList{"--sheet"}
+                                                       : arguments));
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(statuses, QStringList({"2", "2", "2", "2", "2"})); // and "wrote" never said
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
 }
