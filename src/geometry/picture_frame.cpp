@@ -62,6 +62,28 @@ struct RowSpan {
     }
 };
 
+// Narrows [from, to] to the parameters t at which start + t * delta lies
+// within `reach` pixels of the target on both axes (to < from where it
+// never does).
+void keepNearTarget(QPointF start, QPointF delta, double reach, const QImage& target, double& from,
+                    double& to)
+{
+    auto keepWithin = [&](double origin, double step, double high) {
+        const double low = -reach;
+        high += reach;
+        if (step == 0.0) {
+            if (origin < low || origin > high)
+                to = -1.0;
+            return;
+        }
+        const double t0 = (low - origin) / step, t1 = (high - origin) / step;
+        from = std::max(from, std::min(t0, t1));
+        to = std::min(to, std::max(t0, t1));
+    };
+    keepWithin(start.x(), delta.x(), target.width() - 1);
+    keepWithin(start.y(), delta.y(), target.height() - 1);
+}
+
 // The rows of a band `rows` deep whose cells along one edge, with corner r
 // at start + r * step (give or take a pixel), may show in the target. A
 // band typed absurdly deep thus costs no more than the target's own size.
@@ -69,20 +91,7 @@ RowSpan rowsNearPicture(QPointF start, QPointF step, qint64 rows, const QImage& 
 {
     constexpr double Margin = 3; // pixels: rounding of the corners, and a cell's own size
     double from = 0.0, to = double(rows);
-    auto keepWithin = [&](double origin, double delta, double high) {
-        const double low = -Margin;
-        high += Margin;
-        if (delta == 0.0) {
-            if (origin < low || origin > high)
-                to = -1.0;
-            return;
-        }
-        const double t0 = (low - origin) / delta, t1 = (high - origin) / delta;
-        from = std::max(from, std::min(t0, t1));
-        to = std::min(to, std::max(t0, t1));
-    };
-    keepWithin(start.x(), step.x(), target.width() - 1);
-    keepWithin(start.y(), step.y(), target.height() - 1);
+    keepNearTarget(start, step, Margin, target, from, to);
     if (!(from <= to))
         return {};
     // Cell r has the corners r and r + 1.
@@ -234,18 +243,8 @@ std::pair<qint64, qint64> columnsNearPicture(WidePoint i1, WidePoint i2, WidePoi
     auto distance = [](WidePoint p, WidePoint q) { return std::hypot(double(q.x - p.x), double(q.y - p.y)); };
     const double reach = std::max(distance(i1, o1), distance(i2, o2)) + 3;
     double from = 0.0, to = 1.0;
-    auto keepWithin = [&](double start, double delta, double low, double high) {
-        if (delta == 0.0) {
-            if (start < low || start > high)
-                to = -1.0;
-            return;
-        }
-        const double t0 = (low - start) / delta, t1 = (high - start) / delta;
-        from = std::max(from, std::min(t0, t1));
-        to = std::min(to, std::max(t0, t1));
-    };
-    keepWithin(double(i1.x), double(i2.x - i1.x), -reach, target.width() - 1 + reach);
-    keepWithin(double(i1.y), double(i2.y - i1.y), -reach, target.height() - 1 + reach);
+    keepNearTarget(QPointF(double(i1.x), double(i1.y)), QPointF(double(i2.x - i1.x), double(i2.y - i1.y)),
+                   reach, target, from, to);
     if (from > to)
         return {0, 0};
     return {std::max(qint64(std::floor(from * columns)) - 1, qint64(0)),
