@@ -21,8 +21,10 @@ QList<QStringList> hostileOptions(const QString& dir)
     const QString invalidUtf8 = QString::fromLocal8Bit("\xff\xfe\xc3(");
     const QString corrupt = dir + QStringLiteral("/corrupt.bmp");
     QFile file(corrupt);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("BM\x36\0\0\0\0\0\0\0\x36\0\0\0garbage", 24);
+    if (file.open(QIODevice::WriteOnly)) {
+        static const char header[] = "BM\x36\0\0\0\0\0\0\0\x36\0\0\0garbage";
+        file.write(header, sizeof header - 1);
+    }
     file.close();
     QList<QStringList> runs;
     const QStringList values{"",       "-1",       "0",      "nan",        "inf",
