@@ -7,6 +7,7 @@
 #include "files/design_json.h"
 #include "files/parameter_file.h"
 #include "outline/outline_argument.h"
+#include "outline/picture_band_argument.h"
 #include "raster/finishing_arguments.h"
 #include "render/renderer.h"
 #include "sheet/picture_export.h"
@@ -88,6 +89,10 @@ void addRenderOptions(QCommandLineParser& parser)
          QStringLiteral("mm")});
     parser.addOption(
         {QStringLiteral("picture-frame"), QStringLiteral("Draw the frame as a band of repeated pictures.")});
+    parser.addOption({QStringLiteral("picture-band"),
+                      QStringLiteral("The picture frame's band: thickness in mm, pictures around the outline "
+                                     "(or on each side), the outer edge uneven; implies --picture-frame."),
+                      QStringLiteral("THICKNESS,COUNT[,uneven][,each-side]")});
     parser.addOption({QStringLiteral("frame-picture"),
                       QStringLiteral("The picture of the picture frame (.bmp, .png, .jpg or .gif); "
                                      "implies --picture-frame."),
@@ -145,6 +150,10 @@ QString configureDocument(const QCommandLineParser& parser, SealDocument& doc)
             return error;
     if (parser.isSet(QStringLiteral("picture-frame")))
         doc.FrameFromPictures = true;
+    if (parser.isSet(QStringLiteral("picture-band")))
+        if (QString error = applyPictureBandArgument(parser.value(QStringLiteral("picture-band")), doc);
+            !error.isEmpty())
+            return error;
     if (parser.isSet(QStringLiteral("frame-picture"))) {
         QString error;
         const QImage picture = readPictureFile(parser.value(QStringLiteral("frame-picture")), &error);

@@ -2,6 +2,7 @@
 #include "editing/font_registry.h"
 #include "main_window.h"
 #include "preview_window.h"
+#include "quit_on_signal.h"
 #include "version.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     auto* form3 = new tesmo::TForm3(form1.versionText(), &form1);
     form1.attachWindows(form2, form3);
     form1.show();
+    tesmo::quitOnTerminationSignals();
     if (const QString design = tesmo::designFileArgument(arguments); !design.isEmpty())
         form1.openParameters(design);
     return app.exec();

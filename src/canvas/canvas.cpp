@@ -436,8 +436,9 @@ void PolygonFiller::fillInside(std::span<const QPoint> points, int top, int bott
             continue;
         const QPoint upper = a.y() < b.y() ? a : b;
         const QPoint lower = a.y() < b.y() ? b : a;
+        // In doubles: the ends of an edge may lie more than 2^31 pixels apart.
         edges.append({upper.y(), lower.y(), double(upper.x()),
-                      double(lower.x() - upper.x()) / double(lower.y() - upper.y())});
+                      (double(lower.x()) - double(upper.x())) / (double(lower.y()) - double(upper.y()))});
     }
 
     QVarLengthArray<double, 8> crossings(edges.size());
@@ -445,11 +446,13 @@ void PolygonFiller::fillInside(std::span<const QPoint> points, int top, int bott
         qsizetype count = 0;
         for (const Edge& e : edges)
             if (y >= e.top && y < e.bottom)
-                crossings[count++] = e.xAtTop + (y - e.top) * e.slope;
+                crossings[count++] = e.xAtTop + (double(y) - double(e.top)) * e.slope;
         std::sort(crossings.begin(), crossings.begin() + count);
         for (qsizetype i = 0; i + 1 < count; i += 2) {
-            const int left = int(std::ceil(crossings[i]));
-            const int right = int(std::floor(crossings[i + 1]));
+            // Kept just beyond the row, so that a crossing far outside converts to int.
+            const double outside = double(width_);
+            const int left = int(std::ceil(std::clamp(crossings[i], -1.0, outside)));
+            const int right = int(std::floor(std::clamp(crossings[i + 1], -1.0, outside)));
             if (left <= right)
                 span(y, left, right, brush);
         }

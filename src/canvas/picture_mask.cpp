@@ -60,19 +60,36 @@ QImage oneBitMask(const QImage& mask)
 
 QImage readPictureFile(const QString& path, QString* error)
 {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    auto fail = [error](const QString& message) {
+        if (error != nullptr)
+            *error = message;
+        return QImage();
+    };
+    // A pipe or a device named like a picture would never end.
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("«%1» не является файлом рисунка").arg(name));
+    if (info.size() > MaxPictureFileBytes)
+        return fail(QStringLiteral("Файл рисунка «%1» слишком велик: больше %2 МБ")
+                        .arg(name)
+                        .arg(MaxPictureFileBytes >> 20));
     QImageReader reader(path);
+    // Said before decoding, in words the user can act on: the reader's own
+    // refusal reads "Unable to read image data".
+    const QSize size = reader.size();
+    const qint64 limitBytes = qint64(reader.allocationLimit()) << 20;
+    if (size.isValid() && limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes)
+        return fail(QStringLiteral("Рисунок «%1» слишком велик: %2 × %3 точек, больше %4 МБ в памяти")
+                        .arg(name)
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(reader.allocationLimit()));
     QImage image = reader.read();
-    if (image.isNull()) {
-        if (error != nullptr)
-            *error = QStringLiteral("Не удалось открыть рисунок «%1»: %2")
-                         .arg(QFileInfo(path).fileName(), reader.errorString());
-        return QImage();
-    }
-    if (image.width() == 0 || image.height() == 0) {
-        if (error != nullptr)
-            *error = QStringLiteral("Рисунок «%1» пуст").arg(QFileInfo(path).fileName());
-        return QImage();
-    }
+    if (image.isNull())
+        return fail(QStringLiteral("Не удалось открыть рисунок «%1»: %2").arg(name, reader.errorString()));
+    if (image.width() == 0 || image.height() == 0)
+        return fail(QStringLiteral("Рисунок «%1» пуст").arg(name));
     return image;
 }
 

@@ -19,8 +19,13 @@ QImage uncolor(const QImage& source, int threshold, Colour colour);
 // black, the rest white (a two-entry palette, white first).
 QImage oneBitMask(const QImage& mask);
 
+// The largest picture file read.
+constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
+
 // Reads a picture file (BMP, PNG, JPEG or GIF). A file that cannot be read,
-// or holds an empty picture, gives a null image and a message in `error`.
+// is not a regular file, is larger than MaxPictureFileBytes, would decode to
+// more than the reader's allocation limit, or holds an empty picture, gives
+// a null image and a message in `error`, at once.
 QImage readPictureFile(const QString& path, QString* error);
 
 // The filter of the open-picture dialogs: uncompressed BMP first.

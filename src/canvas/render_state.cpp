@@ -1,6 +1,7 @@
 #include "render_state.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tesmo {
 
@@ -13,7 +14,9 @@ void RenderState::startProgress(qint64 total)
 
 void RenderState::stepProgress(qint64 steps)
 {
-    ProgressDone += steps;
+    // Saturating: an absurd band may count past 64 bits.
+    if (__builtin_add_overflow(ProgressDone, steps, &ProgressDone))
+        ProgressDone = std::numeric_limits<qint64>::max();
     if (!RenderCreate || Progress == nullptr || ProgressTotal <= 0)
         return;
     // done x 100 div total, kept within 0..100 (and in 128 bits, so that the

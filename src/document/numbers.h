@@ -8,7 +8,14 @@
 
 namespace tesmo {
 
+// The bound of roundHalfEven: 2^62, so that the sum or difference of two
+// rounded values still fits in 64 bits.
+constexpr qint64 RoundLimit = qint64(1) << 62;
+
 // Nearest integer, exact halves to the even neighbour (banker's rounding).
+// Values beyond +-RoundLimit (infinities included) give +-RoundLimit, and
+// NaN gives 0: typed values may be absurd, and the conversion of such a
+// double to an integer is undefined.
 // Inline and without a library call, since the drawing layers round a few
 // million times a render: below 2^52 adding and taking away 2^52 leaves the
 // whole number that the default rounding mode (to nearest, halves to even)
@@ -17,9 +24,13 @@ inline qint64 roundHalfEven(double x)
 {
     constexpr double TwoTo52 = 4503599627370496.0;
     const double magnitude = std::abs(x);
-    if (!(magnitude < TwoTo52))
-        return qint64(x);
-    return qint64(std::copysign((magnitude + TwoTo52) - TwoTo52, x));
+    if (magnitude < TwoTo52)
+        return qint64(std::copysign((magnitude + TwoTo52) - TwoTo52, x));
+    if (std::isnan(x))
+        return 0;
+    if (magnitude >= double(RoundLimit))
+        return x < 0 ? -RoundLimit : RoundLimit;
+    return qint64(x);
 }
 
 // Integer division truncating toward zero, and its remainder with the

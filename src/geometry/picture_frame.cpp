@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -19,62 +20,98 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// Corner rows from..to of a column of cells (none when from > to).
-struct CornerRows {
-    int from = 0, to = -1;
-
-    CornerRows with(CornerRows other) const
+// Which pixels of the frame picture are ink, column by column.
+class PictureInk {
+public:
+    explicit PictureInk(const QImage& picture)
+        : width_(picture.width())
+        , height_(picture.height())
+        , ink_(size_t(width_) * size_t(height_))
     {
-        if (other.from > other.to)
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < height_; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < width_; ++x)
+                ink_[size_t(x) * size_t(height_) + size_t(y)] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
+        }
+    }
+
+    qint64 width() const { return width_; }
+    qint64 height() const { return height_; }
+    bool at(qint64 x, qint64 y) const { return ink_[size_t(x) * size_t(height_) + size_t(y)] != 0; }
+
+private:
+    int width_, height_;
+    std::vector<unsigned char> ink_;
+};
+
+// A run of band rows [from, to).
+struct RowSpan {
+    qint64 from = 0, to = 0;
+
+    bool empty() const { return from >= to; }
+
+    // The smallest run holding both.
+    RowSpan joined(RowSpan other) const
+    {
+        if (other.empty())
             return *this;
-        if (from > to)
+        if (empty())
             return other;
         return {std::min(from, other.from), std::max(to, other.to)};
     }
 };
 
-// Which rows of the band show ink, for each column of the frame picture,
-// worked out once per band instead of once per cell. The band's `rows` rows
-// show the picture's rows spread over them, its first row the picture's top
-// row or, from the bottom, its bottom row.
-class BandInk {
-public:
-    BandInk(const QImage& picture, int rows, bool fromTheBottom)
-        : width_(picture.width())
-        , rows_(size_t(std::max(rows, 0)))
-        , ink_(size_t(width_) * rows_)
-    {
-        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-        const qint64 height = rgb.height();
-        for (size_t r = 0; r < rows_; ++r) {
-            const qint64 row = qint64(fromTheBottom ? rows_ - r - 1 : r);
-            const QRgb* line
-                = reinterpret_cast<const QRgb*>(rgb.constScanLine(int(idiv(height * row, qint64(rows_)))));
-            for (int x = 0; x < width_; ++x)
-                ink_[size_t(x) * rows_ + r] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
+// Narrows [from, to] to the parameters t at which start + t * delta lies
+// within `reach` pixels of the target on both axes (to < from where it
+// never does).
+void keepNearTarget(QPointF start, QPointF delta, double reach, const QImage& target, double& from,
+                    double& to)
+{
+    auto keepWithin = [&](double origin, double step, double high) {
+        const double low = -reach;
+        high += reach;
+        if (step == 0.0) {
+            if (origin < low || origin > high)
+                to = -1.0;
+            return;
         }
-        for (int x = 0; x < width_; ++x) {
-            const std::span<const unsigned char> cells = column(x);
-            const auto first = std::find(cells.begin(), cells.end(), 1);
-            const auto last = std::find(cells.rbegin(), cells.rend(), 1);
-            corners_.push_back(first == cells.end()
-                                   ? CornerRows{}
-                                   : CornerRows{int(first - cells.begin()), int(cells.rend() - last)});
-        }
-    }
+        const double t0 = (low - origin) / step, t1 = (high - origin) / step;
+        from = std::max(from, std::min(t0, t1));
+        to = std::min(to, std::max(t0, t1));
+    };
+    keepWithin(start.x(), delta.x(), target.width() - 1);
+    keepWithin(start.y(), delta.y(), target.height() - 1);
+}
 
-    int width() const { return width_; }
-    std::span<const unsigned char> column(qint64 x) const { return {ink_.data() + size_t(x) * rows_, rows_}; }
+// The rows of a band `rows` deep whose cells along one edge, with corner r
+// at start + r * step (give or take a pixel), may show in the target. A
+// band typed absurdly deep thus costs no more than the target's own size.
+RowSpan rowsNearPicture(QPointF start, QPointF step, qint64 rows, const QImage& target)
+{
+    constexpr double Margin = 3; // pixels: rounding of the corners, and a cell's own size
+    double from = 0.0, to = double(rows);
+    keepNearTarget(start, step, Margin, target, from, to);
+    if (!(from <= to))
+        return {};
+    // Cell r has the corners r and r + 1.
+    return {std::max(qint64(std::floor(from)) - 1, qint64(0)), std::min(qint64(std::ceil(to)) + 1, rows)};
+}
 
-    // The corner rows that the inked cells of picture column x reach.
-    CornerRows cornerRows(qint64 x) const { return corners_[size_t(x)]; }
+// a * b, or the largest count where that would pass 64 bits.
+qint64 saturatedProduct(qint64 a, qint64 b)
+{
+    qint64 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::numeric_limits<qint64>::max();
+    return product;
+}
 
-private:
-    int width_;
-    size_t rows_;
-    std::vector<unsigned char> ink_;
-    std::vector<CornerRows> corners_;
-};
+// (a * b div c) mod m, with the product in 128 bits.
+qint64 spread(qint64 a, qint64 b, qint64 c, qint64 m)
+{
+    return qint64(__int128(a) * b / c % m);
+}
 
 double segmentLength(const OutlineSegment& s)
 {
@@ -91,15 +128,16 @@ WidePoint along(WidePoint p, WidePoint q, qint64 c, qint64 n)
     return {axis(p.x, q.x), axis(p.y, q.y)};
 }
 
-// The points along(p, q, c, n) for c = 1, 2, 3, ... in turn, without a
-// division for each: per coordinate the quotient and remainder of |q - p| c
-// by n grow by those of |q - p|, and truncation toward zero mirrors the
-// quotient for a negative difference.
+// The points along(p, q, c, n) for c = first + 1, first + 2, ... in turn,
+// without a division for each: per coordinate the quotient and remainder of
+// |q - p| c by n grow by those of |q - p|, and truncation toward zero
+// mirrors the quotient for a negative difference. The points asked for lie
+// by the picture, so they fit in int.
 class Walk {
 public:
-    Walk(QPoint p, QPoint q, qint64 n)
-        : x_(p.x(), q.x() - p.x(), n)
-        , y_(p.y(), q.y() - p.y(), n)
+    Walk(WidePoint p, WidePoint q, qint64 first, qint64 n)
+        : x_(p.x, q.x - p.x, first, n)
+        , y_(p.y, q.y - p.y, first, n)
     {
     }
 
@@ -107,12 +145,14 @@ public:
 
 private:
     struct Axis {
-        Axis(int from, qint64 difference, qint64 n)
+        Axis(qint64 from, qint64 difference, qint64 first, qint64 n)
             : start(from)
             , sign(difference < 0 ? -1 : 1)
             , whole(std::abs(difference) / n)
             , part(std::abs(difference) % n)
             , steps(n)
+            , quotient(qint64(__int128(std::abs(difference)) * first / n))
+            , remainder(qint64(__int128(std::abs(difference)) * first % n))
         {
         }
 
@@ -124,12 +164,11 @@ private:
                 ++quotient;
                 remainder -= steps;
             }
-            return start + int(sign * quotient);
+            return int(start + sign * quotient);
         }
 
-        int start;
-        qint64 sign, whole, part, steps;
-        qint64 quotient = 0, remainder = 0;
+        qint64 start, sign, whole, part, steps;
+        qint64 quotient, remainder;
     };
     Axis x_, y_;
 };
@@ -155,6 +194,43 @@ qint64 columnsFor(const PixelFrame& frame, double lengthMm)
     return roundHalfEven(frame.Side * 1.5 * lengthMm / frame.SealSizeMm);
 }
 
+// Whether the side's band, within the four corners, lies wholly apart from
+// the target (a few pixels about it): apart along an axis of the target or
+// across one of the band's own edges. A band typed far deeper than the seal
+// turns its sides inside out and far away; this spares walking them.
+bool sideMissesPicture(const std::array<WidePoint, 4>& corners, const QImage& target)
+{
+    constexpr double Margin = 3;
+    const std::array<QPointF, 4> box{QPointF(-Margin, -Margin), QPointF(target.width() + Margin, -Margin),
+                                     QPointF(target.width() + Margin, target.height() + Margin),
+                                     QPointF(-Margin, target.height() + Margin)};
+    std::array<QPointF, 4> band;
+    for (size_t i = 0; i < 4; ++i)
+        band[i] = QPointF(double(corners[i].x), double(corners[i].y));
+    auto apartAlong = [&](QPointF axis) {
+        auto extent = [&](const std::array<QPointF, 4>& points) {
+            double low = std::numeric_limits<double>::infinity(), high = -low;
+            for (const QPointF& p : points) {
+                const double along = p.x() * axis.x() + p.y() * axis.y();
+                low = std::min(low, along);
+                high = std::max(high, along);
+            }
+            return std::pair{low, high};
+        };
+        const auto [bandLow, bandHigh] = extent(band);
+        const auto [boxLow, boxHigh] = extent(box);
+        return bandHigh < boxLow || boxHigh < bandLow;
+    };
+    if (apartAlong({1, 0}) || apartAlong({0, 1}))
+        return true;
+    for (size_t i = 0; i < 4; ++i) {
+        const QPointF edge = band[(i + 1) % 4] - band[i];
+        if (apartAlong({-edge.y(), edge.x()}))
+            return true;
+    }
+    return false;
+}
+
 // The columns of a side that can reach the picture, as [first, last): no
 // column is longer than the longer of its end columns (and a pixel), so a
 // column that reaches the picture starts within that reach of it. Sides of
@@ -162,21 +238,13 @@ qint64 columnsFor(const PixelFrame& frame, double lengthMm)
 std::pair<qint64, qint64> columnsNearPicture(WidePoint i1, WidePoint i2, WidePoint o1, WidePoint o2,
                                              qint64 columns, const QImage& target)
 {
+    if (sideMissesPicture({i1, i2, o2, o1}, target))
+        return {0, 0};
     auto distance = [](WidePoint p, WidePoint q) { return std::hypot(double(q.x - p.x), double(q.y - p.y)); };
     const double reach = std::max(distance(i1, o1), distance(i2, o2)) + 3;
     double from = 0.0, to = 1.0;
-    auto keepWithin = [&](double start, double delta, double low, double high) {
-        if (delta == 0.0) {
-            if (start < low || start > high)
-                to = -1.0;
-            return;
-        }
-        const double t0 = (low - start) / delta, t1 = (high - start) / delta;
-        from = std::max(from, std::min(t0, t1));
-        to = std::min(to, std::max(t0, t1));
-    };
-    keepWithin(double(i1.x), double(i2.x - i1.x), -reach, target.width() - 1 + reach);
-    keepWithin(double(i1.y), double(i2.y - i1.y), -reach, target.height() - 1 + reach);
+    keepNearTarget(QPointF(double(i1.x), double(i1.y)), QPointF(double(i2.x - i1.x), double(i2.y - i1.y)),
+                   reach, target, from, to);
     if (from > to)
         return {0, 0};
     return {std::max(qint64(std::floor(from * columns)) - 1, qint64(0)),
@@ -185,8 +253,8 @@ std::pair<qint64, qint64> columnsNearPicture(WidePoint i1, WidePoint i2, WidePoi
 
 // The band along an outline of segments: each side a warped grid between
 // its inner edge (row 0, the picture's bottom row) and its outer edge.
-void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
-                 const QImage& picture, QRgb colour)
+qint64 segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                   const QImage& picture, QRgb colour)
 {
     const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
     const int count = state.OutlinePointCount;
@@ -201,16 +269,19 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
     for (int k = 1; k <= count; ++k)
         total += segmentLength(outer[size_t(k)]);
     if (total == 0.0)
-        return; // no side to share the pictures out over
+        return 0; // no side to share the pictures out over
 
-    const int rows = frame.length(thickness);
-    state.startProgress(columnsFor(frame, total) * rows);
-    const BandInk ink(picture, rows, true);
-    const qint64 w = ink.width();
+    const qint64 rows = mmtop(frame.Side, thickness, frame.SealSizeMm);
+    state.startProgress(saturatedProduct(columnsFor(frame, total), rows));
+    if (rows <= 0)
+        return 0;
+    const PictureInk ink(picture);
+    const qint64 w = ink.width(), h = ink.height();
     canvas::PolygonFiller cells(target);
-    const int firstRow = 0, lastRow = target.height() - 1; // the rows a cell may show in
-    auto stepProgress = [&](qint64 steps) { state.stepProgress(steps); };
-    std::vector<QPoint> left(size_t(std::max(rows, 0)) + 1), right(left.size());
+    auto stepProgress = [&](qint64 columns) { state.stepProgress(saturatedProduct(columns, rows)); };
+    std::vector<QPoint> left, right;
+    std::vector<unsigned char> columnInk;
+    qint64 visited = 0;
     for (int k = 1; k <= count; ++k) {
         const OutlineSegment& a = inner[size_t(k)];
         const OutlineSegment& b = outer[size_t(k)];
@@ -218,50 +289,57 @@ void segmentBand(const SealDocument& doc, RenderState& state, QImage& target, co
         const std::optional<WidePoint> ends[]{frame.widePoint(a.X1, a.Y1), frame.widePoint(a.X2, a.Y2),
                                               frame.widePoint(b.X1, b.Y1), frame.widePoint(b.X2, b.Y2)};
         if (!std::all_of(std::begin(ends), std::end(ends), [](const auto& end) { return end.has_value(); })) {
-            stepProgress(columns * rows); // a side too far out to reach the picture
+            stepProgress(columns); // a side too far out to reach the picture
             continue;
         }
         const WidePoint i1 = *ends[0], i2 = *ends[1], o1 = *ends[2], o2 = *ends[3];
         const qint64 pictures
             = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
         const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
-        stepProgress((columns - (last - first)) * rows); // the cells that cannot show
-        // The corners from the inner to the outer edge at column
-        // boundary j, rows + 1 of them, lie on the straight way between
-        // its ends. Each column shares its right edge with the next
-        // column's left edge, so every edge is worked out once.
+        stepProgress(columns - (last - first)); // the cells that cannot show
+        // The corners from the inner to the outer edge at column boundary
+        // j lie on the straight way between its ends, corner r at r / rows
+        // of the way. Each column shares its right edge with the next
+        // column's left edge, so an edge is worked out once where the rows
+        // that show stay the same.
         auto edgeEnds = [&](qint64 j) {
             return std::pair{along(i1, i2, j, columns), along(o1, o2, j, columns)};
         };
-        auto reaches = [&](qint64 j) {
+        auto edgeRows = [&](qint64 j) {
             const auto [in, out] = edgeEnds(j);
-            return std::max(in.y, out.y) >= firstRow && std::min(in.y, out.y) <= lastRow;
+            const QPointF step{double(out.x - in.x) / double(rows), double(out.y - in.y) / double(rows)};
+            return rowsNearPicture(QPointF(double(in.x), double(in.y)), step, rows, target);
         };
-        auto isDrawable = [&](qint64 j) {
+        auto edgeAt = [&](qint64 j, RowSpan span, std::vector<QPoint>& edge) {
             const auto [in, out] = edgeEnds(j);
-            return drawable(in) && drawable(out);
+            edge.resize(size_t(span.to - span.from) + 1);
+            edge[0] = narrow(along(in, out, span.from, rows));
+            Walk across(in, out, span.from, rows);
+            for (size_t r = 1; r < edge.size(); ++r)
+                edge[r] = across.next();
         };
-        auto edgeAt = [&](qint64 j, std::vector<QPoint>& edge) {
-            const auto [in, out] = edgeEnds(j);
-            Walk across(narrow(in), narrow(out), rows);
-            edge[0] = narrow(in);
-            for (int r = 1; r <= rows; ++r)
-                edge[size_t(r)] = across.next();
-        };
+        RowSpan leftSpan;
         qint64 leftEdge = -1; // the boundary whose corners `left` holds
         for (qint64 j = first; j < last; ++j) {
-            stepProgress(rows); // the column's cells, counted at once
-            if ((!reaches(j) && !reaches(j + 1)) || !isDrawable(j) || !isDrawable(j + 1))
+            stepProgress(1); // the column's cells, counted at once
+            const RowSpan span = edgeRows(j).joined(edgeRows(j + 1));
+            if (span.empty())
                 continue;
-            if (leftEdge != j)
-                edgeAt(j, left);
-            const qint64 sx = imod(idiv((w * pictures - 1) * j, columns), w);
-            edgeAt(j + 1, right);
-            cells.fillColumn(left, right, ink.column(sx), colour);
+            if (leftEdge != j || leftSpan.from != span.from || leftSpan.to != span.to)
+                edgeAt(j, span, left);
+            const qint64 sx = spread(w * pictures - 1, j, columns, w);
+            columnInk.resize(size_t(span.to - span.from));
+            for (qint64 r = span.from; r < span.to; ++r)
+                columnInk[size_t(r - span.from)] = ink.at(sx, qint64(__int128(h) * (rows - r - 1) / rows));
+            edgeAt(j + 1, span, right);
+            cells.fillColumn(left, right, columnInk, colour);
+            visited += span.to - span.from;
             std::swap(left, right);
             leftEdge = j + 1;
+            leftSpan = span;
         }
     }
+    return visited;
 }
 
 // The longest oval whose band is drawn: walking it takes 100 steps a
@@ -356,88 +434,92 @@ PointMm inwardOf(PointMm before, PointMm after)
 // The band along an ellipse or circle: one column per pixel-spaced sample,
 // its rows stepping one pixel inward along the normals; row 0, at the outer
 // curve, shows the picture's top row.
-void ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
-              const QImage& picture, QRgb colour)
+qint64 ovalBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                const QImage& picture, QRgb colour)
 {
     const PixelFrame frame = PixelFrame::of(target, doc.SealSizeMm);
     const double a = doc.OutlineHalfWidthMm - args.inset;
     const double b = doc.OutlineHalfHeightMm - args.inset;
-    const int rows = frame.length(args.thickness1);
+    const qint64 rows = mmtop(frame.Side, args.thickness1, frame.SealSizeMm);
+    if (rows <= 0)
+        return 0;
     // A band whose inner edge lies beyond every corner of the picture shows
     // nothing: spare the walk around an oval typed far larger than it.
     const double nearest
-        = std::min(std::abs(frame.exactLength(a)), std::abs(frame.exactLength(b))) - rows - 3;
+        = std::min(std::abs(frame.exactLength(a)), std::abs(frame.exactLength(b))) - double(rows) - 3;
     if (std::hypot(frame.CentreX + 1, frame.CentreY + 1) < nearest)
-        return;
+        return 0;
     const std::vector<UnitPoint> points = pixelSpacedPoints(a, b, frame);
     if (points.empty())
-        return;
+        return 0;
     const qint64 columns = qint64(points.size()) - 3;
     const double aPx = frame.length(a), bPx = frame.length(b);
     auto q = [&](qint64 k) { return PointMm{aPx * points[size_t(k)].cos, bPx * points[size_t(k)].sin}; };
 
-    // The corners along the inward normal at sample k, rows + 1 of them.
-    // Each column shares its right edge with the next column's left edge,
-    // so every edge is worked out once.
-    // Only the corners that inked cells reach are worked out.
-    auto edgeAt = [&](qint64 k, std::vector<QPoint>& edge, CornerRows needed) {
-        if (needed.from > needed.to)
-            return;
-        const PointMm before = q(k - 1), at = q(k), after = q(k + 1);
-        const PointMm inward = inwardOf(before, after);
-        const double fx = frame.CentreX + at.X, fy = frame.CentreY + at.Y;
-        for (int r = needed.from; r <= needed.to; ++r)
-            edge[size_t(r)] = rounded(fx + r * inward.X, fy + r * inward.Y);
+    // The corners along the inward normal at sample k: corner r at r
+    // pixels in from the curve.
+    struct Normal {
+        QPointF from, inward;
+    };
+    auto normalAt = [&](qint64 k) {
+        const PointMm at = q(k), inward = inwardOf(q(k - 1), q(k + 1));
+        return Normal{{frame.CentreX + at.X, frame.CentreY + at.Y}, {inward.X, inward.Y}};
+    };
+    auto edgeRows = [&](qint64 k) {
+        const Normal normal = normalAt(k);
+        return rowsNearPicture(normal.from, normal.inward, rows, target);
+    };
+    auto edgeAt = [&](qint64 k, RowSpan span, std::vector<QPoint>& edge) {
+        const Normal normal = normalAt(k);
+        edge.resize(size_t(span.to - span.from) + 1);
+        for (qint64 r = span.from; r <= span.to; ++r) {
+            const QPointF p = normal.from + double(r) * normal.inward;
+            edge[size_t(r - span.from)] = rounded(p.x(), p.y());
+        }
     };
 
-    state.startProgress(columns * rows);
-    const BandInk ink(picture, rows, false);
-    const qint64 w = ink.width();
-    auto pictureColumn = [&](qint64 n) { return imod(idiv(n * (w * args.pictureCount - 1), columns), w); };
-    // The rows that the corners at sample k may reach.
-    auto edgeRows = [&](qint64 k) {
-        const int y = nearestPixel(frame.CentreY + q(k).Y);
-        return std::pair{y - rows - 1, y + rows + 1};
-    };
+    state.startProgress(saturatedProduct(columns, rows));
+    const PictureInk ink(picture);
+    const qint64 w = ink.width(), h = ink.height();
     canvas::PolygonFiller cells(target);
-    const int firstRow = 0, lastRow = target.height() - 1; // the rows a cell may show in
-    auto reaches = [&](qint64 k) {
-        const auto [top, bottom] = edgeRows(k);
-        return bottom >= firstRow && top <= lastRow;
-    };
-    std::vector<QPoint> left(size_t(rows) + 1), right(size_t(rows) + 1);
+    std::vector<QPoint> left, right;
+    std::vector<unsigned char> columnInk;
+    RowSpan leftSpan;
     qint64 leftSample = -1; // the sample whose corners `left` holds
+    qint64 visited = 0;
     for (qint64 n = 0; n < columns; ++n) {
         state.stepProgress(rows);
         // Column n lies between the corners at samples n + 1 and n + 2.
-        if (!reaches(n + 1) && !reaches(n + 2))
+        const RowSpan span = edgeRows(n + 1).joined(edgeRows(n + 2));
+        if (span.empty())
             continue;
-        const qint64 sx = pictureColumn(n);
-        if (leftSample != n + 1)
-            edgeAt(n + 1, left, ink.cornerRows(sx));
-        // This column's right edge is the next one's left edge.
-        const CornerRows needed = n + 1 < columns
-                                      ? ink.cornerRows(sx).with(ink.cornerRows(pictureColumn(n + 1)))
-                                      : ink.cornerRows(sx);
-        edgeAt(n + 2, right, needed);
+        const qint64 sx = spread(n, w * args.pictureCount - 1, columns, w);
+        if (leftSample != n + 1 || leftSpan.from != span.from || leftSpan.to != span.to)
+            edgeAt(n + 1, span, left);
+        edgeAt(n + 2, span, right);
+        columnInk.resize(size_t(span.to - span.from));
+        for (qint64 r = span.from; r < span.to; ++r)
+            columnInk[size_t(r - span.from)] = ink.at(sx, qint64(__int128(h) * r / rows));
         // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
-        cells.fillColumn(right, left, ink.column(sx), colour);
+        cells.fillColumn(right, left, columnInk, colour);
+        visited += span.to - span.from;
         std::swap(left, right);
         leftSample = n + 2;
+        leftSpan = span;
     }
+    return visited;
 }
 
 } // namespace
 
-void drawPictureFrame(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
-                      QRgb colour)
+qint64 drawPictureFrame(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                        QRgb colour)
 {
     if (args.framePicture == nullptr || args.framePicture->isNull() || args.pictureCount <= 0)
-        return;
+        return 0;
     if (doc.OutlineKind == Ellipse || doc.OutlineKind == Circle)
-        ovalBand(doc, state, target, args, *args.framePicture, colour);
-    else
-        segmentBand(doc, state, target, args, *args.framePicture, colour);
+        return ovalBand(doc, state, target, args, *args.framePicture, colour);
+    return segmentBand(doc, state, target, args, *args.framePicture, colour);
 }
 
 } // namespace tesmo

@@ -17,7 +17,9 @@ namespace tesmo {
 // oval it follows the curve pixel by pixel with columns along the inward
 // normals. A create render shows its progress cell by cell.
 // A count of 0 or less, an empty picture or a band of no length draws nothing.
-void drawPictureFrame(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
-                      QRgb colour);
+// Only the cells that may show in the target are visited, however deep or
+// long the band is typed; returns how many were.
+qint64 drawPictureFrame(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
+                        QRgb colour);
 
 } // namespace tesmo

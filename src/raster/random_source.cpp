@@ -6,7 +6,7 @@ namespace tesmo {
 
 RandomSource& programRandom()
 {
-    static RandomSource source(quint32(QDateTime::currentMSecsSinceEpoch()));
+    static RandomSource source{quint32(QDateTime::currentMSecsSinceEpoch())};
     return source;
 }
 

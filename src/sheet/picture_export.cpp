@@ -26,17 +26,17 @@ QString writeRaster(const QImage& picture, PictureFormat format, const QString& 
     if (format == PictureFormat::Bmp16) {
         const QByteArray bytes = bmp16File(picture);
         if (file.write(bytes) != bytes.size())
-            return cannotWriteText(path, file.errorString());
+            return cannotWriteText(path, writeFailureReason());
     } else {
         QImageWriter writer(&file, format == PictureFormat::Jpeg ? "jpeg" : "png");
         if (format == PictureFormat::Jpeg)
             writer.setQuality(JpegQuality);
         // PNG stores palette pixels losslessly, and a seal's few colours fit.
         if (!writer.write(format == PictureFormat::Jpeg ? picture : withPaletteWhenFew(picture)))
-            return cannotWriteText(path, writer.errorString());
+            return cannotWriteText(path, writeFailureReason());
     }
     if (!file.commit())
-        return cannotWriteText(path, file.errorString());
+        return cannotWriteText(path, writeFailureReason());
     return QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "save_errors.h"
 
+#include <QBuffer>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -63,18 +64,25 @@ void paintSheet(QPainter& painter, const SheetPlacement& sheet, const QImage& ra
 
 QString writeSheetPdf(const QString& path, const SheetPlacement& sheet, const QImage& raster)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWriteText(path, file.errorString());
-    QPdfWriter writer(&file);
+    // Made in memory first: the PDF writer does not pass a failed write on,
+    // so a full disk would leave a cut file reported as written.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Tesmo 0.81"));
     writer.setPageLayout(sheetPageLayout(sheet));
     QPainter painter;
     if (!painter.begin(&writer))
-        return cannotWriteText(path, file.errorString());
+        return cannotWriteText(path, QStringLiteral("PDF"));
     paintSheet(painter, sheet, raster);
-    if (!painter.end() || !file.commit())
+    painter.end();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return cannotWriteText(path, file.errorString());
+    if (file.write(pdf) != pdf.size() || !file.commit())
+        return cannotWriteText(path, writeFailureReason());
     return QString();
 }
 

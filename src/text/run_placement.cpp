@@ -65,7 +65,8 @@ std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, 
     if (!spacing.autoDistribute) {
         // Shrink the stretch to the run's natural length, centred in it.
         const double natural = length + double(widths.size() - 1) * spacing.gapMm;
-        const int span = to - from;
+        const qint64 span
+            = qint64(to) - from; // 64 bits: a huge interval spreads the stretch over the int range
         const int dir = span > 0 ? 1 : -1;
         const double centre = from + span / 2.0;
         const double half = ratio(last * natural, pathLengthMm) / 2;
@@ -79,12 +80,12 @@ std::vector<int> runSamples(const std::vector<double>& widths, Stretch stretch, 
     double pos = spacing.edgeToEdge ? 0.0 : -widths.front() / 2;
     for (double width : widths) {
         const double centre = pos + width / 2;
-        int j = rounded(ratio(centre * (to - from), length)) + from + shift;
+        qint64 j = qint64(rounded(ratio(centre * (double(to) - double(from)), length))) + from + shift;
         if (last == 0)
             j = 0; // a path of one sample: nothing to wrap around
         else if (j != last)
-            j = int(imod(imod(j, last) + last, last));
-        samples.push_back(j);
+            j = imod(imod(j, last) + last, last);
+        samples.push_back(int(j));
         pos += width;
     }
     return samples;

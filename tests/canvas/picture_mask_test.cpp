@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 using namespace tesmo;
 
@@ -139,6 +143,38 @@ TEST(ReadPictureFile, AFileThatCannotBeReadGivesNoPictureAndSaysWhy)
         EXPECT_TRUE(readPictureFile(path, &error).isNull()) << path.toStdString();
         EXPECT_TRUE(error.contains(QFileInfo(path).fileName())) << error.toStdString();
     }
+}
+
+TEST(ReadPictureFile, RefusesAPipeAndAPictureTooLargeToDecodeAtOnce)
+{
+    QTemporaryDir dir;
+    // A pipe named like a picture: opening it would wait for a writer forever.
+    const QString pipe = dir.filePath(QStringLiteral("rusgerb.bmp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString error;
+    EXPECT_TRUE(readPictureFile(pipe, &error).isNull());
+    EXPECT_EQ(error, QStringLiteral("«rusgerb.bmp» не является файлом рисунка"));
+
+    // A small JPEG whose frame header is made to claim 20000 x 20000 pixels.
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::black);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(small.save(&buffer, "JPG"));
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GE(frame, 0);
+    qToBigEndian(quint16(20000), jpeg.data() + frame + 5); // height
+    qToBigEndian(quint16(20000), jpeg.data() + frame + 7); // width
+    const QString huge = dir.filePath(QStringLiteral("huge.jpg"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpeg);
+    file.close();
+    EXPECT_TRUE(readPictureFile(huge, &error).isNull());
+    EXPECT_TRUE(
+        error.startsWith(QStringLiteral("Рисунок «huge.jpg» слишком велик: 20000 × 20000 точек, больше ")))
+        << error.toStdString();
 }
 
 TEST(PictureFileFilter, OffersUncompressedBitmapsFirst)

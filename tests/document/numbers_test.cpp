@@ -4,7 +4,9 @@
 #include "qstring_printer.h"
 
 #include <QLocale>
+
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tesmo;
 
@@ -31,6 +33,29 @@ TEST(Numbers, RoundsHalvesToEven)
     };
     for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(Numbers, RoundingSaturatesBeyondTwoToTheSixtyTwoAndTakesNanAsZero)
+{
+    const qint64 limit = qint64(1) << 62;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        qint64 rounded;
+    } cases[] = {
+        {4611686018427387904.0, limit},        // 2^62
+        {4611686018427386880.0, limit - 1024}, // the double just below
+        {9223372036854775808.0, limit},        // 2^63
+        {1e308, limit},
+        {-1e308, -limit},
+        {infinity, limit},
+        {-infinity, -limit},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+    EXPECT_EQ(mmtop(2800, 1e308, 40), limit);
+    EXPECT_EQ(mmtop(2800, -1e308, 40), -limit);
 }
 
 TEST(Numbers, IntegerDivisionTruncatesAndRemainderTakesDividendSign)

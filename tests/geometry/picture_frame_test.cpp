@@ -1,5 +1,6 @@
 #include "canvas/progress.h"
 #include "frame_render.h"
+#include "geometry/picture_frame.h"
 #include "outlines.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,50 @@ TEST(PictureFrame, ASideTypedFarTooLongDrawsOnlyWhereThePictureShowsIt)
                 continue;
             for (int x = 0; x < 1000; ++x)
                 ASSERT_FALSE(isInk(image, x, y)) << halfWidth << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(PictureFrame, AnAbsurdlyThickBandVisitsOnlyTheCellsByThePicture)
+{
+    // Thicknesses whose pixel depth takes seconds to walk, passes 32 bits,
+    // or wraps negative when cut to 32 bits (at 140 and at 1000 pixels).
+    // Each visited cell lies within a few pixels of the target, one per row
+    // of a column: no more than the columns times the target's diagonal,
+    // however deep the band (1e300 mm passes every integer type).
+    const QImage picture = [] {
+        QImage p(50, 20, QImage::Format_RGB32);
+        p.fill(Qt::black);
+        return p;
+    }();
+    for (const int size : {140, 1000}) {
+        for (const double thickness : {10000.0, 2e8, 1227133512.57, 171798691.76, 1e300}) {
+            for (const OutlineShape kind : {Circle, RegularPolygon}) {
+                SealDocument doc;
+                if (kind == RegularPolygon)
+                    setOutline(doc, RegularPolygon, polygonSlots(6, 19));
+                RenderState state;
+                state.OutlinePointCount = doc.OutlinePointCount;
+                QImage target(size, size, QImage::Format_RGB32);
+                target.fill(Qt::white);
+                LineitArgs args;
+                args.framePicture = &picture;
+                args.pictureCount = 40;
+                args.thickness1 = thickness;
+                args.fromPictures = true;
+                const qint64 visited = drawPictureFrame(doc, state, target, args, Black);
+                // Columns: 1.5 per pixel of a 19 mm polygon's perimeter, or
+                // one per pixel of the circle.
+                const double columns = 1.5 * 2 * std::numbers::pi * 19 * size / 40.0;
+                const double diagonal = std::sqrt(2.0) * size + 10;
+                EXPECT_LE(double(visited), columns * diagonal) << size << " " << thickness << " " << kind;
+                // A band deeper than the circle covers its rim; the sides of a
+                // polygon's band turn inside out, far beyond the picture.
+                if (kind == Circle) {
+                    EXPECT_TRUE(isInk(target, size / 2, size / 2 - size * 18 / 40))
+                        << size << " " << thickness << " " << kind;
+                }
+            }
         }
     }
 }
