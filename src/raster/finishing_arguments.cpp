@@ -6,7 +6,6 @@
 
 #include <QCommandLineParser>
 #include <QHash>
-#include <QRegularExpression>
 
 namespace tesmo {
 
@@ -117,11 +116,9 @@ QString readFinishingOptions(const QCommandLineParser& parser, int side, Finishi
     options.tolerance = *tolerance;
 
     if (parser.isSet(QStringLiteral("ink"))) {
-        const QString text = parser.value(QStringLiteral("ink"));
-        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-        if (!hex.match(text).hasMatch())
+        options.ink = colourFromHex(parser.value(QStringLiteral("ink")));
+        if (!options.ink)
             return QStringLiteral("--ink takes a colour as six hex digits RRGGBB");
-        options.ink = fromQRgb(QRgb(text.toUInt(nullptr, 16)));
     }
     if (parser.isSet(QStringLiteral("seed"))) {
         bool ok = false;
