@@ -20,31 +20,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// Which pixels of the frame picture are ink, column by column.
-class PictureInk {
-public:
-    explicit PictureInk(const QImage& picture)
-        : width_(picture.width())
-        , height_(picture.height())
-        , ink_(size_t(width_) * size_t(height_))
-    {
-        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < height_; ++y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            for (int x = 0; x < width_; ++x)
-                ink_[size_t(x) * size_t(height_) + size_t(y)] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
-        }
-    }
-
-    qint64 width() const { return width_; }
-    qint64 height() const { return height_; }
-    bool at(qint64 x, qint64 y) const { return ink_[size_t(x) * size_t(height_) + size_t(y)] != 0; }
-
-private:
-    int width_, height_;
-    std::vector<unsigned char> ink_;
-};
-
 // A run of band rows [from, to).
 struct RowSpan {
     qint64 from = 0, to = 0;
@@ -60,6 +35,149 @@ struct RowSpan {
             return other;
         return {std::min(from, other.from), std::max(to, other.to)};
     }
+
+    // The rows in both (empty where they do not meet).
+    RowSpan within(RowSpan other) const { return {std::max(from, other.from), std::min(to, other.to)}; }
+
+    // The corners of these cells: cell r has the corners r and r + 1.
+    RowSpan corners() const { return empty() ? RowSpan{} : RowSpan{from, to + 1}; }
+};
+
+// The values start + difference * c / n (the division truncating toward
+// zero) for c = first, first + 1, ... in turn, without a division for each:
+// the quotient and remainder of |difference| c by n grow by those of
+// |difference|, and truncation toward zero mirrors the quotient for a
+// negative difference. Worked out in 128 bits at the first: a side typed
+// absurdly long puts its ends up to 2^52 pixels apart.
+class Steps {
+public:
+    Steps(qint64 start, qint64 difference, qint64 first, qint64 n)
+        : start_(start)
+        , sign_(difference < 0 ? -1 : 1)
+        , whole_(std::abs(difference) / n)
+        , part_(std::abs(difference) % n)
+        , n_(n)
+        , quotient_(qint64(__int128(std::abs(difference)) * first / n))
+        , remainder_(qint64(__int128(std::abs(difference)) * first % n))
+    {
+    }
+
+    qint64 value() const { return start_ + sign_ * quotient_; }
+
+    void advance()
+    {
+        quotient_ += whole_;
+        remainder_ += part_;
+        if (remainder_ >= n_) {
+            ++quotient_;
+            remainder_ -= n_;
+        }
+    }
+
+private:
+    qint64 start_, sign_, whole_, part_, n_;
+    qint64 quotient_, remainder_;
+};
+
+// The points c / n of the way from p to q for c = first, first + 1, ... in
+// turn, per coordinate in whole pixels (the division truncates toward
+// zero). The points asked for lie by the picture, so they fit in int.
+class Walk {
+public:
+    Walk(WidePoint p, WidePoint q, qint64 first, qint64 n)
+        : x_(p.x, q.x - p.x, first, n)
+        , y_(p.y, q.y - p.y, first, n)
+    {
+    }
+
+    QPoint point() const { return {int(x_.value()), int(y_.value())}; }
+
+    void advance()
+    {
+        x_.advance();
+        y_.advance();
+    }
+
+private:
+    Steps x_, y_;
+};
+
+// (a * b + c - 1) div c for a, b >= 0 and c > 0, the product in 128 bits.
+qint64 ceilDiv(qint64 a, qint64 b, qint64 c)
+{
+    return qint64((__int128(a) * b + c - 1) / c);
+}
+
+// Which pixels of the frame picture are ink (every pixel that is not
+// white), as the rows of a band `rows` deep show them: counted from the
+// picture's top (or, for a band whose row 0 shows the picture's bottom,
+// from its bottom), band row c shows picture row h c / rows.
+class BandInk {
+public:
+    BandInk(const QImage& picture, qint64 rows, bool fromTheBottom)
+        : width_(picture.width())
+        , height_(picture.height())
+        , rows_(rows)
+        , fromTheBottom_(fromTheBottom)
+        , ink_(size_t(width_) * size_t(height_))
+    {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        for (qint64 y = 0; y < height_; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(int(y)));
+            for (qint64 x = 0; x < width_; ++x)
+                ink_[size_t(x * height_ + y)] = (line[x] & 0xFFFFFF) != 0xFFFFFF;
+        }
+        inkedRows_.reserve(size_t(width_));
+        for (qint64 x = 0; x < width_; ++x) {
+            const unsigned char* column = pictureColumn(x);
+            const unsigned char* end = column + height_;
+            const unsigned char* top = std::find(column, end, 1);
+            if (top == end) {
+                inkedRows_.push_back({});
+                continue;
+            }
+            const qint64 bottom
+                = height_
+                  - (std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(column), 1)
+                     - std::make_reverse_iterator(end));
+            inkedRows_.push_back(rowsShowing(top - column, bottom));
+        }
+    }
+
+    qint64 width() const { return width_; }
+    qint64 rows() const { return rows_; }
+
+    // The band rows from the first to the last that shows ink of picture
+    // column x (empty where the column has none).
+    RowSpan inkedRows(qint64 x) const { return inkedRows_[size_t(x)]; }
+
+    // Whether each of the band rows `cells` shows ink of picture column x.
+    void column(qint64 x, RowSpan cells, std::vector<unsigned char>& ink) const
+    {
+        const size_t count = size_t(cells.to - cells.from);
+        ink.resize(count);
+        const unsigned char* column = pictureColumn(x);
+        Steps pictureRow(0, height_, fromTheBottom_ ? rows_ - cells.to : cells.from, rows_);
+        for (size_t i = 0; i < count; ++i, pictureRow.advance())
+            ink[fromTheBottom_ ? count - 1 - i : i] = column[pictureRow.value()];
+    }
+
+private:
+    const unsigned char* pictureColumn(qint64 x) const { return ink_.data() + size_t(x * height_); }
+
+    // The band rows that show the picture rows [top, bottom): band row c,
+    // counted from the picture's top, shows row h c / rows, so those are
+    // the c from ceil(top rows / h) up to ceil(bottom rows / h).
+    RowSpan rowsShowing(qint64 top, qint64 bottom) const
+    {
+        const qint64 from = ceilDiv(top, rows_, height_), to = ceilDiv(bottom, rows_, height_);
+        return fromTheBottom_ ? RowSpan{rows_ - to, rows_ - from} : RowSpan{from, to};
+    }
+
+    qint64 width_, height_, rows_;
+    bool fromTheBottom_;
+    std::vector<unsigned char> ink_; // column by column
+    std::vector<RowSpan> inkedRows_;
 };
 
 // Narrows [from, to] to the parameters t at which start + t * delta lies
@@ -127,51 +245,6 @@ WidePoint along(WidePoint p, WidePoint q, qint64 c, qint64 n)
     auto axis = [&](qint64 from, qint64 to) { return from + qint64(__int128(to - from) * c / n); };
     return {axis(p.x, q.x), axis(p.y, q.y)};
 }
-
-// The points along(p, q, c, n) for c = first + 1, first + 2, ... in turn,
-// without a division for each: per coordinate the quotient and remainder of
-// |q - p| c by n grow by those of |q - p|, and truncation toward zero
-// mirrors the quotient for a negative difference. The points asked for lie
-// by the picture, so they fit in int.
-class Walk {
-public:
-    Walk(WidePoint p, WidePoint q, qint64 first, qint64 n)
-        : x_(p.x, q.x - p.x, first, n)
-        , y_(p.y, q.y - p.y, first, n)
-    {
-    }
-
-    QPoint next() { return {x_.next(), y_.next()}; }
-
-private:
-    struct Axis {
-        Axis(qint64 from, qint64 difference, qint64 first, qint64 n)
-            : start(from)
-            , sign(difference < 0 ? -1 : 1)
-            , whole(std::abs(difference) / n)
-            , part(std::abs(difference) % n)
-            , steps(n)
-            , quotient(qint64(__int128(std::abs(difference)) * first / n))
-            , remainder(qint64(__int128(std::abs(difference)) * first % n))
-        {
-        }
-
-        int next()
-        {
-            quotient += whole;
-            remainder += part;
-            if (remainder >= steps) {
-                ++quotient;
-                remainder -= steps;
-            }
-            return int(start + sign * quotient);
-        }
-
-        qint64 start, sign, whole, part, steps;
-        qint64 quotient, remainder;
-    };
-    Axis x_, y_;
-};
 
 // The nearest whole pixel, halves to even, as roundHalfEven gives it for
 // the coordinates of a band (which lie well within 2^51): adding and taking
@@ -251,6 +324,133 @@ std::pair<qint64, qint64> columnsNearPicture(WidePoint i1, WidePoint i2, WidePoi
             std::min(qint64(std::ceil(to * columns)) + 2, columns)};
 }
 
+// The corners of one edge across a band, for the rows from `from` on.
+struct Corners {
+    qint64 from = 0;
+    std::vector<QPoint> points;
+
+    bool holdCornersOf(RowSpan cells) const
+    {
+        return !points.empty() && from <= cells.from && cells.to < from + qint64(points.size());
+    }
+
+    std::span<const QPoint> of(RowSpan cells) const
+    {
+        return std::span(points).subspan(size_t(cells.from - from), size_t(cells.to - cells.from) + 1);
+    }
+};
+
+// An edge across a side's band: corner r lies r / rows of the straight way
+// from the inner edge to the outer, in whole pixels.
+struct StraightEdge {
+    WidePoint in, out;
+    qint64 rows;
+
+    RowSpan nearRows(const QImage& target) const
+    {
+        const QPointF step{double(out.x - in.x) / double(rows), double(out.y - in.y) / double(rows)};
+        return rowsNearPicture(QPointF(double(in.x), double(in.y)), step, rows, target);
+    }
+
+    void corners(RowSpan span, Corners& corners) const
+    {
+        corners.from = span.from;
+        corners.points.resize(size_t(span.to - span.from));
+        Walk across(in, out, span.from, rows);
+        for (QPoint& corner : corners.points) {
+            corner = across.point();
+            across.advance();
+        }
+    }
+};
+
+// An edge across an oval's band: corner r lies r pixels in along the
+// inward normal, rounded to the nearest pixel.
+struct NormalEdge {
+    QPointF from, inward;
+    qint64 rows;
+
+    RowSpan nearRows(const QImage& target) const { return rowsNearPicture(from, inward, rows, target); }
+
+    void corners(RowSpan span, Corners& corners) const
+    {
+        corners.from = span.from;
+        corners.points.resize(size_t(span.to - span.from));
+        for (qint64 r = span.from; r < span.to; ++r) {
+            const QPointF p = from + double(r) * inward;
+            corners.points[size_t(r - span.from)] = rounded(p.x(), p.y());
+        }
+    }
+};
+
+// Fills the cells of the band's columns [first, last): column n lies between
+// the edges edgeAt(n) and edgeAt(n + 1) and shows picture column
+// pictureColumnAt(n). Only the rows of a column that lie by the target and
+// reach its picture column's ink are visited, and an edge's corners are
+// worked out once for both columns beside it. The pen goes round each cell
+// from the left edge's corner r, or from the right edge's where
+// penFromTheRight. Returns the count of cells visited.
+template <typename EdgeAt, typename PictureColumnAt>
+qint64 fillColumns(qint64 first, qint64 last, EdgeAt edgeAt, PictureColumnAt pictureColumnAt,
+                   const BandInk& ink, bool penFromTheRight, QImage& target, QRgb colour, RenderState& state)
+{
+    if (first >= last)
+        return 0;
+    using Edge = decltype(edgeAt(first));
+    struct Boundary {
+        Edge edge;
+        RowSpan near; // the rows whose corners on it may show in the target
+    };
+    struct Column {
+        qint64 pictureColumn;
+        RowSpan cells; // the rows to visit
+    };
+    auto boundaryAt = [&](qint64 k) {
+        const Edge edge = edgeAt(k);
+        return Boundary{edge, edge.nearRows(target)};
+    };
+    auto columnAt = [&](qint64 n, const Boundary& left, const Boundary& right) {
+        const qint64 x = pictureColumnAt(n);
+        return Column{x, left.near.joined(right.near).within(ink.inkedRows(x))};
+    };
+
+    canvas::PolygonFiller cells(target);
+    Corners leftCorners, rightCorners;
+    bool leftCornersKnown = false; // whether leftCorners are those of `left`
+    std::vector<unsigned char> columnInk;
+    qint64 visited = 0;
+    Boundary left = boundaryAt(first), right = boundaryAt(first + 1);
+    Column column = columnAt(first, left, right);
+    for (qint64 n = first; n < last; ++n) {
+        state.stepProgress(ink.rows());
+        Boundary next = right;
+        Column nextColumn{};
+        if (n + 1 < last) {
+            next = boundaryAt(n + 2);
+            nextColumn = columnAt(n + 1, right, next);
+        }
+        const RowSpan rows = column.cells;
+        if (!rows.empty()) {
+            if (!leftCornersKnown || !leftCorners.holdCornersOf(rows))
+                left.edge.corners(rows.corners(), leftCorners);
+            // The right edge is the next column's left edge.
+            right.edge.corners(rows.corners().joined(nextColumn.cells.corners()), rightCorners);
+            ink.column(column.pictureColumn, rows, columnInk);
+            if (penFromTheRight)
+                cells.fillColumn(rightCorners.of(rows), leftCorners.of(rows), columnInk, colour);
+            else
+                cells.fillColumn(leftCorners.of(rows), rightCorners.of(rows), columnInk, colour);
+            visited += rows.to - rows.from;
+        }
+        std::swap(leftCorners, rightCorners);
+        leftCornersKnown = !rows.empty();
+        left = right;
+        right = next;
+        column = nextColumn;
+    }
+    return visited;
+}
+
 // The band along an outline of segments: each side a warped grid between
 // its inner edge (row 0, the picture's bottom row) and its outer edge.
 qint64 segmentBand(const SealDocument& doc, RenderState& state, QImage& target, const LineitArgs& args,
@@ -275,12 +475,8 @@ qint64 segmentBand(const SealDocument& doc, RenderState& state, QImage& target, 
     state.startProgress(saturatedProduct(columnsFor(frame, total), rows));
     if (rows <= 0)
         return 0;
-    const PictureInk ink(picture);
-    const qint64 w = ink.width(), h = ink.height();
-    canvas::PolygonFiller cells(target);
-    auto stepProgress = [&](qint64 columns) { state.stepProgress(saturatedProduct(columns, rows)); };
-    std::vector<QPoint> left, right;
-    std::vector<unsigned char> columnInk;
+    const BandInk ink(picture, rows, true);
+    const qint64 w = ink.width();
     qint64 visited = 0;
     for (int k = 1; k <= count; ++k) {
         const OutlineSegment& a = inner[size_t(k)];
@@ -289,55 +485,22 @@ qint64 segmentBand(const SealDocument& doc, RenderState& state, QImage& target, 
         const std::optional<WidePoint> ends[]{frame.widePoint(a.X1, a.Y1), frame.widePoint(a.X2, a.Y2),
                                               frame.widePoint(b.X1, b.Y1), frame.widePoint(b.X2, b.Y2)};
         if (!std::all_of(std::begin(ends), std::end(ends), [](const auto& end) { return end.has_value(); })) {
-            stepProgress(columns); // a side too far out to reach the picture
+            state.stepProgress(saturatedProduct(columns, rows)); // a side too far out to reach the picture
             continue;
         }
         const WidePoint i1 = *ends[0], i2 = *ends[1], o1 = *ends[2], o2 = *ends[3];
         const qint64 pictures
             = eachSide ? args.pictureCount : roundHalfEven(segmentLength(b) / total * args.pictureCount);
         const auto [first, last] = columnsNearPicture(i1, i2, o1, o2, columns, target);
-        stepProgress(columns - (last - first)); // the cells that cannot show
-        // The corners from the inner to the outer edge at column boundary
-        // j lie on the straight way between its ends, corner r at r / rows
-        // of the way. Each column shares its right edge with the next
-        // column's left edge, so an edge is worked out once where the rows
-        // that show stay the same.
-        auto edgeEnds = [&](qint64 j) {
-            return std::pair{along(i1, i2, j, columns), along(o1, o2, j, columns)};
+        state.stepProgress(saturatedProduct(columns - (last - first), rows)); // the cells that cannot show
+        // The edge at column boundary j runs from the inner edge to the
+        // outer, its ends j / columns of the way along them; row 0 is the
+        // picture's bottom row.
+        auto edgeAt = [&](qint64 j) {
+            return StraightEdge{along(i1, i2, j, columns), along(o1, o2, j, columns), rows};
         };
-        auto edgeRows = [&](qint64 j) {
-            const auto [in, out] = edgeEnds(j);
-            const QPointF step{double(out.x - in.x) / double(rows), double(out.y - in.y) / double(rows)};
-            return rowsNearPicture(QPointF(double(in.x), double(in.y)), step, rows, target);
-        };
-        auto edgeAt = [&](qint64 j, RowSpan span, std::vector<QPoint>& edge) {
-            const auto [in, out] = edgeEnds(j);
-            edge.resize(size_t(span.to - span.from) + 1);
-            edge[0] = narrow(along(in, out, span.from, rows));
-            Walk across(in, out, span.from, rows);
-            for (size_t r = 1; r < edge.size(); ++r)
-                edge[r] = across.next();
-        };
-        RowSpan leftSpan;
-        qint64 leftEdge = -1; // the boundary whose corners `left` holds
-        for (qint64 j = first; j < last; ++j) {
-            stepProgress(1); // the column's cells, counted at once
-            const RowSpan span = edgeRows(j).joined(edgeRows(j + 1));
-            if (span.empty())
-                continue;
-            if (leftEdge != j || leftSpan.from != span.from || leftSpan.to != span.to)
-                edgeAt(j, span, left);
-            const qint64 sx = spread(w * pictures - 1, j, columns, w);
-            columnInk.resize(size_t(span.to - span.from));
-            for (qint64 r = span.from; r < span.to; ++r)
-                columnInk[size_t(r - span.from)] = ink.at(sx, qint64(__int128(h) * (rows - r - 1) / rows));
-            edgeAt(j + 1, span, right);
-            cells.fillColumn(left, right, columnInk, colour);
-            visited += span.to - span.from;
-            std::swap(left, right);
-            leftEdge = j + 1;
-            leftSpan = span;
-        }
+        auto pictureColumnAt = [&](qint64 j) { return spread(w * pictures - 1, j, columns, w); };
+        visited += fillColumns(first, last, edgeAt, pictureColumnAt, ink, false, target, colour, state);
     }
     return visited;
 }
@@ -456,58 +619,18 @@ qint64 ovalBand(const SealDocument& doc, RenderState& state, QImage& target, con
     const double aPx = frame.length(a), bPx = frame.length(b);
     auto q = [&](qint64 k) { return PointMm{aPx * points[size_t(k)].cos, bPx * points[size_t(k)].sin}; };
 
-    // The corners along the inward normal at sample k: corner r at r
-    // pixels in from the curve.
-    struct Normal {
-        QPointF from, inward;
+    // Column n lies between the normals at samples n + 1 and n + 2, so the
+    // edge at column boundary k is the normal at sample k + 1; row 0, at the
+    // outer curve, is the picture's top row.
+    auto edgeAt = [&](qint64 k) {
+        const PointMm at = q(k + 1), inward = inwardOf(q(k), q(k + 2));
+        return NormalEdge{{frame.CentreX + at.X, frame.CentreY + at.Y}, {inward.X, inward.Y}, rows};
     };
-    auto normalAt = [&](qint64 k) {
-        const PointMm at = q(k), inward = inwardOf(q(k - 1), q(k + 1));
-        return Normal{{frame.CentreX + at.X, frame.CentreY + at.Y}, {inward.X, inward.Y}};
-    };
-    auto edgeRows = [&](qint64 k) {
-        const Normal normal = normalAt(k);
-        return rowsNearPicture(normal.from, normal.inward, rows, target);
-    };
-    auto edgeAt = [&](qint64 k, RowSpan span, std::vector<QPoint>& edge) {
-        const Normal normal = normalAt(k);
-        edge.resize(size_t(span.to - span.from) + 1);
-        for (qint64 r = span.from; r <= span.to; ++r) {
-            const QPointF p = normal.from + double(r) * normal.inward;
-            edge[size_t(r - span.from)] = rounded(p.x(), p.y());
-        }
-    };
-
+    const BandInk ink(picture, rows, false);
+    const qint64 w = ink.width();
+    auto pictureColumnAt = [&](qint64 n) { return spread(n, w * args.pictureCount - 1, columns, w); };
     state.startProgress(saturatedProduct(columns, rows));
-    const PictureInk ink(picture);
-    const qint64 w = ink.width(), h = ink.height();
-    canvas::PolygonFiller cells(target);
-    std::vector<QPoint> left, right;
-    std::vector<unsigned char> columnInk;
-    RowSpan leftSpan;
-    qint64 leftSample = -1; // the sample whose corners `left` holds
-    qint64 visited = 0;
-    for (qint64 n = 0; n < columns; ++n) {
-        state.stepProgress(rows);
-        // Column n lies between the corners at samples n + 1 and n + 2.
-        const RowSpan span = edgeRows(n + 1).joined(edgeRows(n + 2));
-        if (span.empty())
-            continue;
-        const qint64 sx = spread(n, w * args.pictureCount - 1, columns, w);
-        if (leftSample != n + 1 || leftSpan.from != span.from || leftSpan.to != span.to)
-            edgeAt(n + 1, span, left);
-        edgeAt(n + 2, span, right);
-        columnInk.resize(size_t(span.to - span.from));
-        for (qint64 r = span.from; r < span.to; ++r)
-            columnInk[size_t(r - span.from)] = ink.at(sx, qint64(__int128(h) * r / rows));
-        // The pen goes round each cell as left[r], left[r + 1], right[r + 1], right[r].
-        cells.fillColumn(right, left, columnInk, colour);
-        visited += span.to - span.from;
-        std::swap(left, right);
-        leftSample = n + 2;
-        leftSpan = span;
-    }
-    return visited;
+    return fillColumns(0, columns, edgeAt, pictureColumnAt, ink, true, target, colour, state);
 }
 
 } // namespace
