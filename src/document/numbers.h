@@ -33,6 +33,16 @@ inline qint64 roundHalfEven(double x)
     return qint64(x);
 }
 
+// The nearest whole number, halves to even, as roundHalfEven gives it, for
+// a pixel coordinate (|x| < 2^31): adding and taking away 1.5 * 2^52 leaves
+// no bits below the unit. Free of branches, so that a loop over pixels
+// rounds several at a time.
+inline int nearestPixel(double x)
+{
+    constexpr double Shift = 6755399441055744.0;
+    return int((x + Shift) - Shift);
+}
+
 // Integer division truncating toward zero, and its remainder with the
 // dividend's sign. C++ already behaves so; the names make the intent plain.
 constexpr qint64 idiv(qint64 a, qint64 b)

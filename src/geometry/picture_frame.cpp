@@ -246,16 +246,6 @@ WidePoint along(WidePoint p, WidePoint q, qint64 c, qint64 n)
     return {axis(p.x, q.x), axis(p.y, q.y)};
 }
 
-// The nearest whole pixel, halves to even, as roundHalfEven gives it for
-// the coordinates of a band (which lie well within 2^51): adding and taking
-// away 1.5 * 2^52 leaves no bits below the unit. Free of branches, so that
-// a column's corners are rounded several at a time.
-int nearestPixel(double x)
-{
-    constexpr double Shift = 6755399441055744.0;
-    return int((x + Shift) - Shift);
-}
-
 QPoint rounded(double x, double y)
 {
     return {nearestPixel(x), nearestPixel(y)};

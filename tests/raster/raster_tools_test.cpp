@@ -8,6 +8,9 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using namespace tesmo;
 
 namespace {
@@ -102,6 +105,60 @@ TEST(Rotation, ARunOfOneColourGetsAPixelRightOfEachOfItsPixelsButTheLast)
         inkedPixels(raster),
         (QSet<QPoint>{{125, 135}, {126, 135}, {125, 136}, {126, 136}, {125, 137}, {125, 145}, {125, 146}}));
     EXPECT_EQ(raster.pixel(125, 146), Blue);
+}
+
+namespace {
+
+// The turn as it is written: columns outer, rows inner, each inked pixel
+// carried to its nearest place (halves to even), its right-hand neighbour's
+// place painted first where the colour runs on, later pixels painting over
+// earlier ones. Slow and plain, to hold the quick turn against.
+QImage turnedAsWritten(const QImage& raster, int degrees)
+{
+    const double theta = degrees * std::numbers::pi / 180;
+    const double cs = std::cos(theta), sn = std::sin(theta);
+    const int side = raster.width(), c = side / 2;
+    QImage turned = whiteRaster(side);
+    auto paint = [&](int x, int y, QRgb colour) {
+        if (x >= 0 && y >= 0 && x < side && y < side)
+            turned.setPixel(x, y, colour);
+    };
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) {
+            const QRgb p = raster.pixel(x, y);
+            if (p == White)
+                continue;
+            const int newX = c + int(std::nearbyint((x - c) * cs - (y - c) * sn));
+            const int newY = c + int(std::nearbyint((y - c) * cs + (x - c) * sn));
+            if (x + 1 < side && raster.pixel(x + 1, y) == p)
+                paint(newX + 1, newY, p);
+            paint(newX, newY, p);
+        }
+    }
+    return turned;
+}
+
+} // namespace
+
+TEST(Rotation, OverlappingPlacesTakeTheColourOfTheLastPixelInTheWrittenOrder)
+{
+    // Noise in three colours and white: nearly every place is painted by
+    // two or more pixels, and runs of one colour are short.
+    QImage noise = whiteRaster(263);
+    quint32 seed = 12345;
+    const QRgb colours[] = {White, Red, Blue, Black};
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, colours[seed >> 30]);
+        }
+    }
+    for (const int degrees : {1, 7, 15, 30, 45, 60, 89, 90, 135, 180, 200, -15, -100, 359}) {
+        QImage raster = noise, rimage;
+        rotateRaster(raster, rimage, degrees, nullptr);
+        ASSERT_EQ(raster, turnedAsWritten(noise, degrees)) << degrees;
+        EXPECT_EQ(rimage, noise) << "the copy of the raster as it was";
+    }
 }
 
 TEST(Negative, InvertsEveryPixelAndTwiceGivesTheRasterBack)
