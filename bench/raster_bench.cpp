@@ -76,8 +76,8 @@ BENCHMARK(Negative)->Unit(benchmark::kMillisecond);
 void RotationBy15Degrees(benchmark::State& loop)
 {
     SilentProgress progress;
-    QImage rimage;
-    onCreatedRaster(loop, [&](QImage& raster) { rotateRaster(raster, rimage, 15, &progress); });
+    RotationScratch scratch;
+    onCreatedRaster(loop, [&](QImage& raster) { rotateRaster(raster, scratch, 15, &progress); });
 }
 BENCHMARK(RotationBy15Degrees)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/progress.h"
+#include "rotation.h"
 #include "stroke_path.h"
 #include "ui/designer_context.h"
 #include "wear_strokes.h"
@@ -88,7 +89,7 @@ private:
     DesignerContext& context_;
     QStatusBar* statusBar_ = nullptr;
     std::unique_ptr<StrokePath> path_;
-    QImage rimage_; // the rotation's copy of the raster, kept for the next one
+    RotationScratch rotationScratch_;
     SheetGroupWidget* sheetGroup = nullptr;
 };
 

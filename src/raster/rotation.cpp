@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -16,39 +15,41 @@ namespace {
 
 // The turn is defined pixel by pixel, columns outer and rows inner, later
 // pixels overwriting earlier ones; walking down the raster's columns costs a
-// cache miss a pixel, so the pixels are read row by row instead and each
-// painted place remembers which pixel painted it, to let only a later one
-// (in the written order) paint over it. Two pixels that paint one place lie
-// at most 2 apart on each axis (the turn keeps distances, rounding moves a
-// place by half a pixel on each axis, and the right-hand neighbour adds one),
-// so the place of a pixel modulo 16 tells their order.
+// cache miss a pixel, so the pixels are read tile by tile instead and each
+// painted place keeps a mark of the pixel that painted it, to let only a
+// later one (in the written order) paint over it. Two pixels that paint one
+// place lie at most 2 apart on each axis (the turn keeps distances, rounding
+// moves a place by half a pixel on each axis, and the right-hand neighbour
+// adds one), so their columns and rows modulo 8 tell their order.
 class PaintOrder {
 public:
-    // A pixel's mark: its column and row modulo 16.
-    static quint8 mark(int x, int y) { return quint8((x & 15) << 4 | (y & 15)); }
+    static constexpr quint8 Unpainted = 0;
+
+    // A pixel's mark: a set top bit, then its column and row modulo 8.
+    static quint8 mark(int x, int y) { return quint8(0x80 | (x & 7) << 3 | (y & 7)); }
 
     // Whether the pixel marked `later` comes after the one marked `earlier`,
     // for two pixels at most 2 apart: columns first, then rows.
     static bool comesAfter(quint8 later, quint8 earlier)
     {
-        const int columns = difference(later >> 4, earlier >> 4);
-        return columns != 0 ? columns > 0 : difference(later & 15, earlier & 15) > 0;
+        const int columns = difference(later >> 3, earlier >> 3);
+        return columns != 0 ? columns > 0 : difference(later, earlier) > 0;
     }
 
 private:
-    // a - b, for two residues modulo 16 of numbers less than 8 apart.
-    static int difference(int a, int b) { return ((a - b + 8) & 15) - 8; }
+    // a - b for the residues modulo 8 of two numbers less than 4 apart.
+    static int difference(int a, int b) { return ((a - b + 4) & 7) - 4; }
 };
 
-// The turned picture with the mark of the pixel that painted each place. A
-// mark is read only where its place has been painted, so the marks need no
-// clearing.
+// The turned picture with the mark of the pixel that painted each place.
+// The marks alone tell a painted place, so that painting reads no pixel.
 class TurnedPicture {
 public:
-    explicit TurnedPicture(QImage& target)
+    TurnedPicture(QImage& target, std::vector<quint8>& marks)
         : pixels_(target)
-        , marks_(new quint8[size_t(target.width()) * size_t(target.height())])
+        , marks_(marks)
     {
+        marks_.assign(size_t(target.width()) * size_t(target.height()), PaintOrder::Unpainted);
     }
 
     // Paints (x, y) with the colour of the pixel marked `mark`, unless a
@@ -57,22 +58,21 @@ public:
     {
         if (!pixels_.contains(x, y))
             return;
-        QRgb& pixel = pixels_.at(x, y);
         quint8& painter = marks_[size_t(y) * size_t(pixels_.width()) + size_t(x)];
-        if (!isWhite(pixel) && !PaintOrder::comesAfter(mark, painter))
-            return; // every painted colour is ink, so white is unpainted
-        pixel = colour;
+        if (painter != PaintOrder::Unpainted && !PaintOrder::comesAfter(mark, painter))
+            return;
+        pixels_.at(x, y) = colour;
         painter = mark;
     }
 
 private:
     RasterPixels pixels_;
-    std::unique_ptr<quint8[]> marks_;
+    std::vector<quint8>& marks_;
 };
 
 } // namespace
 
-void rotateRaster(QImage& raster, QImage& rimage, int degrees, ProgressSink* progress)
+void rotateRaster(QImage& raster, RotationScratch& scratch, int degrees, ProgressSink* progress)
 {
     const double theta = degrees * std::numbers::pi / 180;
     const double cs = std::cos(theta);
@@ -80,10 +80,11 @@ void rotateRaster(QImage& raster, QImage& rimage, int degrees, ProgressSink* pro
 
     // The turn is painted on white in `rimage`, which then changes places
     // with the raster and so holds the raster as it was.
+    QImage& rimage = scratch.rimage;
     if (rimage.size() != raster.size() || rimage.format() != QImage::Format_RGB32)
         rimage = QImage(raster.size(), QImage::Format_RGB32);
     rimage.fill(WhitePixel);
-    TurnedPicture turned(rimage);
+    TurnedPicture turned(rimage, scratch.marks);
 
     const int width = raster.width(), height = raster.height();
     const int centre = int(idiv(width, 2));

@@ -4,7 +4,17 @@
 
 #include <QImage>
 
+#include <vector>
+
 namespace tesmo {
+
+// The memory of a rotation, kept by the caller from one to the next so that
+// it is not asked of the system each time: `rimage`, the picture the turn is
+// painted on, and a mark of the pixel that painted each of its places.
+struct RotationScratch {
+    QImage rimage;
+    std::vector<quint8> marks;
+};
 
 // Turns the raster about its centre by whole degrees, clockwise for a
 // positive angle (y runs down). Each inked pixel is carried forward to its
@@ -13,8 +23,7 @@ namespace tesmo {
 // right of the new place is painted too, which closes most of the gaps that
 // forward mapping leaves. Places outside the raster are dropped; the rest
 // turns white. Shows "Поворот печати: k%" and clears it at the end.
-// `rimage` receives a copy of the raster as it was; kept by the caller from
-// one rotation to the next, its memory is not asked of the system each time.
-void rotateRaster(QImage& raster, QImage& rimage, int degrees, ProgressSink* progress);
+// Afterwards scratch.rimage holds the raster as it was.
+void rotateRaster(QImage& raster, RotationScratch& scratch, int degrees, ProgressSink* progress);
 
 } // namespace tesmo
