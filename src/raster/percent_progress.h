@@ -15,6 +15,10 @@ public:
     PercentProgress(ProgressSink* sink, QString prefix, qint64 total);
 
     void show(qint64 done);
+    // Shows every percentage from the one shown last up to that of `done`,
+    // for work counted in steps larger than one percent, so that the user
+    // sees the sequence a count per pixel would show.
+    void showEachUpTo(qint64 done);
     void clear();
 
 private:

@@ -4,6 +4,8 @@
 #include "percent_progress.h"
 #include "raster_pixels.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,125 +15,215 @@ namespace tesmo {
 
 namespace {
 
-// The turn is defined pixel by pixel, columns outer and rows inner, later
-// pixels overwriting earlier ones; walking down the raster's columns costs a
-// cache miss a pixel, so the pixels are read tile by tile instead and each
-// painted place keeps a mark of the pixel that painted it, to let only a
-// later one (in the written order) paint over it. Two pixels that paint one
-// place lie at most 2 apart on each axis (the turn keeps distances, rounding
-// moves a place by half a pixel on each axis, and the right-hand neighbour
-// adds one), so their columns and rows modulo 8 tell their order.
-class PaintOrder {
+// The turn is defined pixel by pixel: columns outer and rows inner, each
+// inked pixel painted at its new place, later pixels over earlier ones.
+// Painted in that order the turned picture is written all over at every
+// column, so it is painted square by square instead: each square gets the
+// pixels that land in it, still in the written order, on a small canvas
+// that stays in the cache, and then goes to the raster whole.
+constexpr int TileSide = 128;
+
+// The pixels are read in pieces of a column this long; a map of the pieces
+// that hold any ink lets the white ones be passed over.
+constexpr int PieceRows = 16;
+
+// The turned square, widened on each side by this much, is turned back to
+// find the pixels that may land in the square: a pixel lands half a pixel
+// from its exact place at most, and its right-hand neighbour's place one
+// further to the right.
+constexpr int Reach = 4;
+
+// The canvas of a square, with room around it for every place painted by
+// those pixels: the rows taken for a column reach up to a pixel beyond the
+// turned-back square, rounding adds half a pixel, and the right-hand
+// neighbour one more, so no place lies further than Reach + 2.5 outside the
+// square.
+constexpr int Margin = Reach + 4;
+constexpr int CanvasSide = TileSide + 2 * Margin;
+
+// For each column, whether each of its pieces holds ink; the pieces of a
+// column lie together. Built a band of rows at a time, reading the raster
+// in its own order.
+void mapInkedPieces(const QImage& raster, std::vector<quint8>& inked)
+{
+    const int width = raster.width(), height = raster.height();
+    const int pieces = (height + PieceRows - 1) / PieceRows;
+    inked.resize(size_t(width) * size_t(pieces));
+    std::vector<QRgb> common(static_cast<size_t>(width));
+    for (int piece = 0; piece < pieces; ++piece) {
+        std::fill(common.begin(), common.end(), WhitePixel);
+        const int bottom = std::min(height, (piece + 1) * PieceRows);
+        for (int y = piece * PieceRows; y < bottom; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                common[size_t(x)] &= line[x]; // white only where every pixel is
+        }
+        for (int x = 0; x < width; ++x)
+            inked[size_t(x) * size_t(pieces) + size_t(piece)] = !isWhite(common[size_t(x)]);
+    }
+}
+
+// The turn of the raster about its centre, with the products of the written
+// formulas worked out once a row instead of once a pixel.
+class Turn {
 public:
-    static constexpr quint8 Unpainted = 0;
-
-    // A pixel's mark: a set top bit, then its column and row modulo 8.
-    static quint8 mark(int x, int y) { return quint8(0x80 | (x & 7) << 3 | (y & 7)); }
-
-    // Whether the pixel marked `later` comes after the one marked `earlier`,
-    // for two pixels at most 2 apart: columns first, then rows.
-    static bool comesAfter(quint8 later, quint8 earlier)
+    Turn(int degrees, int side)
+        : centre_(int(idiv(side, 2)))
     {
-        const int columns = difference(later >> 3, earlier >> 3);
-        return columns != 0 ? columns > 0 : difference(later, earlier) > 0;
+        const double theta = degrees * std::numbers::pi / 180;
+        cs_ = std::cos(theta);
+        sn_ = std::sin(theta);
+        // Whole pieces, so that a piece's places are worked out all at once.
+        const int rows = (side + PieceRows - 1) / PieceRows * PieceRows;
+        rowCos_.resize(size_t(rows));
+        rowSin_.resize(size_t(rows));
+        for (int y = 0; y < rows; ++y) {
+            rowCos_[size_t(y)] = (y - centre_) * cs_;
+            rowSin_[size_t(y)] = (y - centre_) * sn_;
+        }
+    }
+
+    int centre() const { return centre_; }
+    double cs() const { return cs_; }
+    double sn() const { return sn_; }
+    // nearest((x − c)·cs − (y − c)·sn) from the column's product.
+    int dx(double columnCos, int y) const { return nearestPixel(columnCos - rowSin_[size_t(y)]); }
+    // nearest((y − c)·cs + (x − c)·sn) from the column's product.
+    int dy(double columnSin, int y) const { return nearestPixel(rowCos_[size_t(y)] + columnSin); }
+
+private:
+    int centre_;
+    double cs_ = 1, sn_ = 0;
+    std::vector<double> rowCos_, rowSin_;
+};
+
+// The raster points whose turned places lie in a square of the turned
+// picture widened by Reach: the square turned back, a four-sided figure.
+class TurnedBackSquare {
+public:
+    TurnedBackSquare(const QRect& square, const Turn& turn)
+    {
+        const double left = square.left() - Reach, right = square.right() + Reach;
+        const double top = square.top() - Reach, bottom = square.bottom() + Reach;
+        const double cornersX[4] = {left, right, right, left}, cornersY[4] = {top, top, bottom, bottom};
+        const double c = turn.centre();
+        for (int i = 0; i < 4; ++i) {
+            x_[i] = c + (cornersX[i] - c) * turn.cs() + (cornersY[i] - c) * turn.sn();
+            y_[i] = c - (cornersX[i] - c) * turn.sn() + (cornersY[i] - c) * turn.cs();
+        }
+    }
+
+    // The columns the figure spans, within the raster's `width`.
+    int firstColumn() const { return std::max(0, int(std::ceil(*std::min_element(x_, x_ + 4)))); }
+    int lastColumn(int width) const { return std::min(width - 1, int(std::floor(*std::max_element(x_, x_ + 4)))); }
+
+    // The rows of column x that the figure covers, widened to whole pixels
+    // and kept within the raster's `height`; false when there are none.
+    bool rows(int x, int height, int& first, int& last) const
+    {
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            if (x_[i] == x_[j] || x < std::min(x_[i], x_[j]) || x > std::max(x_[i], x_[j]))
+                continue;
+            const double y = y_[i] + (x - x_[i]) * (y_[j] - y_[i]) / (x_[j] - x_[i]);
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        if (low > high)
+            return false;
+        first = std::max(0, int(std::floor(low)));
+        last = std::min(height - 1, int(std::ceil(high)));
+        return first <= last;
     }
 
 private:
-    // a - b for the residues modulo 8 of two numbers less than 4 apart.
-    static int difference(int a, int b) { return ((a - b + 4) & 7) - 4; }
+    double x_[4], y_[4];
 };
 
-// The turned picture with the mark of the pixel that painted each place.
-// The marks alone tell a painted place, so that painting reads no pixel.
-class TurnedPicture {
-public:
-    TurnedPicture(QImage& target, std::vector<quint8>& marks)
-        : pixels_(target)
-        , marks_(marks)
-    {
-        marks_.assign(size_t(target.width()) * size_t(target.height()), PaintOrder::Unpainted);
+// Paints the square of the turned picture: its canvas starts white, gets
+// every pixel that lands in it in the written order, and is copied into
+// `turned`. Places outside the raster stay on the canvas.
+void paintSquare(const QRect& square, const QImage& raster, const std::vector<quint8>& inked, const Turn& turn,
+                 std::vector<QRgb>& canvas, RasterPixels& turned)
+{
+    canvas.assign(size_t(CanvasSide) * CanvasSide + 1, WhitePixel);
+    // Places that are not painted go to the extra pixel at the end, so that
+    // the loop over a piece takes no branch per pixel.
+    const size_t nowhere = size_t(CanvasSide) * CanvasSide;
+    const int width = raster.width(), height = raster.height();
+    const int pieces = (height + PieceRows - 1) / PieceRows;
+    const int fromCentreX = turn.centre() - (square.left() - Margin);
+    const int fromCentreY = turn.centre() - (square.top() - Margin);
+    const uchar* bits = raster.constBits();
+    const qsizetype bytesPerLine = raster.bytesPerLine();
+
+    const TurnedBackSquare source(square, turn);
+    const int lastColumn = source.lastColumn(width);
+    for (int x = source.firstColumn(); x <= lastColumn; ++x) {
+        int first = 0, last = 0;
+        if (!source.rows(x, height, first, last))
+            continue;
+        const double columnCos = (x - turn.centre()) * turn.cs(), columnSin = (x - turn.centre()) * turn.sn();
+        const quint8* inkedPieces = inked.data() + size_t(x) * size_t(pieces);
+        const bool lastOfRow = x + 1 == width;
+        for (int piece = first / PieceRows; piece <= last / PieceRows; ++piece) {
+            if (!inkedPieces[piece])
+                continue;
+            const int pieceTop = piece * PieceRows;
+            int place[PieceRows]; // on the canvas, of each pixel of the piece
+            for (int i = 0; i < PieceRows; ++i)
+                place[i] = turn.dx(columnCos, pieceTop + i) + fromCentreX
+                    + CanvasSide * (turn.dy(columnSin, pieceTop + i) + fromCentreY);
+            const int from = std::max(first, pieceTop), to = std::min(last, pieceTop + PieceRows - 1);
+            for (int y = from; y <= to; ++y) {
+                const QRgb* pixel = reinterpret_cast<const QRgb*>(bits + qsizetype(y) * bytesPerLine) + x;
+                const QRgb colour = *pixel;
+                const bool ink = !isWhite(colour);
+                const size_t at = size_t(place[y - pieceTop]);
+                const bool runGoesOn = ink && !lastOfRow && sameColour(pixel[1], colour);
+                canvas[runGoesOn ? at + 1 : nowhere] = colour;
+                canvas[ink ? at : nowhere] = colour;
+            }
+        }
     }
 
-    // Paints (x, y) with the colour of the pixel marked `mark`, unless a
-    // later pixel has painted it already. Places outside are dropped.
-    void paint(int x, int y, QRgb colour, quint8 mark)
-    {
-        if (!pixels_.contains(x, y))
-            return;
-        quint8& painter = marks_[size_t(y) * size_t(pixels_.width()) + size_t(x)];
-        if (painter != PaintOrder::Unpainted && !PaintOrder::comesAfter(mark, painter))
-            return;
-        pixels_.at(x, y) = colour;
-        painter = mark;
+    const QRect inRaster = square.intersected(QRect(0, 0, turned.width(), turned.height()));
+    for (int y = inRaster.top(); y <= inRaster.bottom(); ++y) {
+        const QRgb* from = canvas.data() + size_t(y - square.top() + Margin) * CanvasSide + Margin;
+        std::copy(from, from + inRaster.width(), turned.row(y) + inRaster.left());
     }
-
-private:
-    RasterPixels pixels_;
-    std::vector<quint8>& marks_;
-};
+}
 
 } // namespace
 
 void rotateRaster(QImage& raster, RotationScratch& scratch, int degrees, ProgressSink* progress)
 {
-    const double theta = degrees * std::numbers::pi / 180;
-    const double cs = std::cos(theta);
-    const double sn = std::sin(theta);
+    const int width = raster.width(), height = raster.height();
+    const Turn turn(degrees, width);
+    mapInkedPieces(raster, scratch.inkedPieces);
 
-    // The turn is painted on white in `rimage`, which then changes places
-    // with the raster and so holds the raster as it was.
+    // `rimage` keeps the raster as it was and is read; the raster gets the
+    // turn, square by square, every place of it written.
     QImage& rimage = scratch.rimage;
     if (rimage.size() != raster.size() || rimage.format() != QImage::Format_RGB32)
         rimage = QImage(raster.size(), QImage::Format_RGB32);
-    rimage.fill(WhitePixel);
-    TurnedPicture turned(rimage, scratch.marks);
+    raster.swap(rimage);
+    RasterPixels turned(raster);
 
-    const int width = raster.width(), height = raster.height();
-    const int centre = int(idiv(width, 2));
-    // The products of the turn, each worked out as written, once a column
-    // instead of once a pixel.
-    const size_t columns = size_t(width);
-    std::vector<double> columnCos(columns), columnSin(columns);
-    for (int x = 0; x < width; ++x) {
-        columnCos[size_t(x)] = (x - centre) * cs;
-        columnSin[size_t(x)] = (x - centre) * sn;
-    }
-    // Square tiles, so that the places painted from one tile lie together
-    // in the cache; small enough that a tile is less than 1% of the smallest
-    // raster, so that the progress still shows every percentage.
-    constexpr int Tile = 16;
+    // The written count goes pixel by pixel; the squares show the same
+    // percentages, each one.
     PercentProgress shown(progress, QStringLiteral("Поворот печати: "), qint64(width) * height);
-    qint64 visited = 0;
-    for (int top = 0; top < height; top += Tile) {
-        const int bottom = std::min(top + Tile, height);
-        for (int left = 0; left < width; left += Tile) {
-            const int right = std::min(left + Tile, width);
-            for (int y = top; y < bottom; ++y) {
-                const QRgb* line = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
-                QRgb common = WhitePixel; // the bits set in every pixel: white only where all are
-                for (int x = left; x < right; ++x)
-                    common &= line[x];
-                if (isWhite(common))
-                    continue;
-                const double rowCos = (y - centre) * cs, rowSin = (y - centre) * sn;
-                for (int x = left; x < right; ++x) {
-                    const QRgb colour = line[x];
-                    if (isWhite(colour))
-                        continue;
-                    const int newX = centre + nearestPixel(columnCos[size_t(x)] - rowSin);
-                    const int newY = centre + nearestPixel(rowCos + columnSin[size_t(x)]);
-                    const quint8 mark = PaintOrder::mark(x, y);
-                    if (x + 1 < width && sameColour(line[x + 1], colour))
-                        turned.paint(newX + 1, newY, colour, mark);
-                    turned.paint(newX, newY, colour, mark);
-                }
-            }
-            visited += qint64(right - left) * (bottom - top);
-            shown.show(visited); // every percentage, as a count per pixel shows them
+    qint64 done = 0;
+    for (int top = 0; top < height; top += TileSide) {
+        for (int left = 0; left < width; left += TileSide) {
+            const QRect square(left, top, TileSide, TileSide);
+            paintSquare(square, rimage, scratch.inkedPieces, turn, scratch.canvas, turned);
+            done += qint64(std::min(TileSide, width - left)) * std::min(TileSide, height - top);
+            shown.showEachUpTo(done);
         }
     }
     shown.clear();
-    raster.swap(rimage);
 }
 
 } // namespace tesmo

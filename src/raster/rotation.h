@@ -9,11 +9,13 @@
 namespace tesmo {
 
 // The memory of a rotation, kept by the caller from one to the next so that
-// it is not asked of the system each time: `rimage`, the picture the turn is
-// painted on, and a mark of the pixel that painted each of its places.
+// it is not asked of the system each time: `rimage`, which keeps the raster
+// as it was, a map of where the raster holds ink, and the canvas on which
+// the turned picture is painted piece by piece.
 struct RotationScratch {
     QImage rimage;
-    std::vector<quint8> marks;
+    std::vector<quint8> inkedPieces;
+    std::vector<QRgb> canvas;
 };
 
 // Turns the raster about its centre by whole degrees, clockwise for a
