@@ -7,6 +7,7 @@
 #include "geometry/picture_frame.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -39,6 +40,9 @@ void drawBand(const QImage& picture, tesmo::OutlineShape kind)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // A few bytes can claim a picture of gigabytes: with a small limit the
+    // reader refuses such a header at once instead of allocating for it.
+    QImageReader::setAllocationLimit(16);
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture"));
     QFile file(path);

@@ -18,10 +18,8 @@
 #include "outline/outline_page.h"
 #include "outline/shape_editor_widget.h"
 #include "outline/shape_group_widget.h"
-#include "private_temp_dir.h"
 #include "text/line_settings_page.h"
 #include "ui/colour_panel.h"
-#include "ui/message_boxes.h"
 #include "ui/number_edits.h"
 #include "ui/up_down_widget.h"
 #include "version.h"
@@ -82,11 +80,8 @@ void TForm1::FormCreate()
     doc_.FramePictureSettings.Even = true;
     doc_.FramePictureSettings.EachSide = false;
 
-    // 13. A private temporary directory, readable only by this user and
-    //     removed when the window closes.
-    tempDir_ = makePrivateTempDir();
-    if (tempDir_)
-        doc_.TempDir = QDir(tempDir_->path()).absolutePath() + QLatin1Char('/');
+    // 13. The private temporary directory is made at its first need
+    //     (makeTempDir), so that a designer killed before then leaves none.
 
     // 14. The picture frame; the preview starts switched off.
     FrameGroupWidget* frame = outlinePage_->frameGroup();
@@ -179,10 +174,9 @@ void TForm1::FormCreate()
     setStatusText(QString());
     shape.sform->unsetCursor();
 
-    // 26. The defaults, which "Создать новую печать" reads back.
-    if (!doc_.TempDir.isEmpty())
-        if (QString error; !saveParameterFile(defaultsFileName(), doc_, &error))
-            showErrorBox(error);
+    // 26. The defaults, which "Создать новую печать" reads back: kept in
+    //     memory, the same bytes as a saved parameter file.
+    startUpDesign_ = parameterFileBytes(doc_);
 }
 
 } // namespace tesmo

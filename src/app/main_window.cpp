@@ -11,6 +11,7 @@
 #include "outline/outline_page.h"
 #include "outline/shape_group_widget.h"
 #include "preview_window.h"
+#include "private_temp_dir.h"
 #include "raster/raster_page.h"
 #include "render/renderer.h"
 #include "sheet/picture_save_dialog.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -203,6 +205,17 @@ void TForm1::runEditorChangeHandlers()
     linesPage_->upperEditor()->contentChanged();
     linesPage_->lowerEditor()->contentChanged();
     centrePage_->text()->editor()->contentChanged();
+}
+
+bool TForm1::makeTempDir()
+{
+    // Tried again at each need while it fails: the user may free the folder.
+    if (!tempDir_) {
+        tempDir_ = makePrivateTempDir();
+        if (tempDir_)
+            doc_.TempDir = QDir(tempDir_->path()).absolutePath() + QLatin1Char('/');
+    }
+    return tempDir_ != nullptr;
 }
 
 QString TForm1::versionText() const

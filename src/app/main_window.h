@@ -2,6 +2,7 @@
 
 #include "canvas/progress.h"
 #include "document/seal_document.h"
+#include "files/parameter_staging.h"
 #include "refresh_cycle.h"
 #include "ui/designer_context.h"
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <variant>
 
 class QLabel;
 class QTabWidget;
@@ -42,6 +44,7 @@ public:
     void setStatusText(const QString& text) override;
     QWidget* mainWindow() override { return this; }
     void runEditorChangeHandlers() override;
+    bool makeTempDir() override;
 
     // ProgressSink: render progress goes to the status bar.
     void showProgress(const QString& text) override { setStatusText(text); }
@@ -55,8 +58,6 @@ public:
     // Replaces the design by a parameter file; a file that cannot be read
     // changes nothing and shows the error box.
     bool openParameters(const QString& path);
-    // The defaults file written at start-up, which "Создать новую печать" reads.
-    QString defaultsFileName() const;
 
 public slots:
     void SpeedButton35Click();
@@ -79,13 +80,16 @@ private:
     void FormCreate();
     void FormClose();
     void renderPreview();
+    // Applies a staged parameter file, or shows why it cannot be.
+    bool applyStaged(const std::variant<StagedParameters, QString>& staged);
     // Every control shows the document's values, without running handlers.
     void showDesignInControls();
     QImage workingRaster() const;
 
     SealDocument doc_;
     RefreshCycle refresh_;
-    std::unique_ptr<QTemporaryDir> tempDir_; // null when none could be made
+    std::unique_ptr<QTemporaryDir> tempDir_; // null until first needed, or when none could be made
+    QByteArray startUpDesign_; // the parameter file of the start-up design, for "Создать новую печать"
 
     QLabel* vers_ = nullptr;
     QTabWidget* TabbedNotebook1 = nullptr;

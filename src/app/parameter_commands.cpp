@@ -62,11 +62,6 @@ void showValue(Control* control, void (Control::*set)(Value), Value value)
 
 } // namespace
 
-QString TForm1::defaultsFileName() const
-{
-    return doc_.TempDir + QStringLiteral("tesmonew");
-}
-
 void TForm1::N1Click()
 {
     const QString chosen = askSaveFile(this, parameterFileFilter(), QStringLiteral("t80"));
@@ -85,12 +80,16 @@ void TForm1::N3Click()
 
 void TForm1::SpeedButton41Click()
 {
-    openParameters(defaultsFileName());
+    applyStaged(stageParameters(startUpDesign_));
 }
 
 bool TForm1::openParameters(const QString& path)
 {
-    const std::variant<StagedParameters, QString> staged = loadParameterFile(path);
+    return applyStaged(loadParameterFile(path));
+}
+
+bool TForm1::applyStaged(const std::variant<StagedParameters, QString>& staged)
+{
     if (const QString* problem = std::get_if<QString>(&staged)) {
         showErrorBox(*problem);
         return false;

@@ -53,7 +53,7 @@ std::unique_ptr<QTemporaryDir> makePrivateTempDir()
     }
     showErrorBox(
         QStringLiteral("Не удалось создать временный каталог ни в системной временной папке «%1» (%2), "
-                       "ни в папке кэша «%3» (%4). Без него не работают отмена и создание новой печати.")
+                       "ни в папке кэша «%3» (%4). Без него не работает отмена.")
             .arg(QDir::toNativeSeparators(systemFolder), systemError, QDir::toNativeSeparators(cacheFolder),
                  cacheError));
     return nullptr;

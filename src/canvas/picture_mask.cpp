@@ -1,5 +1,8 @@
 #include "picture_mask.h"
 
+#include "bmp_length.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -67,6 +70,9 @@ QImage readPictureFile(const QString& path, QString* error)
             *error = message;
         return QImage();
     };
+    auto unreadable = [&](const QString& reason) {
+        return fail(QStringLiteral("Не удалось открыть рисунок «%1»: %2").arg(name, reason));
+    };
     // A pipe or a device named like a picture would never end.
     if (info.exists() && !info.isFile())
         return fail(QStringLiteral("«%1» не является файлом рисунка").arg(name));
@@ -74,6 +80,9 @@ QImage readPictureFile(const QString& path, QString* error)
         return fail(QStringLiteral("Файл рисунка «%1» слишком велик: больше %2 МБ")
                         .arg(name)
                         .arg(MaxPictureFileBytes >> 20));
+    if (QFile file(path); file.open(QIODevice::ReadOnly))
+        if (const QString cut = bmpCutShort(file.read(BmpHeaderBytes), info.size()); !cut.isEmpty())
+            return unreadable(cut);
     QImageReader reader(path);
     // Said before decoding, in words the user can act on: the reader's own
     // refusal reads "Unable to read image data".
@@ -87,7 +96,7 @@ QImage readPictureFile(const QString& path, QString* error)
                         .arg(reader.allocationLimit()));
     QImage image = reader.read();
     if (image.isNull())
-        return fail(QStringLiteral("Не удалось открыть рисунок «%1»: %2").arg(name, reader.errorString()));
+        return unreadable(reader.errorString());
     if (image.width() == 0 || image.height() == 0)
         return fail(QStringLiteral("Рисунок «%1» пуст").arg(name));
     return image;

@@ -24,8 +24,8 @@ constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 
 // Reads a picture file (BMP, PNG, JPEG or GIF). A file that cannot be read,
 // is not a regular file, is larger than MaxPictureFileBytes, would decode to
-// more than the reader's allocation limit, or holds an empty picture, gives
-// a null image and a message in `error`, at once.
+// more than the reader's allocation limit, is a BMP cut short, or holds an
+// empty picture, gives a null image and a message in `error`, at once.
 QImage readPictureFile(const QString& path, QString* error);
 
 // The filter of the open-picture dialogs: uncompressed BMP first.

@@ -15,11 +15,6 @@ QString inTempDir(const SealDocument& doc, const QString& name)
 
 } // namespace
 
-QString defaultsFilePath(const SealDocument& doc)
-{
-    return inTempDir(doc, QStringLiteral("tesmonew"));
-}
-
 QString transferFilePath(const SealDocument& doc)
 {
     return inTempDir(doc, QStringLiteral("tesmotemp"));
@@ -34,7 +29,6 @@ void removeTemporaryFiles(SealDocument& doc)
 {
     if (doc.TempDir.isEmpty())
         return; // no private directory: nothing of ours to delete
-    QFile::remove(defaultsFilePath(doc));
     QFile::remove(transferFilePath(doc));
     for (; doc.UndoCount > 0; --doc.UndoCount)
         QFile::remove(undoFilePath(doc, doc.UndoCount));

@@ -1,5 +1,7 @@
 #include "bmp_blobs.h"
 
+#include "canvas/bmp_length.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
@@ -102,6 +104,8 @@ QByteArray bmpFile(const QImage& picture)
 
 std::optional<QImage> pictureOfBmp(const QByteArray& file)
 {
+    if (!bmpCutShort(file, file.size()).isEmpty())
+        return std::nullopt;
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);

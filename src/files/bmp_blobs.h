@@ -16,8 +16,9 @@ QByteArray bmpFile(const QImage& picture);
 // million pixels), and small enough that the layers can copy it.
 constexpr qint64 MaxPicturePixels = 4096LL * 4096;
 
-// Nothing for bytes that are no BMP picture, an empty one, or one of more
-// than MaxPicturePixels pixels.
+// Nothing for bytes that are no BMP picture, an empty one, one cut short
+// (canvas/bmp_length.h says what is missing), or one of more than
+// MaxPicturePixels pixels.
 std::optional<QImage> pictureOfBmp(const QByteArray& file);
 
 // Pictures that are copies of the one before (as at start-up, where every

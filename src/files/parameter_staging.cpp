@@ -1,6 +1,7 @@
 #include "parameter_staging.h"
 
 #include "bmp_blobs.h"
+#include "canvas/bmp_length.h"
 #include "parameters.h"
 
 #include <QLocale>
@@ -84,6 +85,15 @@ bool allFinite(const ParameterRecord& r)
     return std::all_of(reals.begin(), reals.end(), [](double d) { return std::isfinite(d); });
 }
 
+// A picture blob refused by pictureOfBmp: which one and, when its rows are
+// cut short, how.
+QString unreadableBmp(const QString& which, const QByteArray& file)
+{
+    const QString cut = bmpCutShort(file, file.size());
+    return which + QStringLiteral(" не читается как BMP")
+           + (cut.isEmpty() ? QString() : QStringLiteral(": ") + cut);
+}
+
 } // namespace
 
 std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
@@ -103,13 +113,14 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
         const std::optional<QImage> picture = pictures.decode(r.PictureMasks[i]);
         if (!picture)
-            return QStringLiteral("рисунок %1 в центре не читается как BMP").arg(i + 1);
+            return unreadableBmp(QStringLiteral("рисунок %1 в центре").arg(i + 1), r.PictureMasks[i]);
         staged.pictureMasks[i] = *picture;
     }
     for (size_t i = 0; i < size_t(TextLineCount); ++i) {
         const std::optional<QImage> picture = pictures.decode(r.UnderlinePictures[i]);
         if (!picture)
-            return QStringLiteral("рисунок подчёркивания строки %1 не читается как BMP").arg(i + 1);
+            return unreadableBmp(QStringLiteral("рисунок подчёркивания строки %1").arg(i + 1),
+                                 r.UnderlinePictures[i]);
         staged.underlinePictures[i] = *picture;
     }
     const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};

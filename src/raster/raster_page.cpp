@@ -185,6 +185,8 @@ bool RasterPage::checkm()
 
 bool RasterPage::pushUndo()
 {
+    if (!context_.makeTempDir())
+        return false; // the user has been told why
     if (const QString error = saveundo(context_.document()); !error.isEmpty()) {
         showErrorBox(error);
         return false;

@@ -71,7 +71,7 @@ private:
     // True, after "Создайте печать!", while no raster has been created.
     bool checkm();
     // Pushes the raster onto the undo stack; false, after the error box,
-    // when its file cannot be written.
+    // when no private directory can be made or its file cannot be written.
     bool pushUndo();
     // Every finishing command: refused before the first creation, the raster
     // pushed onto the undo stack, then changed and shown.

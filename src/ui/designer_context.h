@@ -10,7 +10,8 @@ namespace tesmo {
 
 // What a page of the main window may ask of the window: the one document,
 // the refresh request, the status bar, the change handlers of the three
-// editors, and the window itself (as the parent of dialogs).
+// editors, the private temporary directory, and the window itself (as the
+// parent of dialogs).
 class DesignerContext {
 public:
     virtual ~DesignerContext() = default;
@@ -21,6 +22,10 @@ public:
     // Runs the change handlers of Editor1, Editor2 and editorc, as a change
     // of their texts would.
     virtual void runEditorChangeHandlers() = 0;
+    // Makes the private temporary directory at the first call, so that a run
+    // that writes no temporary file leaves none behind; document().TempDir
+    // then names it. False, the user told why, when none can be made.
+    virtual bool makeTempDir() = 0;
 };
 
 } // namespace tesmo

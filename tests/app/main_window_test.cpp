@@ -110,6 +110,7 @@ TEST_F(Designer, AboutWindowShowsTheVersionOverTheMainWindow)
 
 TEST_F(Designer, TemporaryFilesLiveInAPrivateDirectoryRemovedOnClose)
 {
+    ASSERT_TRUE(form1->makeTempDir());
     const QString tempDir = form1->document().TempDir;
     ASSERT_FALSE(tempDir.isEmpty());
     EXPECT_TRUE(QDir(tempDir).exists());
@@ -129,6 +130,8 @@ TEST(TwoDesigners, DoNotShareTheirTemporaryDirectory)
 {
     TForm1 first;
     TForm1 second;
+    ASSERT_TRUE(first.makeTempDir());
+    ASSERT_TRUE(second.makeTempDir());
     EXPECT_NE(first.document().TempDir, second.document().TempDir);
 }
 

@@ -104,7 +104,6 @@ TEST_F(ParameterCommands, ASavedDesignOpensBackTheSameInTheDesignerAndHeadless)
 TEST_F(ParameterCommands, NewAfterChangesGivesBackTheStartUpDesign)
 {
     const QByteArray startUp = designBytes();
-    EXPECT_EQ(fileBytes(form1->defaultsFileName()), startUp);
     changeTheDesign();
     ASSERT_NE(designBytes(), startUp);
     QAction* create = form1->findChild<QAction*>(QStringLiteral("N5"));
@@ -112,6 +111,8 @@ TEST_F(ParameterCommands, NewAfterChangesGivesBackTheStartUpDesign)
     create->trigger();
     EXPECT_EQ(designBytes(), startUp);
     EXPECT_EQ(form1->document().UpperText->toPlainText(), QString());
+    EXPECT_TRUE(form1->document().TempDir.isEmpty()); // read from memory: no temporary file
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(ParameterCommands, AMissingOrDamagedFileShowsItsErrorAndChangesNothing)
@@ -121,7 +122,7 @@ TEST_F(ParameterCommands, AMissingOrDamagedFileShowsItsErrorAndChangesNothing)
     const QString damaged = dir.filePath(QStringLiteral("damaged.t80"));
     QFile file(damaged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(fileBytes(form1->defaultsFileName()).left(3000));
+    file.write(before.left(3000));
     file.close();
 
     const std::pair<QString, QString> cases[] = {

@@ -1,5 +1,6 @@
 #include "canvas/picture_mask.h"
 #include "document/builtin_pictures.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,61 @@ TEST(ReadPictureFile, RefusesAPipeAndAPictureTooLargeToDecodeAtOnce)
     EXPECT_TRUE(
         error.startsWith(QStringLiteral("Рисунок «huge.jpg» слишком велик: 20000 × 20000 точек, больше ")))
         << error.toStdString();
+}
+
+TEST(ReadPictureFile, ABitmapCutShortIsRefusedRatherThanReadWithBlankRows)
+{
+    // 40 x 30 pixels; a row is padded to whole 32-bit words: 8, 20 and 120
+    // bytes at 1, 4 and 24 bits a pixel (Qt writes a picture of few colours
+    // at 4 bits, and RGB32 at 24).
+    struct Case {
+        QImage::Format format;
+        int bits;
+        qsizetype stride;
+        bool topRowFirst;
+    };
+    const Case cases[] = {
+        {QImage::Format_Mono, 1, 8, false},
+        {QImage::Format_Indexed8, 4, 20, false},
+        {QImage::Format_RGB32, 24, 120, false},
+        {QImage::Format_Mono, 1, 8, true},
+    };
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (const Case& c : cases) {
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.convertToFormat(c.format).save(&buffer, "BMP"));
+        ASSERT_EQ(qFromLittleEndian<quint16>(bmp.constData() + 28), c.bits) << c.format;
+        if (c.topRowFirst)
+            qToLittleEndian(qint32(-30), bmp.data() + 22);
+        const std::pair<qsizetype, const char*> cuts[] = {
+            {0, nullptr},
+            {1, "целых строк 29 из 30"},
+            {10 * c.stride + 1, "целых строк 19 из 30"},
+            {30 * c.stride, "целых строк 0 из 30"},
+        };
+        for (const auto& [cut, rowsLeft] : cuts) {
+            const QString path = dir.filePath(QStringLiteral("cut.bmp"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bmp.chopped(cut));
+            file.close();
+            QString error;
+            const QImage read = readPictureFile(path, &error);
+            if (rowsLeft == nullptr) {
+                ASSERT_FALSE(read.isNull()) << c.format << ": " << error.toStdString();
+                EXPECT_EQ(read.pixel(39, 29) | 0xFF000000u, qRgb(0, 0, 0)) << c.format;
+                continue;
+            }
+            EXPECT_TRUE(read.isNull()) << c.format << ", cut " << cut;
+            EXPECT_EQ(error, QStringLiteral("Не удалось открыть рисунок «cut.bmp»: строки точек обрываются: ")
+                                 + QString::fromUtf8(rowsLeft))
+                << c.format << ", cut " << cut;
+        }
+    }
 }
 
 TEST(PictureFileFilter, OffersUncompressedBitmapsFirst)

@@ -29,13 +29,13 @@ TEST(SealDocument, StartsWithTheStartUpDesign)
     EXPECT_TRUE(doc.UpperText->isEmpty());
 }
 
-TEST(TemporaryFiles, RemovesDefaultsTransferAndEveryUndoFile)
+TEST(TemporaryFiles, RemovesTheTransferFileAndEveryUndoFile)
 {
     QTemporaryDir dir;
     SealDocument doc;
     doc.TempDir = dir.path() + '/';
     doc.UndoCount = 3;
-    QStringList paths{defaultsFilePath(doc), undoFilePath(doc, 3), undoFilePath(doc, 1)};
+    QStringList paths{transferFilePath(doc), undoFilePath(doc, 3), undoFilePath(doc, 1)};
     for (const QString& path : paths) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -44,7 +44,7 @@ TEST(TemporaryFiles, RemovesDefaultsTransferAndEveryUndoFile)
     ASSERT_TRUE(unrelated.open(QIODevice::WriteOnly));
     unrelated.close();
 
-    removeTemporaryFiles(doc); // the transfer file and undo file 2 are missing: skipped
+    removeTemporaryFiles(doc); // undo file 2 is missing: skipped
 
     for (const QString& path : paths)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
@@ -55,6 +55,6 @@ TEST(TemporaryFiles, RemovesDefaultsTransferAndEveryUndoFile)
 TEST(TemporaryFiles, NoPrivateDirectoryMeansNoPathAtAll)
 {
     SealDocument doc; // TempDir empty: a bare name would land in the current directory
-    for (const QString& path : {defaultsFilePath(doc), transferFilePath(doc), undoFilePath(doc, 1)})
+    for (const QString& path : {transferFilePath(doc), undoFilePath(doc, 1)})
         EXPECT_TRUE(path.isEmpty()) << path.toStdString();
 }

@@ -300,6 +300,35 @@ TEST_F(ParameterFile, PicturesOfEveryDepthAreRead)
     }
 }
 
+TEST_F(ParameterFile, APictureBlobCutShortIsRefusedSayingWhichAndWhatIsMissing)
+{
+    // 5 x 4 pixels at one bit: rows of 4 bytes, so one byte less leaves 3
+    // whole rows.
+    QImage picture(5, 4, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QByteArray cut = bmpFile(picture).chopped(1);
+    EXPECT_FALSE(pictureOfBmp(cut).has_value());
+
+    const SealDocument doc;
+    ParameterRecord centre = parameterRecord(doc);
+    centre.PictureMasks[0] = cut;
+    ParameterRecord underline = parameterRecord(doc);
+    underline.UnderlinePictures[2] = cut;
+    const std::pair<ParameterRecord*, const char*> cases[] = {
+        {&centre, "рисунок 1 в центре"},
+        {&underline, "рисунок подчёркивания строки 3"},
+    };
+    for (const auto& [record, which] : cases) {
+        ParameterStream stream = ParameterStream::forWriting();
+        parameters(stream, *record);
+        const auto staged = stageParameters(stream.written());
+        ASSERT_TRUE(std::holds_alternative<QString>(staged)) << which;
+        EXPECT_EQ(std::get<QString>(staged),
+                  QString::fromUtf8(which)
+                      + QStringLiteral(" не читается как BMP: строки точек обрываются: целых строк 3 из 4"));
+    }
+}
+
 TEST_F(ParameterFile, PicturesAreWrittenAtOneBitPerPixel)
 {
     SealDocument doc;

@@ -200,6 +200,7 @@ TEST_F(RasterPageTest, AnUndoFileThatCannotBeWrittenStopsTheCommandBeforeAnyChan
 {
     create(250);
     const QImage created = raster().copy();
+    ASSERT_TRUE(form.makeTempDir());
     doc().TempDir = doc().TempDir + QStringLiteral("missing/");
     click(page->SpeedButton34);
     rotate(90);

@@ -20,6 +20,7 @@ public:
     void setStatusText(const QString&) override { }
     QWidget* mainWindow() override { return &window; }
     void runEditorChangeHandlers() override { }
+    bool makeTempDir() override { return false; }
 
     SealDocument doc;
     QWidget window;
