@@ -2,8 +2,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tesmo {
@@ -27,35 +28,43 @@ QString formatNumber(double value)
     if (value == 0)
         return QStringLiteral("0");
 
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.14e", value); // 15 significant digits
-    // digits: [-]d.dddddddddddddde[+-]xx
-    QString text = QString::fromLatin1(digits);
-    const int ePos = text.indexOf('e');
-    const int exponent = text.mid(ePos + 1).toInt();
-    QString mantissa = text.left(ePos);
-    const bool negative = mantissa.startsWith('-');
-    if (negative)
-        mantissa.remove(0, 1);
-    mantissa.remove('.');
-    while (mantissa.size() > 1 && mantissa.endsWith('0'))
-        mantissa.chop(1);
+    // [-]d.dddddddddddddde[+-]xx: 15 significant digits, rounded as printf rounds them.
+    char scientific[32];
+    const char* end
+        = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14)
+              .ptr;
+    const bool negative = scientific[0] == '-';
+    const char* e = std::find(static_cast<const char*>(scientific), end, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    char mantissa[16]; // the digits without the point and the trailing zeros
+    int digits = 0;
+    for (const char* c = scientific + (negative ? 1 : 0); c != e; ++c) {
+        if (*c != '.')
+            mantissa[digits++] = *c;
+    }
+    while (digits > 1 && mantissa[digits - 1] == '0')
+        --digits;
+    const auto part = [&](int from, int count) { return QLatin1StringView(mantissa + from, count); };
 
-    QString body;
+    QString text;
+    text.reserve(24);
+    if (negative)
+        text += QLatin1Char('-');
     const QChar sep = decimalSeparator();
     if (exponent >= 15 || exponent < -5) {
-        body = mantissa.left(1);
-        if (mantissa.size() > 1)
-            body += sep + mantissa.mid(1);
-        body += 'E' + QString::number(exponent);
+        text += part(0, 1);
+        if (digits > 1)
+            text += sep + part(1, digits - 1);
+        text += QLatin1Char('E') + QString::number(exponent);
     } else if (exponent < 0) {
-        body = QStringLiteral("0") + sep + QString(-exponent - 1, '0') + mantissa;
-    } else if (mantissa.size() <= exponent + 1) {
-        body = mantissa + QString(exponent + 1 - mantissa.size(), '0');
+        text += QLatin1Char('0') + sep + QString(-exponent - 1, QLatin1Char('0')) + part(0, digits);
+    } else if (digits <= exponent + 1) {
+        text += part(0, digits) + QString(exponent + 1 - digits, QLatin1Char('0'));
     } else {
-        body = mantissa.left(exponent + 1) + sep + mantissa.mid(exponent + 1);
+        text += part(0, exponent + 1) + sep + part(exponent + 1, digits - exponent - 1);
     }
-    return negative ? '-' + body : body;
+    return text;
 }
 
 std::optional<double> parseNumber(const QString& text)
