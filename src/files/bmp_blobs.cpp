@@ -4,6 +4,10 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
 namespace tesmo {
 
 namespace {
@@ -43,17 +47,19 @@ void putMonoRows(const QImage& picture, uchar* rows, qsizetype stride)
 // Eight pixels to a byte, the leftmost in the high bit.
 void putRgbRows(const QImage& rgb, uchar* rows, qsizetype stride)
 {
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width();
+    const int height = rgb.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* out = rows + (rgb.height() - 1 - y) * stride;
+        uchar* out = rows + (height - 1 - y) * stride;
         int x = 0;
-        for (; x + 8 <= rgb.width(); x += 8) {
+        for (; x + 8 <= width; x += 8) {
             uchar bits = 0;
             for (int i = 0; i < 8; ++i)
                 bits = uchar(bits << 1 | uchar(isInk(in[x + i])));
             out[x / 8] = bits;
         }
-        for (int i = 0; x + i < rgb.width(); ++i)
+        for (int i = 0; x + i < width; ++i)
             out[x / 8] |= uchar(uchar(isInk(in[x + i])) << (7 - i));
     }
 }
@@ -115,13 +121,28 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file)
     return picture;
 }
 
-QByteArray RepeatedPictures::encode(const QImage& picture)
+QByteArray cachedBmpFile(const QImage& picture)
 {
-    if (file_.isNull() || picture.cacheKey() != picture_.cacheKey()) {
-        picture_ = picture;
-        file_ = bmpFile(picture);
+    struct Written {
+        QImage picture; // kept, so that its key is not given to another picture
+        QByteArray file;
+    };
+    // A design has five centre pictures and a few underline pictures of its own.
+    constexpr size_t Kept = 8;
+    static std::mutex mutex;
+    static std::deque<Written> written; // the last used first
+    const std::lock_guard lock(mutex);
+    const auto found = std::find_if(written.begin(), written.end(), [&](const Written& w) {
+        return w.picture.cacheKey() == picture.cacheKey();
+    });
+    if (found != written.end()) {
+        std::rotate(written.begin(), found, found + 1);
+    } else {
+        written.push_front({picture, bmpFile(picture)});
+        if (written.size() > Kept)
+            written.pop_back();
     }
-    return file_;
+    return written.front().file;
 }
 
 std::optional<QImage> RepeatedPictures::decode(const QByteArray& file)

@@ -2,9 +2,7 @@
 
 #include "editing/windows1251.h"
 
-#include <QtEndian>
-
-#include <cstring>
+#include <algorithm>
 
 namespace tesmo {
 
@@ -34,47 +32,22 @@ void ParameterStream::fail(const QString& problem)
     error_ = part + QStringLiteral(": ") + problem;
 }
 
-const char* ParameterStream::take(qsizetype count)
+QByteArray ParameterStream::written()
 {
-    if (failed())
-        return nullptr;
-    if (count > input_.size() - position_) {
-        fail(QStringLiteral("файл обрывается на байте %1").arg(input_.size()));
-        return nullptr;
-    }
-    const char* data = input_.data() + position_;
-    position_ += count;
-    return data;
+    written_.resize(size_); // a smaller size keeps the buffer
+    return written_;
 }
 
-void ParameterStream::put(const void* data, qsizetype count)
+const char* ParameterStream::fileEnds()
 {
-    written_.append(static_cast<const char*>(data), count);
+    fail(QStringLiteral("файл обрывается на байте %1").arg(input_.size()));
+    return nullptr;
 }
 
-template <typename T> void ParameterStream::littleEndian(T& value)
+void ParameterStream::grow(qsizetype count)
 {
-    if (!reading_) {
-        const T little = qToLittleEndian(value);
-        put(&little, sizeof little);
-    } else if (const char* data = take(sizeof value)) {
-        value = qFromLittleEndian<T>(data);
-    }
-}
-
-void ParameterStream::int32(qint32& value)
-{
-    littleEndian(value);
-}
-
-void ParameterStream::int32(quint32& value)
-{
-    littleEndian(value);
-}
-
-void ParameterStream::real(double& value)
-{
-    littleEndian(value);
+    // The start-up design's file is about 48 KB.
+    written_.resize(std::max({written_.size() * 2, size_ + count, qsizetype(64 * 1024)}));
 }
 
 void ParameterStream::byte(quint8& value)
@@ -150,7 +123,7 @@ void ParameterStream::blob(QByteArray& value)
 void ParameterStream::padding(int count)
 {
     if (!reading_)
-        written_.append(count, '\0');
+        std::memset(room(count), 0, size_t(count));
     else
         take(count);
 }
