@@ -64,6 +64,55 @@ void putRgbRows(const QImage& rgb, uchar* rows, qsizetype stride)
     }
 }
 
+template <typename T> T get(const QByteArray& file, int offset)
+{
+    return qFromLittleEndian<T>(file.constData() + offset);
+}
+
+// A one-bit file with the plain information header, as this program and
+// Windows write them, read straight into the picture's rows; nothing for
+// any other file, which Qt's reader then reads (or refuses).
+std::optional<QImage> plainOneBitPicture(const QByteArray& file)
+{
+    if (file.size() < HeaderSize || file[0] != 'B' || file[1] != 'M')
+        return std::nullopt;
+    const quint32 rowsAt = get<quint32>(file, 10);
+    const qint32 width = get<qint32>(file, 18);
+    const qint32 height = get<qint32>(file, 22); // negative: the top row first
+    const quint32 coloursUsed = get<quint32>(file, 46);
+    const bool plain = get<quint32>(file, 14) == InfoHeaderSize && get<quint16>(file, 26) == 1
+                       && get<quint16>(file, 28) == 1 && get<quint32>(file, 30) == 0 // no compression
+                       && (coloursUsed == 0 || coloursUsed == 2);
+    if (!plain || width <= 0 || height == 0)
+        return std::nullopt;
+    const qint64 rowCount = height < 0 ? -qint64(height) : height;
+    const qint64 stride = (qint64(width) + 31) / 32 * 4;
+    if (qint64(width) * rowCount > MaxPicturePixels || rowsAt < quint32(HeaderSize)
+        || qint64(rowsAt) + stride * rowCount > file.size())
+        return std::nullopt;
+
+    QImage picture(width, int(rowCount), QImage::Format_Mono);
+    if (picture.isNull())
+        return std::nullopt;
+    // The lighter colour first, as Qt's reader gives it: the bits are
+    // inverted when the file has it second.
+    const int colours = FileHeaderSize + InfoHeaderSize;
+    const auto colour
+        = [&](int i) { return qRgb(0, 0, 0) | (get<quint32>(file, colours + 4 * i) & 0xFFFFFF); };
+    const bool swap = qGray(colour(0)) < qGray(colour(1));
+    picture.setColorTable({colour(swap ? 1 : 0), colour(swap ? 0 : 1)});
+    const uchar flip = swap ? 0xFF : 0x00;
+    const auto* rows = reinterpret_cast<const uchar*>(file.constData() + rowsAt);
+    const int bytes = (width + 7) / 8;
+    for (qint64 y = 0; y < rowCount; ++y) {
+        const uchar* in = rows + (height < 0 ? y : rowCount - 1 - y) * stride;
+        uchar* out = picture.scanLine(int(y));
+        for (int i = 0; i < bytes; ++i)
+            out[i] = in[i] ^ flip;
+    }
+    return picture;
+}
+
 } // namespace
 
 // Written here rather than by Qt's writer, which leaves the padding at the
@@ -108,6 +157,8 @@ QByteArray bmpFile(const QImage& picture)
 
 std::optional<QImage> pictureOfBmp(const QByteArray& file)
 {
+    if (std::optional<QImage> picture = plainOneBitPicture(file))
+        return picture;
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
