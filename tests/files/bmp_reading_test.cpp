@@ -91,9 +91,13 @@ TEST(BmpReading, OneBitFilesGiveWhatQtsReaderGives)
             continue;
         EXPECT_EQ(read->format(), expected->format()) << layout.name;
         EXPECT_EQ(read->colorTable(), expected->colorTable()) << layout.name;
-        EXPECT_EQ(read->convertToFormat(QImage::Format_RGB32),
-                  expected->convertToFormat(QImage::Format_RGB32))
-            << layout.name;
+        EXPECT_EQ(read->size(), expected->size()) << layout.name;
+        // Qt's reader leaves the rows that a cut file lacks as it finds them in memory.
+        if (layout.cut == 0) {
+            EXPECT_EQ(read->convertToFormat(QImage::Format_RGB32),
+                      expected->convertToFormat(QImage::Format_RGB32))
+                << layout.name;
+        }
     }
 }
 
