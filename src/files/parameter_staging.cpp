@@ -120,6 +120,11 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
         staged.richTexts[i] = std::move(*text);
     }
 
+    // The files are decoded, and their bytes are the caller's.
+    r.PictureMasks = {};
+    r.UnderlinePictures = {};
+    r.RichTexts = {};
+
     const QString point = QLocale().decimalPoint();
     for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
         if (isNumberText(i))

@@ -116,8 +116,8 @@ void ParameterStream::blob(QByteArray& value)
                  .arg(input_.size() - position_));
         return;
     }
-    const char* data = take(length);
-    value = QByteArray(data, length);
+    // Not copied: the caller decodes them while it holds the file.
+    value = QByteArray::fromRawData(take(length), length);
 }
 
 void ParameterStream::padding(int count)

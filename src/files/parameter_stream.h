@@ -46,8 +46,10 @@ public:
     void byteAsInt32(quint8& value); // zero-extended; the low byte is read
     void upDown(qint16& value);      // sign-extended; the low 16 bits are read
     void shortText(QString& value);  // length byte and code page bytes
-    void blob(QByteArray& value);    // int32 length and the bytes
-    void padding(int count);         // zeros; read and ignored
+    // int32 length and the bytes. A blob read is not copied: it refers to
+    // the bytes being read, which must outlive it.
+    void blob(QByteArray& value);
+    void padding(int count); // zeros; read and ignored
 
     // Walks each value of a block with one of the calls above.
     template <typename T, size_t N> void each(std::array<T, N>& values, void (ParameterStream::*field)(T&))
