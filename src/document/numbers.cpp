@@ -9,17 +9,18 @@
 
 namespace tesmo {
 
-namespace {
-
 QChar decimalSeparator()
 {
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QChar('.') : point.at(0);
 }
 
-} // namespace
-
 QString formatNumber(double value)
+{
+    return formatNumber(value, decimalSeparator());
+}
+
+QString formatNumber(double value, QChar separator)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -45,26 +46,46 @@ QString formatNumber(double value)
     }
     while (digits > 1 && mantissa[digits - 1] == '0')
         --digits;
-    const auto part = [&](int from, int count) { return QLatin1StringView(mantissa + from, count); };
 
-    QString text;
-    text.reserve(24);
+    // At most a sign, 15 digits, 4 zeros, the separator and "E-308".
+    char16_t text[32];
+    int length = 0;
+    const auto put = [&](char c) { text[length++] = char16_t(c); };
+    const auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            put(mantissa[i]);
+    };
+    const auto putZeros = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            put('0');
+    };
     if (negative)
-        text += QLatin1Char('-');
-    const QChar sep = decimalSeparator();
+        put('-');
     if (exponent >= 15 || exponent < -5) {
-        text += part(0, 1);
-        if (digits > 1)
-            text += sep + part(1, digits - 1);
-        text += QLatin1Char('E') + QString::number(exponent);
+        putDigits(0, 1);
+        if (digits > 1) {
+            text[length++] = separator.unicode();
+            putDigits(1, digits);
+        }
+        put('E');
+        char written[8];
+        const char* writtenEnd = std::to_chars(written, written + sizeof written, exponent).ptr;
+        for (const char* c = written; c != writtenEnd; ++c)
+            put(*c);
     } else if (exponent < 0) {
-        text += QLatin1Char('0') + sep + QString(-exponent - 1, QLatin1Char('0')) + part(0, digits);
+        put('0');
+        text[length++] = separator.unicode();
+        putZeros(-exponent - 1);
+        putDigits(0, digits);
     } else if (digits <= exponent + 1) {
-        text += part(0, digits) + QString(exponent + 1 - digits, QLatin1Char('0'));
+        putDigits(0, digits);
+        putZeros(exponent + 1 - digits);
     } else {
-        text += part(0, exponent + 1) + sep + part(exponent + 1, digits - exponent - 1);
+        putDigits(0, exponent + 1);
+        text[length++] = separator.unicode();
+        putDigits(exponent + 1, digits);
     }
-    return text;
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 std::optional<double> parseNumber(const QString& text)
