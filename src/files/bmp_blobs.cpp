@@ -104,9 +104,10 @@ std::optional<QImage> plainOneBitPicture(const QByteArray& file)
     const uchar flip = swap ? 0xFF : 0x00;
     const auto* rows = reinterpret_cast<const uchar*>(file.constData() + rowsAt);
     const int bytes = (width + 7) / 8;
-    for (qint64 y = 0; y < rowCount; ++y) {
+    uchar* out = picture.bits();
+    const qsizetype outStride = picture.bytesPerLine();
+    for (qint64 y = 0; y < rowCount; ++y, out += outStride) {
         const uchar* in = rows + (height < 0 ? y : rowCount - 1 - y) * stride;
-        uchar* out = picture.scanLine(int(y));
         for (int i = 0; i < bytes; ++i)
             out[i] = in[i] ^ flip;
     }

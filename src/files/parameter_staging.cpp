@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace tesmo {
 
@@ -55,33 +57,33 @@ QString fieldRangeProblem(const ParameterRecord& r)
     return {};
 }
 
+bool isFinite(double d)
+{
+    return std::isfinite(d);
+}
+
+bool finite(std::initializer_list<double> reals)
+{
+    return std::all_of(reals.begin(), reals.end(), isFinite);
+}
+
 bool allFinite(const ParameterRecord& r)
 {
-    std::vector<double> reals = {r.SealPosXCm,
-                                 r.SealPosYCm,
-                                 r.SheetWidthCm,
-                                 r.SheetHeightCm,
-                                 r.CentreCharSpacingMm,
-                                 r.CentreLineSpacingMm,
-                                 r.OutlineLineThicknessMm,
-                                 r.CentreMmPerPoint,
-                                 r.TextMmPerPoint,
-                                 r.CharIntervalMm,
-                                 r.FramePictureThicknessInit,
-                                 r.FrameLine1Mm,
-                                 r.FrameLine2Mm,
-                                 r.FrameGapMm,
-                                 r.OutlineRadiusMm,
-                                 r.OutlineHalfWidthMm,
-                                 r.OutlineHalfHeightMm,
-                                 r.FramePictureSettings.ThicknessMm};
-    for (const OutlineSegment& s : r.OutlineEntries)
-        reals.insert(reals.end(), {s.X1, s.Y1, s.X2, s.Y2});
-    for (const TextLineSettings& line : r.Lines)
-        reals.insert(reals.end(), {line.Underline.ThicknessMm, line.TopIndentMm, line.BottomIndentMm});
-    reals.insert(reals.end(), r.PictureOffsetXMm.begin(), r.PictureOffsetXMm.end());
-    reals.insert(reals.end(), r.PictureOffsetYMm.begin(), r.PictureOffsetYMm.end());
-    return std::all_of(reals.begin(), reals.end(), [](double d) { return std::isfinite(d); });
+    const bool fields = finite(
+        {r.SealPosXCm, r.SealPosYCm, r.SheetWidthCm, r.SheetHeightCm, r.CentreCharSpacingMm,
+         r.CentreLineSpacingMm, r.OutlineLineThicknessMm, r.CentreMmPerPoint, r.TextMmPerPoint,
+         r.CharIntervalMm, r.FramePictureThicknessInit, r.FrameLine1Mm, r.FrameLine2Mm, r.FrameGapMm,
+         r.OutlineRadiusMm, r.OutlineHalfWidthMm, r.OutlineHalfHeightMm, r.FramePictureSettings.ThicknessMm});
+    const bool outline
+        = std::all_of(r.OutlineEntries.begin(), r.OutlineEntries.end(), [](const OutlineSegment& s) {
+              return finite({s.X1, s.Y1, s.X2, s.Y2});
+          });
+    const bool lines = std::all_of(r.Lines.begin(), r.Lines.end(), [](const TextLineSettings& line) {
+        return finite({line.Underline.ThicknessMm, line.TopIndentMm, line.BottomIndentMm});
+    });
+    const bool pictures = std::all_of(r.PictureOffsetXMm.begin(), r.PictureOffsetXMm.end(), isFinite)
+                          && std::all_of(r.PictureOffsetYMm.begin(), r.PictureOffsetYMm.end(), isFinite);
+    return fields && outline && lines && pictures;
 }
 
 } // namespace
@@ -104,13 +106,13 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
         const std::optional<QImage> picture = pictures.decode(r.PictureMasks[i]);
         if (!picture)
             return QStringLiteral("рисунок %1 в центре не читается как BMP").arg(i + 1);
-        staged.pictureMasks[i] = *picture;
+        staged.pictureMasks[i] = std::move(*picture);
     }
     for (size_t i = 0; i < size_t(TextLineCount); ++i) {
         const std::optional<QImage> picture = pictures.decode(r.UnderlinePictures[i]);
         if (!picture)
             return QStringLiteral("рисунок подчёркивания строки %1 не читается как BMP").arg(i + 1);
-        staged.underlinePictures[i] = *picture;
+        staged.underlinePictures[i] = std::move(*picture);
     }
     const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
     for (size_t i = 0; i < size_t(RichTextCount); ++i) {
