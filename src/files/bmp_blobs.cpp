@@ -197,16 +197,16 @@ QByteArray cachedBmpFile(const QImage& picture)
     return written.front().file;
 }
 
-std::optional<QImage> RepeatedPictures::decode(const QByteArray& file)
+const QImage* RepeatedPictures::decode(const QByteArray& file)
 {
     if (file_.isNull() || file != file_) {
-        const std::optional<QImage> picture = pictureOfBmp(file);
+        std::optional<QImage> picture = pictureOfBmp(file);
         if (!picture)
-            return std::nullopt;
-        picture_ = *picture;
+            return nullptr;
+        picture_ = std::move(*picture);
         file_ = file;
     }
-    return picture_;
+    return &picture_;
 }
 
 } // namespace tesmo

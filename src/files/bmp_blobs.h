@@ -29,7 +29,8 @@ QByteArray cachedBmpFile(const QImage& picture);
 // holds the same picture) are decoded once and stay one shared picture.
 class RepeatedPictures {
 public:
-    std::optional<QImage> decode(const QByteArray& file);
+    // Nothing for a file that is no picture; the picture stays valid until the next call.
+    const QImage* decode(const QByteArray& file);
 
 private:
     QImage picture_;

@@ -103,16 +103,16 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
 
     RepeatedPictures pictures;
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
-        const std::optional<QImage> picture = pictures.decode(r.PictureMasks[i]);
+        const QImage* picture = pictures.decode(r.PictureMasks[i]);
         if (!picture)
             return QStringLiteral("рисунок %1 в центре не читается как BMP").arg(i + 1);
-        staged.pictureMasks[i] = std::move(*picture);
+        staged.pictureMasks[i] = *picture;
     }
     for (size_t i = 0; i < size_t(TextLineCount); ++i) {
-        const std::optional<QImage> picture = pictures.decode(r.UnderlinePictures[i]);
+        const QImage* picture = pictures.decode(r.UnderlinePictures[i]);
         if (!picture)
             return QStringLiteral("рисунок подчёркивания строки %1 не читается как BMP").arg(i + 1);
-        staged.underlinePictures[i] = std::move(*picture);
+        staged.underlinePictures[i] = *picture;
     }
     const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
     for (size_t i = 0; i < size_t(RichTextCount); ++i) {
