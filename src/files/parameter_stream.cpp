@@ -34,7 +34,10 @@ void ParameterStream::fail(const QString& problem)
 
 QByteArray ParameterStream::written()
 {
-    written_.resize(size_); // a smaller size keeps the buffer
+    // The spare room is given back, so that the bytes hold no more memory
+    // than they need.
+    written_.resize(size_);
+    written_.squeeze();
     return written_;
 }
 
@@ -48,37 +51,6 @@ void ParameterStream::grow(qsizetype count)
 {
     // The start-up design's file is about 48 KB.
     written_.resize(std::max({written_.size() * 2, size_ + count, qsizetype(64 * 1024)}));
-}
-
-void ParameterStream::byte(quint8& value)
-{
-    if (!reading_)
-        put(&value, 1);
-    else if (const char* data = take(1))
-        value = quint8(*data);
-}
-
-void ParameterStream::flag(bool& value)
-{
-    if (!reading_) {
-        put(value ? "\1" : "\0", 1);
-    } else if (const char* data = take(1)) {
-        value = *data == 1;
-    }
-}
-
-void ParameterStream::byteAsInt32(quint8& value)
-{
-    qint32 wide = value;
-    int32(wide);
-    value = quint8(wide);
-}
-
-void ParameterStream::upDown(qint16& value)
-{
-    qint32 wide = value;
-    int32(wide);
-    value = qint16(wide);
 }
 
 void ParameterStream::shortText(QString& value)
@@ -118,14 +90,6 @@ void ParameterStream::blob(QByteArray& value)
     }
     // Not copied: the caller decodes them while it holds the file.
     value = QByteArray::fromRawData(take(length), length);
-}
-
-void ParameterStream::padding(int count)
-{
-    if (!reading_)
-        std::memset(room(count), 0, size_t(count));
-    else
-        take(count);
 }
 
 } // namespace tesmo

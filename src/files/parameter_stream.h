@@ -41,15 +41,43 @@ public:
     void int32(qint32& value) { littleEndian(value); }
     void int32(quint32& value) { littleEndian(value); } // a colour, 0x00BBGGRR
     void real(double& value) { littleEndian(value); }
-    void byte(quint8& value);
-    void flag(bool& value);          // 1 byte; only 1 reads as true
-    void byteAsInt32(quint8& value); // zero-extended; the low byte is read
-    void upDown(qint16& value);      // sign-extended; the low 16 bits are read
-    void shortText(QString& value);  // length byte and code page bytes
+    void byte(quint8& value)
+    {
+        if (!reading_)
+            *room(1) = char(value);
+        else if (const char* data = take(1))
+            value = quint8(*data);
+    }
+    void flag(bool& value) // 1 byte; only 1 reads as true
+    {
+        if (!reading_)
+            *room(1) = value ? 1 : 0;
+        else if (const char* data = take(1))
+            value = *data == 1;
+    }
+    void byteAsInt32(quint8& value) // zero-extended; the low byte is read
+    {
+        qint32 wide = value;
+        int32(wide);
+        value = quint8(wide);
+    }
+    void upDown(qint16& value) // sign-extended; the low 16 bits are read
+    {
+        qint32 wide = value;
+        int32(wide);
+        value = qint16(wide);
+    }
+    void padding(int count) // zeros; read and ignored
+    {
+        if (!reading_)
+            std::memset(room(count), 0, size_t(count));
+        else
+            take(count);
+    }
+    void shortText(QString& value); // length byte and code page bytes
     // int32 length and the bytes. A blob read is not copied: it refers to
     // the bytes being read, which must outlive it.
     void blob(QByteArray& value);
-    void padding(int count); // zeros; read and ignored
 
     // Walks each value of a block with one of the calls above.
     template <typename T, size_t N> void each(std::array<T, N>& values, void (ParameterStream::*field)(T&))
