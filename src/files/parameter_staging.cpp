@@ -116,6 +116,12 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
     }
     const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
     for (size_t i = 0; i < size_t(RichTextCount); ++i) {
+        // A text that is a copy of the one before (as the empty texts of
+        // the start-up design) is read once.
+        if (i > 0 && r.RichTexts[i] == r.RichTexts[i - 1]) {
+            staged.richTexts[i] = staged.richTexts[i - 1];
+            continue;
+        }
         std::optional<RichText> text = readRtf(r.RichTexts[i]);
         if (!text)
             return QStringLiteral("текст «%1» не читается как RTF").arg(QString::fromUtf8(editors[i]));
