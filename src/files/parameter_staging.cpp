@@ -1,9 +1,8 @@
 #include "parameter_staging.h"
 
 #include "bmp_blobs.h"
+#include "document/numbers.h"
 #include "parameters.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +14,12 @@ namespace tesmo {
 namespace {
 
 // Number texts written on a machine with the other decimal separator.
-QString withDecimalPoint(QString text, const QString& point)
+QString withDecimalPoint(QString text, QChar point)
 {
-    text.replace(QLatin1Char(','), point);
-    text.replace(QLatin1Char('.'), point);
+    for (QChar separator : {QChar(u','), QChar(u'.')}) {
+        if (separator != point)
+            text.replace(separator, point);
+    }
     return text;
 }
 
@@ -133,7 +134,7 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
     r.UnderlinePictures = {};
     r.RichTexts = {};
 
-    const QString point = QLocale().decimalPoint();
+    const QChar point = decimalSeparator();
     for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
         if (isNumberText(i))
             r.ControlTexts[i] = withDecimalPoint(r.ControlTexts[i], point);
