@@ -49,8 +49,11 @@ const char* ParameterStream::fileEnds()
 
 void ParameterStream::grow(qsizetype count)
 {
-    // The start-up design's file is about 48 KB.
-    written_.resize(std::max({written_.size() * 2, size_ + count, qsizetype(64 * 1024)}));
+    // The start-up design's file is about 48 KB. Reserved to the byte:
+    // growing by resize would round up to the next power of two, past what
+    // the heap hands out without asking the system.
+    written_.reserve(std::max({written_.size() * 2, size_ + count, qsizetype(64 * 1024)}));
+    written_.resize(written_.capacity());
 }
 
 void ParameterStream::shortText(QString& value)
