@@ -176,6 +176,7 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file)
 QByteArray cachedBmpFile(const QImage& picture)
 {
     struct Written {
+        qint64 key;
         QImage picture; // kept, so that its key is not given to another picture
         QByteArray file;
     };
@@ -183,14 +184,14 @@ QByteArray cachedBmpFile(const QImage& picture)
     constexpr size_t Kept = 8;
     static std::mutex mutex;
     static std::deque<Written> written; // the last used first
+    const qint64 key = picture.cacheKey();
     const std::lock_guard lock(mutex);
-    const auto found = std::find_if(written.begin(), written.end(), [&](const Written& w) {
-        return w.picture.cacheKey() == picture.cacheKey();
-    });
+    const auto found
+        = std::find_if(written.begin(), written.end(), [key](const Written& w) { return w.key == key; });
     if (found != written.end()) {
         std::rotate(written.begin(), found, found + 1);
     } else {
-        written.push_front({picture, bmpFile(picture)});
+        written.push_front({key, picture, bmpFile(picture)});
         if (written.size() > Kept)
             written.pop_back();
     }
