@@ -33,6 +33,25 @@ static void WriteDefaultDesign(benchmark::State& state)
 }
 BENCHMARK(WriteDefaultDesign)->Unit(benchmark::kMicrosecond);
 
+// The same with pictures that the writer has not seen, as in the first save
+// after pictures were loaded or drawn: each distinct picture is encoded.
+static void WriteDefaultDesignWithNewPictures(benchmark::State& state)
+{
+    SealDocument doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QImage centre = doc.Pictures[0].PictureMask.copy();
+        const QImage underline = doc.UnderlinePictures[0].copy();
+        for (CentrePicture& slot : doc.Pictures)
+            slot.PictureMask = centre;
+        doc.UnderlinePictures.fill(underline);
+        state.ResumeTiming();
+        QByteArray bytes = parameterFileBytes(doc);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(WriteDefaultDesignWithNewPictures)->Unit(benchmark::kMicrosecond);
+
 static void ReadDefaultDesign(benchmark::State& state)
 {
     SealDocument doc;

@@ -9,6 +9,7 @@
 #include "centre/centre_text_settings_widget.h"
 #include "editing/centre_text_widget.h"
 #include "editing/lines_page.h"
+#include "editing/rich_text_editor_widget.h"
 #include "files/parameter_document.h"
 #include "files/parameter_file.h"
 #include "outline/frame_group_widget.h"
@@ -95,6 +96,9 @@ bool TForm1::applyStaged(const std::variant<StagedParameters, QString>& staged)
         return false;
     }
     applyParameters(std::get<StagedParameters>(staged), doc_);
+    for (RichTextEditorWidget* editor :
+         {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()})
+        editor->placeCaretAfterLoading();
     showDesignInControls();
     return true;
 }

@@ -2,13 +2,12 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tesmo {
-
-namespace {
 
 QChar decimalSeparator()
 {
@@ -16,9 +15,12 @@ QChar decimalSeparator()
     return point.isEmpty() ? QChar('.') : point.at(0);
 }
 
-} // namespace
-
 QString formatNumber(double value)
+{
+    return formatNumber(value, decimalSeparator());
+}
+
+QString formatNumber(double value, QChar separator)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -27,35 +29,63 @@ QString formatNumber(double value)
     if (value == 0)
         return QStringLiteral("0");
 
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.14e", value); // 15 significant digits
-    // digits: [-]d.dddddddddddddde[+-]xx
-    QString text = QString::fromLatin1(digits);
-    const int ePos = text.indexOf('e');
-    const int exponent = text.mid(ePos + 1).toInt();
-    QString mantissa = text.left(ePos);
-    const bool negative = mantissa.startsWith('-');
-    if (negative)
-        mantissa.remove(0, 1);
-    mantissa.remove('.');
-    while (mantissa.size() > 1 && mantissa.endsWith('0'))
-        mantissa.chop(1);
-
-    QString body;
-    const QChar sep = decimalSeparator();
-    if (exponent >= 15 || exponent < -5) {
-        body = mantissa.left(1);
-        if (mantissa.size() > 1)
-            body += sep + mantissa.mid(1);
-        body += 'E' + QString::number(exponent);
-    } else if (exponent < 0) {
-        body = QStringLiteral("0") + sep + QString(-exponent - 1, '0') + mantissa;
-    } else if (mantissa.size() <= exponent + 1) {
-        body = mantissa + QString(exponent + 1 - mantissa.size(), '0');
-    } else {
-        body = mantissa.left(exponent + 1) + sep + mantissa.mid(exponent + 1);
+    // [-]d.dddddddddddddde[+-]xx: 15 significant digits, rounded as printf rounds them.
+    char scientific[32];
+    const char* end
+        = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14)
+              .ptr;
+    const bool negative = scientific[0] == '-';
+    const char* e = std::find(static_cast<const char*>(scientific), end, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    char mantissa[16]; // the digits without the point and the trailing zeros
+    int digits = 0;
+    for (const char* c = scientific + (negative ? 1 : 0); c != e; ++c) {
+        if (*c != '.')
+            mantissa[digits++] = *c;
     }
-    return negative ? '-' + body : body;
+    while (digits > 1 && mantissa[digits - 1] == '0')
+        --digits;
+
+    // At most a sign, 15 digits, 4 zeros, the separator and "E-308".
+    char16_t text[32];
+    int length = 0;
+    const auto put = [&](char c) { text[length++] = char16_t(c); };
+    const auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            put(mantissa[i]);
+    };
+    const auto putZeros = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            put('0');
+    };
+    if (negative)
+        put('-');
+    if (exponent >= 15 || exponent < -5) {
+        putDigits(0, 1);
+        if (digits > 1) {
+            text[length++] = separator.unicode();
+            putDigits(1, digits);
+        }
+        put('E');
+        char written[8];
+        const char* writtenEnd = std::to_chars(written, written + sizeof written, exponent).ptr;
+        for (const char* c = written; c != writtenEnd; ++c)
+            put(*c);
+    } else if (exponent < 0) {
+        put('0');
+        text[length++] = separator.unicode();
+        putZeros(-exponent - 1);
+        putDigits(0, digits);
+    } else if (digits <= exponent + 1) {
+        putDigits(0, digits);
+        putZeros(exponent + 1 - digits);
+    } else {
+        putDigits(0, exponent + 1);
+        text[length++] = separator.unicode();
+        putDigits(exponent + 1, digits);
+    }
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 std::optional<double> parseNumber(const QString& text)

@@ -58,6 +58,11 @@ constexpr qint64 imod(qint64 a, qint64 b)
 // trailing zeros, scientific notation only for very large or very small
 // values, and the locale's decimal separator.
 QString formatNumber(double value);
+// The same with a separator chosen once for many numbers.
+QString formatNumber(double value, QChar separator);
+
+// The locale's decimal separator, which formatNumber writes.
+QChar decimalSeparator();
 
 // Parses a number written by formatNumber or typed by the user. Accepts the
 // locale's decimal separator and '.', surrounding blanks and an exponent.

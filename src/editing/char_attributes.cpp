@@ -6,6 +6,17 @@
 
 namespace tesmo {
 
+namespace {
+
+double pointSizeOf(const QFont& resolved)
+{
+    if (resolved.pointSizeF() <= 0 && resolved.pixelSize() > 0)
+        return resolved.pixelSize() * 72.0 / 96.0;
+    return resolved.pointSizeF();
+}
+
+} // namespace
+
 CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaultFont)
 {
     const QFont font = format.font().resolve(defaultFont);
@@ -14,7 +25,7 @@ CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaul
     a.charset = quint8(format.intProperty(CharsetProperty));
     if (!format.hasProperty(CharsetProperty))
         a.charset = 1;
-    a.sizePt = int(roundHalfEven(readPointSize(format, defaultFont)));
+    a.sizePt = int(roundHalfEven(pointSizeOf(font)));
     const QBrush foreground = format.foreground();
     a.colour = foreground.style() == Qt::NoBrush ? 0 : fromQRgb(foreground.color().rgb());
     a.bold = font.bold();
@@ -26,10 +37,7 @@ CharAttributes readAttributes(const QTextCharFormat& format, const QFont& defaul
 
 double readPointSize(const QTextCharFormat& format, const QFont& defaultFont)
 {
-    const QFont font = format.font().resolve(defaultFont);
-    if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
-        return font.pixelSize() * 72.0 / 96.0;
-    return font.pointSizeF();
+    return pointSizeOf(format.font().resolve(defaultFont));
 }
 
 QTextCharFormat attributeFormat(const CharAttributes& a)

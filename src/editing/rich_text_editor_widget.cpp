@@ -2,6 +2,10 @@
 
 #include "angle_quotes.h"
 
+#include <QSignalBlocker>
+
+#include <algorithm>
+
 namespace tesmo {
 
 RichTextEditorWidget::RichTextEditorWidget(DesignerContext& context, const QString& name, QTextDocument* text,
@@ -28,6 +32,15 @@ void RichTextEditorWidget::selectCharacterAfterCaret()
         || document()->characterAt(cursor.position()) == QChar::LineSeparator)
         return;
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void RichTextEditorWidget::placeCaretAfterLoading()
+{
+    constexpr int LoadedCaretPosition = 30000;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(LoadedCaretPosition, document()->characterCount() - 1));
+    const QSignalBlocker blocker(this);
     setTextCursor(cursor);
 }
 

@@ -25,6 +25,12 @@ public:
     // line break would let the next keystroke replace it).
     void selectCharacterAfterCaret();
 
+    // Once a design's text is loaded, the caret goes to position 30000, as
+    // the designer has always placed it: the end of any shorter text. The
+    // font row is not refilled from there, since it shows what the design
+    // file holds.
+    void placeCaretAfterLoading();
+
     // The attributes of the selection as it is: those of its last character,
     // or with nothing selected those of the text typed next.
     CharAttributes selectionAttributes() const;

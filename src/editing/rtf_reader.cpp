@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -22,8 +22,14 @@ constexpr char32_t SymbolCodeBase = 0xF000;
 
 enum class Destination { Text, FontTable, FontName, ColourTable, Skipped };
 
+// Word lists, sorted for a binary search.
+bool listed(std::span<const std::string_view> words, std::string_view name)
+{
+    return std::binary_search(words.begin(), words.end(), name);
+}
+
 // Groups whose text is not the document's text, even without "\*".
-const std::set<std::string_view> SkippedDestinations = {
+constexpr std::string_view SkippedDestinations[] = {
     "annotation", "author",     "buptim",    "colorschememapping",
     "comment",    "creatim",    "datastore", "doccomm",
     "footer",     "footerf",    "footerl",   "footerr",
@@ -34,11 +40,13 @@ const std::set<std::string_view> SkippedDestinations = {
     "shp",        "stylesheet", "subject",   "tc",
     "themedata",  "title",      "txe",       "xe",
 };
+static_assert(std::ranges::is_sorted(SkippedDestinations));
 
-const std::set<std::string_view> UnderlineWords = {
+constexpr std::string_view UnderlineWords[] = {
     "ul",    "uld",      "uldash",    "uldashd",    "uldashdd",  "uldb",       "ulhwave", "ulldash", "ulth",
     "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw",     "ulwave",
 };
+static_assert(std::ranges::is_sorted(UnderlineWords));
 
 const std::map<std::string_view, char16_t> CharacterWords = {
     {"tab", u'\t'},           {"line", u'\u2028'},    {"emdash", u'\u2014'},  {"endash", u'\u2013'},
@@ -245,7 +253,7 @@ private:
             group().destination = Destination::ColourTable;
         } else if (name == "fname" && destination == Destination::FontTable) {
             group().destination = Destination::FontName;
-        } else if (ignorable || SkippedDestinations.contains(name)) {
+        } else if (ignorable || listed(SkippedDestinations, name)) {
             group().destination = Destination::Skipped;
         } else if (name == "ansi") {
             codePage_ = 1252;
@@ -317,7 +325,7 @@ private:
             chars().italic = on;
         } else if (name == "strike" || name == "striked") {
             chars().strikeout = on;
-        } else if (UnderlineWords.contains(name)) {
+        } else if (listed(UnderlineWords, name)) {
             chars().underline = on;
         } else if (name == "ulnone") {
             chars().underline = false;

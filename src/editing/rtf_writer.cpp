@@ -7,6 +7,7 @@
 
 #include <QTextBlock>
 
+#include <charconv>
 #include <map>
 #include <vector>
 
@@ -62,10 +63,13 @@ public:
                 runs.push_back({QString(), formatOf(block.charFormat())});
         }
 
+        // The tables, the line ends and a few words a character.
+        out_.reserve(256 + text_.characterCount() * 4);
         out_ += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl";
         for (size_t i = 0; i < fonts_.size(); ++i) {
-            out_ += "{\\f" + QByteArray::number(qsizetype(i)) + "\\fnil\\fcharset"
-                    + QByteArray::number(fonts_[i].charset) + ' ';
+            writeWord("{\\f", int(i));
+            writeWord("\\fnil\\fcharset", fonts_[i].charset);
+            out_ += ' ';
             writeFaceName(fonts_[i]);
             out_ += ";}";
         }
@@ -73,9 +77,10 @@ public:
         if (!colours_.empty()) {
             out_ += "{\\colortbl ;";
             for (Colour c : colours_) {
-                out_ += "\\red" + QByteArray::number(c & 0xFF) + "\\green"
-                        + QByteArray::number((c >> 8) & 0xFF) + "\\blue"
-                        + QByteArray::number((c >> 16) & 0xFF) + ';';
+                writeWord("\\red", int(c & 0xFF));
+                writeWord("\\green", int((c >> 8) & 0xFF));
+                writeWord("\\blue", int((c >> 16) & 0xFF));
+                out_ += ';';
             }
             out_ += "}\r\n";
         }
@@ -120,11 +125,11 @@ private:
     {
         const qsizetype before = out_.size();
         if (next.font != current_.font)
-            out_ += "\\f" + QByteArray::number(next.font);
+            writeWord("\\f", next.font);
         if (next.halfPoints != current_.halfPoints)
-            out_ += "\\fs" + QByteArray::number(next.halfPoints);
+            writeWord("\\fs", next.halfPoints);
         if (next.colour != current_.colour)
-            out_ += "\\cf" + QByteArray::number(next.colour);
+            writeWord("\\cf", next.colour);
         if (next.bold != current_.bold)
             out_ += next.bold ? "\\b" : "\\b0";
         if (next.italic != current_.italic)
@@ -200,8 +205,18 @@ private:
     // reader that does not know it shows instead.
     void writeUnicode(char32_t ch)
     {
-        for (QChar unit : QString::fromUcs4(&ch, 1))
-            out_ += "\\u" + QByteArray::number(qint16(unit.unicode())) + '?';
+        for (QChar unit : QString::fromUcs4(&ch, 1)) {
+            writeWord("\\u", qint16(unit.unicode()));
+            out_ += '?';
+        }
+    }
+
+    // A control word and its number.
+    void writeWord(const char* word, int number)
+    {
+        out_ += word;
+        char digits[12];
+        out_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
     }
 
     CodePage& codePage(int charset)

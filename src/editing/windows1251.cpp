@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace tesmo {
@@ -52,6 +53,9 @@ std::optional<quint8> windows1251Byte(char32_t ch)
 
 QString fromWindows1251(QByteArrayView bytes)
 {
+    // The code page's first half is ASCII.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return quint8(b) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString text;
     text.reserve(bytes.size());
     for (char b : bytes)
@@ -61,6 +65,8 @@ QString fromWindows1251(QByteArrayView bytes)
 
 QByteArray toWindows1251(QStringView text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray bytes;
     bytes.reserve(text.size());
     for (char32_t ch : text.toUcs4())

@@ -6,6 +6,10 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
 namespace tesmo {
 
 namespace {
@@ -45,19 +49,71 @@ void putMonoRows(const QImage& picture, uchar* rows, qsizetype stride)
 // Eight pixels to a byte, the leftmost in the high bit.
 void putRgbRows(const QImage& rgb, uchar* rows, qsizetype stride)
 {
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width();
+    const int height = rgb.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* out = rows + (rgb.height() - 1 - y) * stride;
+        uchar* out = rows + (height - 1 - y) * stride;
         int x = 0;
-        for (; x + 8 <= rgb.width(); x += 8) {
+        for (; x + 8 <= width; x += 8) {
             uchar bits = 0;
             for (int i = 0; i < 8; ++i)
                 bits = uchar(bits << 1 | uchar(isInk(in[x + i])));
             out[x / 8] = bits;
         }
-        for (int i = 0; x + i < rgb.width(); ++i)
+        for (int i = 0; x + i < width; ++i)
             out[x / 8] |= uchar(uchar(isInk(in[x + i])) << (7 - i));
     }
+}
+
+template <typename T> T get(const QByteArray& file, int offset)
+{
+    return qFromLittleEndian<T>(file.constData() + offset);
+}
+
+// A one-bit file with the plain information header, as this program and
+// Windows write them, read straight into the picture's rows; nothing for
+// any other file, which Qt's reader then reads (or refuses).
+std::optional<QImage> plainOneBitPicture(const QByteArray& file)
+{
+    if (file.size() < HeaderSize || file[0] != 'B' || file[1] != 'M')
+        return std::nullopt;
+    const quint32 rowsAt = get<quint32>(file, 10);
+    const qint32 width = get<qint32>(file, 18);
+    const qint32 height = get<qint32>(file, 22); // negative: the top row first
+    const quint32 coloursUsed = get<quint32>(file, 46);
+    const bool plain = get<quint32>(file, 14) == InfoHeaderSize && get<quint16>(file, 26) == 1
+                       && get<quint16>(file, 28) == 1 && get<quint32>(file, 30) == 0 // no compression
+                       && (coloursUsed == 0 || coloursUsed == 2);
+    if (!plain || width <= 0 || height == 0)
+        return std::nullopt;
+    const qint64 rowCount = height < 0 ? -qint64(height) : height;
+    const qint64 stride = (qint64(width) + 31) / 32 * 4;
+    if (qint64(width) * rowCount > MaxPicturePixels || rowsAt < quint32(HeaderSize)
+        || qint64(rowsAt) + stride * rowCount > file.size())
+        return std::nullopt;
+
+    QImage picture(width, int(rowCount), QImage::Format_Mono);
+    if (picture.isNull())
+        return std::nullopt;
+    // The lighter colour first, as Qt's reader gives it: the bits are
+    // inverted when the file has it second.
+    const int colours = FileHeaderSize + InfoHeaderSize;
+    const auto colour
+        = [&](int i) { return qRgb(0, 0, 0) | (get<quint32>(file, colours + 4 * i) & 0xFFFFFF); };
+    const bool swap = qGray(colour(0)) < qGray(colour(1));
+    picture.setColorTable({colour(swap ? 1 : 0), colour(swap ? 0 : 1)});
+    const uchar flip = swap ? 0xFF : 0x00;
+    const auto* rows = reinterpret_cast<const uchar*>(file.constData() + rowsAt);
+    const int bytes = (width + 7) / 8;
+    uchar* out = picture.bits();
+    const qsizetype outStride = picture.bytesPerLine();
+    for (qint64 y = 0; y < rowCount; ++y, out += outStride) {
+        const uchar* in = rows + (height < 0 ? y : rowCount - 1 - y) * stride;
+        for (int i = 0; i < bytes; ++i)
+            out[i] = in[i] ^ flip;
+    }
+    return picture;
 }
 
 } // namespace
@@ -106,6 +162,8 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file)
 {
     if (!bmpCutShort(file, file.size()).isEmpty())
         return std::nullopt;
+    if (std::optional<QImage> picture = plainOneBitPicture(file))
+        return picture;
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
@@ -119,25 +177,41 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file)
     return picture;
 }
 
-QByteArray RepeatedPictures::encode(const QImage& picture)
+QByteArray cachedBmpFile(const QImage& picture)
 {
-    if (file_.isNull() || picture.cacheKey() != picture_.cacheKey()) {
-        picture_ = picture;
-        file_ = bmpFile(picture);
+    struct Written {
+        qint64 key;
+        QImage picture; // kept, so that its key is not given to another picture
+        QByteArray file;
+    };
+    // A design has five centre pictures and a few underline pictures of its own.
+    constexpr size_t Kept = 8;
+    static std::mutex mutex;
+    static std::deque<Written> written; // the last used first
+    const qint64 key = picture.cacheKey();
+    const std::lock_guard lock(mutex);
+    const auto found
+        = std::find_if(written.begin(), written.end(), [key](const Written& w) { return w.key == key; });
+    if (found != written.end()) {
+        std::rotate(written.begin(), found, found + 1);
+    } else {
+        written.push_front({key, picture, bmpFile(picture)});
+        if (written.size() > Kept)
+            written.pop_back();
     }
-    return file_;
+    return written.front().file;
 }
 
-std::optional<QImage> RepeatedPictures::decode(const QByteArray& file)
+const QImage* RepeatedPictures::decode(const QByteArray& file)
 {
     if (file_.isNull() || file != file_) {
-        const std::optional<QImage> picture = pictureOfBmp(file);
+        std::optional<QImage> picture = pictureOfBmp(file);
         if (!picture)
-            return std::nullopt;
-        picture_ = *picture;
+            return nullptr;
+        picture_ = std::move(*picture);
         file_ = file;
     }
-    return picture_;
+    return &picture_;
 }
 
 } // namespace tesmo

@@ -21,13 +21,17 @@ constexpr qint64 MaxPicturePixels = 4096LL * 4096;
 // MaxPicturePixels pixels.
 std::optional<QImage> pictureOfBmp(const QByteArray& file);
 
-// Pictures that are copies of the one before (as at start-up, where every
-// slot holds the same picture) are encoded once and decoded once, and stay
-// one shared picture.
+// bmpFile, remembered for the last pictures written by their cache keys: a
+// picture that many slots share, or that has not changed since the design
+// was last saved, is not encoded again.
+QByteArray cachedBmpFile(const QImage& picture);
+
+// Files that are copies of the one before (as at start-up, where every slot
+// holds the same picture) are decoded once and stay one shared picture.
 class RepeatedPictures {
 public:
-    QByteArray encode(const QImage& picture);
-    std::optional<QImage> decode(const QByteArray& file);
+    // Nothing for a file that is no picture; the picture stays valid until the next call.
+    const QImage* decode(const QByteArray& file);
 
 private:
     QImage picture_;

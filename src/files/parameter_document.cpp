@@ -110,6 +110,8 @@ std::array<QString, ControlTextCount> controlTexts(const SealDocument& doc)
 {
     const TextLineSettings& line = currentLine(doc);
     const CentrePicture& picture = currentPicture(doc);
+    const QChar point = decimalSeparator(); // asked once: the locale's answer is slow
+    const auto number = [point](double value) { return formatNumber(value, point); };
     std::array<QString, ControlTextCount> t;
     if (line.Placement >= 0 && line.Placement < 3)
         t[0] = QString::fromUtf8(PlacementNames[line.Placement]);
@@ -117,11 +119,11 @@ std::array<QString, ControlTextCount> controlTexts(const SealDocument& doc)
     t[FontNameText] = doc.TextFontName;
     t[3] = QString::number(doc.CentreFontSizePt);
     t[4] = QString::number(doc.TextFontSizePt);
-    t[textOfLabeledEdit(1)] = formatNumber(line.TopIndentMm);
-    t[textOfLabeledEdit(2)] = formatNumber(line.BottomIndentMm);
+    t[textOfLabeledEdit(1)] = number(line.TopIndentMm);
+    t[textOfLabeledEdit(2)] = number(line.BottomIndentMm);
     t[textOfLabeledEdit(3)] = QString::number(line.ShiftPct);
     t[textOfLabeledEdit(4)] = QString::number(line.CharWidthPct);
-    t[textOfLabeledEdit(5)] = formatNumber(line.Underline.ThicknessMm);
+    t[textOfLabeledEdit(5)] = number(line.Underline.ThicknessMm);
     t[textOfLabeledEdit(6)] = QString::number(line.CharHeightPct);
     t[textOfLabeledEdit(7)] = QString::number(line.Underline.Count);
     // The separator's code, which the edit shows in the separator's face.
@@ -132,29 +134,29 @@ std::array<QString, ControlTextCount> controlTexts(const SealDocument& doc)
     t[textOfLabeledEdit(10)] = QString::number(doc.CentreCharHeightPct);
     t[textOfLabeledEdit(11)] = QString::number(picture.PictureWidthPct);
     t[textOfLabeledEdit(12)] = QString::number(picture.PictureHeightPct);
-    t[textOfLabeledEdit(13)] = formatNumber(doc.OutlineLineThicknessMm);
-    t[textOfLabeledEdit(14)] = formatNumber(picture.PictureOffsetYMm);
-    t[textOfLabeledEdit(15)] = formatNumber(picture.PictureOffsetXMm);
-    t[textOfLabeledEdit(16)] = formatNumber(doc.CentreCharSpacingMm);
-    t[textOfLabeledEdit(17)] = formatNumber(doc.CentreLineSpacingMm);
-    t[textOfLabeledEdit(18)] = formatNumber(doc.SheetWidthCm);
-    t[textOfLabeledEdit(19)] = formatNumber(doc.SheetHeightCm);
-    t[textOfLabeledEdit(20)] = formatNumber(doc.SealPosXCm);
-    t[textOfLabeledEdit(21)] = formatNumber(doc.SealPosYCm);
-    t[textOfEdit(1)] = formatNumber(doc.FrameLine1Mm);
-    t[textOfEdit(2)] = formatNumber(doc.FrameLine2Mm);
-    t[textOfEdit(3)] = formatNumber(doc.FrameGapMm);
-    t[textOfEdit(4)] = formatNumber(doc.FramePictureSettings.ThicknessMm);
+    t[textOfLabeledEdit(13)] = number(doc.OutlineLineThicknessMm);
+    t[textOfLabeledEdit(14)] = number(picture.PictureOffsetYMm);
+    t[textOfLabeledEdit(15)] = number(picture.PictureOffsetXMm);
+    t[textOfLabeledEdit(16)] = number(doc.CentreCharSpacingMm);
+    t[textOfLabeledEdit(17)] = number(doc.CentreLineSpacingMm);
+    t[textOfLabeledEdit(18)] = number(doc.SheetWidthCm);
+    t[textOfLabeledEdit(19)] = number(doc.SheetHeightCm);
+    t[textOfLabeledEdit(20)] = number(doc.SealPosXCm);
+    t[textOfLabeledEdit(21)] = number(doc.SealPosYCm);
+    t[textOfEdit(1)] = number(doc.FrameLine1Mm);
+    t[textOfEdit(2)] = number(doc.FrameLine2Mm);
+    t[textOfEdit(3)] = number(doc.FrameGapMm);
+    t[textOfEdit(4)] = number(doc.FramePictureSettings.ThicknessMm);
     t[textOfEdit(5)] = QString::number(doc.FramePictureSettings.Count);
     const std::array<QString, 4> outline = outlineTexts(doc);
     std::copy(outline.begin(), outline.end(), t.begin() + textOfEdit(6));
-    t[textOfEdit(10)] = formatNumber(doc.CharIntervalMm);
-    t[textOfEdit(11)] = formatNumber(doc.TextMmPerPoint);
-    t[textOfEdit(12)] = formatNumber(doc.TextFontSizePt * doc.TextMmPerPoint);
+    t[textOfEdit(10)] = number(doc.CharIntervalMm);
+    t[textOfEdit(11)] = number(doc.TextMmPerPoint);
+    t[textOfEdit(12)] = number(doc.TextFontSizePt * doc.TextMmPerPoint);
     t[textOfEdit(13)] = QString::number(doc.RasterResolutionPx);
     t[textOfEdit(14)] = QString::number(doc.RotationAngle);
-    t[textOfEdit(15)] = formatNumber(doc.CentreMmPerPoint);
-    t[textOfEdit(16)] = formatNumber(doc.CentreFontSizePt * doc.CentreMmPerPoint);
+    t[textOfEdit(15)] = number(doc.CentreMmPerPoint);
+    t[textOfEdit(16)] = number(doc.CentreFontSizePt * doc.CentreMmPerPoint);
     t[textOfEdit(17)] = QString::number(doc.StrokeCount);
     t[textOfEdit(18)] = QString::number(doc.Tolerance);
     return t;
@@ -287,11 +289,10 @@ ParameterRecord parameterRecord(const SealDocument& doc)
     r.OutlineEntries.assign(doc.OutlinePoints.begin(),
                             doc.OutlinePoints.begin() + count + ExtraOutlineEntries);
 
-    RepeatedPictures pictures;
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i)
-        r.PictureMasks[i] = pictures.encode(doc.Pictures[i].PictureMask);
+        r.PictureMasks[i] = cachedBmpFile(doc.Pictures[i].PictureMask);
     for (size_t i = 0; i < size_t(TextLineCount); ++i)
-        r.UnderlinePictures[i] = pictures.encode(doc.UnderlinePictures[i]);
+        r.UnderlinePictures[i] = cachedBmpFile(doc.UnderlinePictures[i]);
     r.RichTexts = {writeRtf(*doc.UpperText), writeRtf(*doc.LowerText), writeRtf(*doc.CentreText)};
 
     writeControls(doc, r);

@@ -2,22 +2,25 @@
 
 #include "bmp_blobs.h"
 #include "canvas/bmp_length.h"
+#include "document/numbers.h"
 #include "parameters.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace tesmo {
 
 namespace {
 
 // Number texts written on a machine with the other decimal separator.
-QString withDecimalPoint(QString text, const QString& point)
+QString withDecimalPoint(QString text, QChar point)
 {
-    text.replace(QLatin1Char(','), point);
-    text.replace(QLatin1Char('.'), point);
+    for (QChar separator : {QChar(u','), QChar(u'.')}) {
+        if (separator != point)
+            text.replace(separator, point);
+    }
     return text;
 }
 
@@ -56,33 +59,33 @@ QString fieldRangeProblem(const ParameterRecord& r)
     return {};
 }
 
+bool isFinite(double d)
+{
+    return std::isfinite(d);
+}
+
+bool finite(std::initializer_list<double> reals)
+{
+    return std::all_of(reals.begin(), reals.end(), isFinite);
+}
+
 bool allFinite(const ParameterRecord& r)
 {
-    std::vector<double> reals = {r.SealPosXCm,
-                                 r.SealPosYCm,
-                                 r.SheetWidthCm,
-                                 r.SheetHeightCm,
-                                 r.CentreCharSpacingMm,
-                                 r.CentreLineSpacingMm,
-                                 r.OutlineLineThicknessMm,
-                                 r.CentreMmPerPoint,
-                                 r.TextMmPerPoint,
-                                 r.CharIntervalMm,
-                                 r.FramePictureThicknessInit,
-                                 r.FrameLine1Mm,
-                                 r.FrameLine2Mm,
-                                 r.FrameGapMm,
-                                 r.OutlineRadiusMm,
-                                 r.OutlineHalfWidthMm,
-                                 r.OutlineHalfHeightMm,
-                                 r.FramePictureSettings.ThicknessMm};
-    for (const OutlineSegment& s : r.OutlineEntries)
-        reals.insert(reals.end(), {s.X1, s.Y1, s.X2, s.Y2});
-    for (const TextLineSettings& line : r.Lines)
-        reals.insert(reals.end(), {line.Underline.ThicknessMm, line.TopIndentMm, line.BottomIndentMm});
-    reals.insert(reals.end(), r.PictureOffsetXMm.begin(), r.PictureOffsetXMm.end());
-    reals.insert(reals.end(), r.PictureOffsetYMm.begin(), r.PictureOffsetYMm.end());
-    return std::all_of(reals.begin(), reals.end(), [](double d) { return std::isfinite(d); });
+    const bool fields = finite(
+        {r.SealPosXCm, r.SealPosYCm, r.SheetWidthCm, r.SheetHeightCm, r.CentreCharSpacingMm,
+         r.CentreLineSpacingMm, r.OutlineLineThicknessMm, r.CentreMmPerPoint, r.TextMmPerPoint,
+         r.CharIntervalMm, r.FramePictureThicknessInit, r.FrameLine1Mm, r.FrameLine2Mm, r.FrameGapMm,
+         r.OutlineRadiusMm, r.OutlineHalfWidthMm, r.OutlineHalfHeightMm, r.FramePictureSettings.ThicknessMm});
+    const bool outline
+        = std::all_of(r.OutlineEntries.begin(), r.OutlineEntries.end(), [](const OutlineSegment& s) {
+              return finite({s.X1, s.Y1, s.X2, s.Y2});
+          });
+    const bool lines = std::all_of(r.Lines.begin(), r.Lines.end(), [](const TextLineSettings& line) {
+        return finite({line.Underline.ThicknessMm, line.TopIndentMm, line.BottomIndentMm});
+    });
+    const bool pictures = std::all_of(r.PictureOffsetXMm.begin(), r.PictureOffsetXMm.end(), isFinite)
+                          && std::all_of(r.PictureOffsetYMm.begin(), r.PictureOffsetYMm.end(), isFinite);
+    return fields && outline && lines && pictures;
 }
 
 // A picture blob refused by pictureOfBmp: which one and, when its rows are
@@ -111,13 +114,13 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
 
     RepeatedPictures pictures;
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
-        const std::optional<QImage> picture = pictures.decode(r.PictureMasks[i]);
+        const QImage* picture = pictures.decode(r.PictureMasks[i]);
         if (!picture)
             return unreadableBmp(QStringLiteral("рисунок %1 в центре").arg(i + 1), r.PictureMasks[i]);
         staged.pictureMasks[i] = *picture;
     }
     for (size_t i = 0; i < size_t(TextLineCount); ++i) {
-        const std::optional<QImage> picture = pictures.decode(r.UnderlinePictures[i]);
+        const QImage* picture = pictures.decode(r.UnderlinePictures[i]);
         if (!picture)
             return unreadableBmp(QStringLiteral("рисунок подчёркивания строки %1").arg(i + 1),
                                  r.UnderlinePictures[i]);
@@ -125,13 +128,24 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
     }
     const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
     for (size_t i = 0; i < size_t(RichTextCount); ++i) {
+        // A text that is a copy of the one before (as the empty texts of
+        // the start-up design) is read once.
+        if (i > 0 && r.RichTexts[i] == r.RichTexts[i - 1]) {
+            staged.richTexts[i] = staged.richTexts[i - 1];
+            continue;
+        }
         std::optional<RichText> text = readRtf(r.RichTexts[i]);
         if (!text)
             return QStringLiteral("текст «%1» не читается как RTF").arg(QString::fromUtf8(editors[i]));
         staged.richTexts[i] = std::move(*text);
     }
 
-    const QString point = QLocale().decimalPoint();
+    // The files are decoded, and their bytes are the caller's.
+    r.PictureMasks = {};
+    r.UnderlinePictures = {};
+    r.RichTexts = {};
+
+    const QChar point = decimalSeparator();
     for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
         if (isNumberText(i))
             r.ControlTexts[i] = withDecimalPoint(r.ControlTexts[i], point);

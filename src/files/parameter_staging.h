@@ -14,7 +14,7 @@ namespace tesmo {
 
 // A parameter file read whole, checked and decoded, ready to replace a design.
 struct StagedParameters {
-    ParameterRecord record;
+    ParameterRecord record; // without the blobs, which are decoded below
     std::array<QImage, CentrePictureCount> pictureMasks;
     std::array<QImage, TextLineCount> underlinePictures;
     std::array<RichText, RichTextCount> richTexts; // Editor1, Editor2, editorc

@@ -2,9 +2,7 @@
 
 #include "editing/windows1251.h"
 
-#include <QtEndian>
-
-#include <cstring>
+#include <algorithm>
 
 namespace tesmo {
 
@@ -34,78 +32,28 @@ void ParameterStream::fail(const QString& problem)
     error_ = part + QStringLiteral(": ") + problem;
 }
 
-const char* ParameterStream::take(qsizetype count)
+QByteArray ParameterStream::written()
 {
-    if (failed())
-        return nullptr;
-    if (count > input_.size() - position_) {
-        fail(QStringLiteral("файл обрывается на байте %1").arg(input_.size()));
-        return nullptr;
-    }
-    const char* data = input_.data() + position_;
-    position_ += count;
-    return data;
+    // The spare room is given back, so that the bytes hold no more memory
+    // than they need.
+    written_.resize(size_);
+    written_.squeeze();
+    return written_;
 }
 
-void ParameterStream::put(const void* data, qsizetype count)
+const char* ParameterStream::fileEnds()
 {
-    written_.append(static_cast<const char*>(data), count);
+    fail(QStringLiteral("файл обрывается на байте %1").arg(input_.size()));
+    return nullptr;
 }
 
-template <typename T> void ParameterStream::littleEndian(T& value)
+void ParameterStream::grow(qsizetype count)
 {
-    if (!reading_) {
-        const T little = qToLittleEndian(value);
-        put(&little, sizeof little);
-    } else if (const char* data = take(sizeof value)) {
-        value = qFromLittleEndian<T>(data);
-    }
-}
-
-void ParameterStream::int32(qint32& value)
-{
-    littleEndian(value);
-}
-
-void ParameterStream::int32(quint32& value)
-{
-    littleEndian(value);
-}
-
-void ParameterStream::real(double& value)
-{
-    littleEndian(value);
-}
-
-void ParameterStream::byte(quint8& value)
-{
-    if (!reading_)
-        put(&value, 1);
-    else if (const char* data = take(1))
-        value = quint8(*data);
-}
-
-void ParameterStream::flag(bool& value)
-{
-    if (!reading_) {
-        put(value ? "\1" : "\0", 1);
-    } else if (const char* data = take(1)) {
-        value = *data == 1;
-    }
-}
-
-void ParameterStream::byteAsInt32(quint8& value)
-{
-    qint32 wide = value;
-    int32(wide);
-    value = quint8(wide);
-}
-
-void ParameterStream::upDown(qint16& value)
-{
-    qint32 wide = value;
-    int32(wide);
-    value = qint16(wide);
+    // The start-up design's file is about 48 KB. Reserved to the byte:
+    // growing by resize would round up to the next power of two, past what
+    // the heap hands out without asking the system.
+    written_.reserve(std::max({written_.size() * 2, size_ + count, qsizetype(64 * 1024)}));
+    written_.resize(written_.capacity());
 }
 
 void ParameterStream::shortText(QString& value)
@@ -143,16 +91,8 @@ void ParameterStream::blob(QByteArray& value)
                  .arg(input_.size() - position_));
         return;
     }
-    const char* data = take(length);
-    value = QByteArray(data, length);
-}
-
-void ParameterStream::padding(int count)
-{
-    if (!reading_)
-        written_.append(count, '\0');
-    else
-        take(count);
+    // Not copied: the caller decodes them while it holds the file.
+    value = QByteArray::fromRawData(take(length), length);
 }
 
 } // namespace tesmo

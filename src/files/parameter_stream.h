@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <array>
+#include <cstring>
 
 namespace tesmo {
 
@@ -25,7 +27,7 @@ public:
     bool reading() const { return reading_; }
     bool failed() const { return !error_.isEmpty(); }
     QString error() const { return error_; }
-    QByteArray written() const { return written_; }
+    QByteArray written();
 
     // Names the part of the file that the next calls walk, for the error:
     // UTF-8, with the number in place of "%1". Made into text only on failure.
@@ -36,16 +38,46 @@ public:
     }
     void fail(const QString& problem);
 
-    void int32(qint32& value);
-    void int32(quint32& value); // a colour, 0x00BBGGRR
-    void real(double& value);
-    void byte(quint8& value);
-    void flag(bool& value);          // 1 byte; only 1 reads as true
-    void byteAsInt32(quint8& value); // zero-extended; the low byte is read
-    void upDown(qint16& value);      // sign-extended; the low 16 bits are read
-    void shortText(QString& value);  // length byte and code page bytes
-    void blob(QByteArray& value);    // int32 length and the bytes
-    void padding(int count);         // zeros; read and ignored
+    void int32(qint32& value) { littleEndian(value); }
+    void int32(quint32& value) { littleEndian(value); } // a colour, 0x00BBGGRR
+    void real(double& value) { littleEndian(value); }
+    void byte(quint8& value)
+    {
+        if (!reading_)
+            *room(1) = char(value);
+        else if (const char* data = take(1))
+            value = quint8(*data);
+    }
+    void flag(bool& value) // 1 byte; only 1 reads as true
+    {
+        if (!reading_)
+            *room(1) = value ? 1 : 0;
+        else if (const char* data = take(1))
+            value = *data == 1;
+    }
+    void byteAsInt32(quint8& value) // zero-extended; the low byte is read
+    {
+        qint32 wide = value;
+        int32(wide);
+        value = quint8(wide);
+    }
+    void upDown(qint16& value) // sign-extended; the low 16 bits are read
+    {
+        qint32 wide = value;
+        int32(wide);
+        value = qint16(wide);
+    }
+    void padding(int count) // zeros; read and ignored
+    {
+        if (!reading_)
+            std::memset(room(count), 0, size_t(count));
+        else
+            take(count);
+    }
+    void shortText(QString& value); // length byte and code page bytes
+    // int32 length and the bytes. A blob read is not copied: it refers to
+    // the bytes being read, which must outlive it.
+    void blob(QByteArray& value);
 
     // Walks each value of a block with one of the calls above.
     template <typename T, size_t N> void each(std::array<T, N>& values, void (ParameterStream::*field)(T&))
@@ -56,15 +88,44 @@ public:
 
 private:
     ParameterStream(bool reading, QByteArrayView bytes);
+
     // The next `count` bytes of the file, or nothing when it ends before.
-    const char* take(qsizetype count);
-    void put(const void* data, qsizetype count);
-    template <typename T> void littleEndian(T& value);
+    const char* take(qsizetype count)
+    {
+        if (failed() || count > input_.size() - position_)
+            return fileEnds();
+        const char* data = input_.data() + position_;
+        position_ += count;
+        return data;
+    }
+    const char* fileEnds();
+
+    // Room for the next `count` bytes written. The small fields are most of
+    // the calls, so they go straight into the buffer.
+    char* room(qsizetype count)
+    {
+        if (written_.size() - size_ < count)
+            grow(count);
+        char* at = written_.data() + size_;
+        size_ += count;
+        return at;
+    }
+    void grow(qsizetype count);
+    void put(const void* data, qsizetype count) { std::memcpy(room(count), data, size_t(count)); }
+
+    template <typename T> void littleEndian(T& value)
+    {
+        if (!reading_)
+            qToLittleEndian(value, room(sizeof value));
+        else if (const char* data = take(sizeof value))
+            value = qFromLittleEndian<T>(data);
+    }
 
     bool reading_;
     QByteArrayView input_;
     qsizetype position_ = 0;
-    QByteArray written_;
+    QByteArray written_; // the bytes written, then spare room
+    qsizetype size_ = 0;
     const char* part_ = "";
     int partNumber_ = 0;
     QString error_;

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace tesmo;
 
@@ -112,6 +113,42 @@ TEST_F(ParameterCommands, NewAfterChangesGivesBackTheStartUpDesign)
     EXPECT_EQ(designBytes(), startUp);
     EXPECT_EQ(form1->document().UpperText->toPlainText(), QString());
     EXPECT_TRUE(form1->document().TempDir.isEmpty()); // read from memory: no temporary file
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Loading a text leaves its editor's caret at position 30000: the end of a
+// shorter text, a line break counting as one character.
+TEST_F(ParameterCommands, OpeningPutsTheEditorsCaretsAtTheEndOfTheirTexts)
+{
+    const QString longText
+        = QString(29990, QLatin1Char('x')) + QStringLiteral("\n") + QString(20, QLatin1Char('y'));
+    const struct {
+        const char* editor;
+        QTextDocument* text;
+        QString content;
+        int caret;
+    } cases[] = {
+        {"Editor1", form1->document().UpperText.get(), QStringLiteral("ООО «ТЕСМО»\nг. Москва"), 11 + 1 + 9},
+        {"Editor2", form1->document().LowerText.get(), QString(), 0},
+        {"editorc", form1->document().CentreText.get(), longText, 30000},
+    };
+    for (const auto& c : cases)
+        c.text->setPlainText(c.content);
+    const QString path = save(QStringLiteral("texts.t80"));
+    const QByteArray saved = designBytes();
+    for (const auto& c : cases) {
+        auto* editor = form1->findChild<QTextEdit*>(QString::fromLatin1(c.editor));
+        editor->moveCursor(QTextCursor::Start);
+    }
+
+    chosen = path;
+    button("SpeedButton39")->click();
+    for (const auto& c : cases) {
+        const auto* editor = form1->findChild<QTextEdit*>(QString::fromLatin1(c.editor));
+        EXPECT_EQ(editor->textCursor().position(), c.caret) << c.editor;
+        EXPECT_FALSE(editor->textCursor().hasSelection()) << c.editor;
+    }
+    EXPECT_EQ(designBytes(), saved); // the font rows keep what the file holds
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

@@ -6,7 +6,13 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 
 using namespace tesmo;
 
@@ -101,6 +107,24 @@ TEST_F(NumberFormat, ReadsBackWhatItWrites)
 {
     for (double value : {0.0, 0.1, -0.35, 19.0, 2.0 / 3.0, 1e-7, 4.5e20, -123.456})
         EXPECT_DOUBLE_EQ(*parseNumber(formatNumber(value)), std::stod(formatNumber(value).toStdString()));
+}
+
+// The 15 digits are those that printf rounds to, across the whole range.
+TEST_F(NumberFormat, KeepsTheDigitsThatPrintfRoundsTo)
+{
+    std::mt19937_64 random(15);
+    for (int i = 0; i < 20000; ++i) {
+        double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value))
+            continue;
+        if (i % 2 == 1) // mostly the sizes that designs hold
+            value = std::ldexp(std::fmod(value, 1.0), int(random() % 80) - 40);
+        char printed[40];
+        std::snprintf(printed, sizeof printed, "%.14e", value);
+        EXPECT_EQ(std::strtod(formatNumber(value).toLatin1().constData(), nullptr),
+                  std::strtod(printed, nullptr))
+            << printed;
+    }
 }
 
 TEST_F(NumberFormat, RefusesWhatIsNotANumber)

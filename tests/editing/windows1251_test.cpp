@@ -1,6 +1,8 @@
 #include "editing/windows1251.h"
 #include "qstring_printer.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace tesmo {
@@ -35,6 +37,21 @@ TEST(Windows1251, EveryByteRoundTrips)
     const QString text = fromWindows1251(all);
     EXPECT_EQ(text.size(), 256);
     EXPECT_EQ(toWindows1251(text), all);
+}
+
+TEST(Windows1251, TextsAgreeWithTheToolkitsCodec)
+{
+    QByteArray ascii;
+    for (int b = 0; b < 0x80; ++b)
+        ascii += char(b);
+    const QByteArray cases[] = {"", "0,2", "Times New Roman", ascii, "\xcf\xe5\xf7\xe0\xf2\xfc 1", "a\x80"};
+    for (const QByteArray& bytes : cases) {
+        QStringDecoder decoder("windows-1251");
+        const QString text = decoder(bytes);
+        EXPECT_EQ(fromWindows1251(bytes), text) << bytes.toStdString();
+        QStringEncoder encoder("windows-1251");
+        EXPECT_EQ(toWindows1251(text), QByteArray(encoder(text))) << bytes.toStdString();
+    }
 }
 
 } // namespace
