@@ -27,18 +27,20 @@ constexpr int TileSide = 128;
 // that hold any ink lets the white ones be passed over.
 constexpr int PieceRows = 16;
 
-// The turned square, widened on each side by this much, is turned back to
-// find the pixels that may land in the square: a pixel lands half a pixel
-// from its exact place at most, and its right-hand neighbour's place one
-// further to the right.
-constexpr int Reach = 4;
+// A pixel paints the places within half a pixel of its exact turned place
+// on each axis, and its right-hand neighbour's place one further right; so
+// the pixels that paint a square have their exact places within 1.5 of it
+// on the left and 0.5 on the other sides. The square widened by half a
+// pixel more, against rounding in the corners of the figure, is turned back
+// to find them.
+constexpr double ReachLeft = 2, Reach = 1;
 
 // The canvas of a square, with room around it for every place painted by
 // those pixels: the rows taken for a column reach up to a pixel beyond the
-// turned-back square, rounding adds half a pixel, and the right-hand
-// neighbour one more, so no place lies further than Reach + 2.5 outside the
-// square.
-constexpr int Margin = Reach + 4;
+// turned-back figure, rounding adds half a pixel and the right-hand
+// neighbour one more, so no place lies more than ReachLeft + 1.5 (left) or
+// Reach + 2.5 (right) outside the square.
+constexpr int Margin = 5;
 constexpr int CanvasSide = TileSide + 2 * Margin;
 
 // For each column, whether each of its pieces holds ink; the pieces of a
@@ -98,12 +100,12 @@ private:
 };
 
 // The raster points whose turned places lie in a square of the turned
-// picture widened by Reach: the square turned back, a four-sided figure.
+// picture widened by the reach: the square turned back, a four-sided figure.
 class TurnedBackSquare {
 public:
     TurnedBackSquare(const QRect& square, const Turn& turn)
     {
-        const double left = square.left() - Reach, right = square.right() + Reach;
+        const double left = square.left() - ReachLeft, right = square.right() + Reach;
         const double top = square.top() - Reach, bottom = square.bottom() + Reach;
         const double cornersX[4] = {left, right, right, left}, cornersY[4] = {top, top, bottom, bottom};
         const double c = turn.centre();
