@@ -113,6 +113,10 @@ public:
             x_[i] = c + (cornersX[i] - c) * turn.cs() + (cornersY[i] - c) * turn.sn();
             y_[i] = c - (cornersX[i] - c) * turn.sn() + (cornersY[i] - c) * turn.cs();
         }
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            slope_[i] = x_[i] == x_[j] ? 0 : (y_[j] - y_[i]) / (x_[j] - x_[i]);
+        }
     }
 
     // The columns the figure spans, within the raster's `width`.
@@ -128,7 +132,7 @@ public:
             const int j = (i + 1) % 4;
             if (x_[i] == x_[j] || x < std::min(x_[i], x_[j]) || x > std::max(x_[i], x_[j]))
                 continue;
-            const double y = y_[i] + (x - x_[i]) * (y_[j] - y_[i]) / (x_[j] - x_[i]);
+            const double y = y_[i] + (x - x_[i]) * slope_[i];
             low = std::min(low, y);
             high = std::max(high, y);
         }
@@ -141,6 +145,7 @@ public:
 
 private:
     double x_[4], y_[4];
+    double slope_[4]; // of the edge from corner i to the next
 };
 
 // Paints the square of the turned picture: its canvas starts white, gets
