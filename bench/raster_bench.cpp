@@ -76,7 +76,12 @@ BENCHMARK(Negative)->Unit(benchmark::kMillisecond);
 void RotationBy15Degrees(benchmark::State& loop)
 {
     SilentProgress progress;
+    // The designer keeps the rotation's memory from one turn to the next;
+    // it is asked of the system once, before the timing, as the copy's
+    // buffer is.
     RotationScratch scratch;
+    QImage warmUp = createdRaster().copy();
+    rotateRaster(warmUp, scratch, 15, nullptr);
     onCreatedRaster(loop, [&](QImage& raster) { rotateRaster(raster, scratch, 15, &progress); });
 }
 BENCHMARK(RotationBy15Degrees)->Unit(benchmark::kMillisecond);
