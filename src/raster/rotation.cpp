@@ -19,7 +19,7 @@ namespace {
 // inked pixel painted at its new place, later pixels over earlier ones.
 // Painted in that order the turned picture is written all over at every
 // column, so it is painted square by square instead: each square gets the
-// pixels that land in it, still in the written order, on a small canvas
+// pixels that land in it, still in the turn's own order, on a small canvas
 // that stays in the cache, and then goes to the raster whole.
 constexpr int TileSide = 128;
 
@@ -65,7 +65,7 @@ void mapInkedPieces(const QImage& raster, std::vector<quint8>& inked)
     }
 }
 
-// The turn of the raster about its centre, with the products of the written
+// The turn of the raster about its centre, with the products of its
 // formulas worked out once a row instead of once a pixel.
 class Turn {
 public:
@@ -149,7 +149,7 @@ private:
 };
 
 // Paints the square of the turned picture: its canvas starts white, gets
-// every pixel that lands in it in the written order, and is copied into
+// every pixel that lands in it in the turn's order, and is copied into
 // `turned`. Places outside the raster stay on the canvas.
 void paintSquare(const QRect& square, const QImage& raster, const std::vector<quint8>& inked, const Turn& turn,
                  std::vector<QRgb>& canvas, RasterPixels& turned)
@@ -218,7 +218,7 @@ void rotateRaster(QImage& raster, RotationScratch& scratch, int degrees, Progres
     raster.swap(rimage);
     RasterPixels turned(raster);
 
-    // The written count goes pixel by pixel; the squares show the same
+    // The turn is counted pixel by pixel; the squares show the same
     // percentages, each one.
     PercentProgress shown(progress, QStringLiteral("Поворот печати: "), qint64(width) * height);
     qint64 done = 0;

@@ -110,7 +110,7 @@ TEST(Rotation, ARunOfOneColourGetsAPixelRightOfEachOfItsPixelsButTheLast)
 
 namespace {
 
-// The turn as it is written: columns outer, rows inner, each inked pixel
+// The turn as it is defined: columns outer, rows inner, each inked pixel
 // carried to its nearest place (halves to even), its right-hand neighbour's
 // place painted first where the colour runs on, later pixels painting over
 // earlier ones. Slow and plain, to hold the quick turn against.
@@ -141,7 +141,7 @@ QImage turnedAsWritten(const QImage& raster, int degrees)
 
 } // namespace
 
-TEST(Rotation, OverlappingPlacesTakeTheColourOfTheLastPixelInTheWrittenOrder)
+TEST(Rotation, OverlappingPlacesTakeTheColourOfTheLastPixelColumnsFirst)
 {
     // Noise in three colours and white: nearly every place is painted by
     // two or more pixels, and runs of one colour are short.
