@@ -57,8 +57,8 @@ static void ReadDefaultDesign(benchmark::State& state)
     SealDocument doc;
     const QByteArray bytes = parameterFileBytes(doc);
     for (auto _ : state) {
-        const auto staged = stageParameters(bytes);
-        applyParameters(std::get<StagedParameters>(staged), doc);
+        auto staged = stageParameters(bytes);
+        applyParameters(std::get<StagedParameters>(std::move(staged)), doc);
         benchmark::DoNotOptimize(doc.OutlinePointCount);
     }
 }

@@ -9,10 +9,10 @@ namespace {
 
 QByteArray writtenAfterReading(QByteArrayView bytes, tesmo::SealDocument& doc)
 {
-    const auto staged = tesmo::stageParameters(bytes);
+    auto staged = tesmo::stageParameters(bytes);
     if (!std::holds_alternative<tesmo::StagedParameters>(staged))
         return {};
-    tesmo::applyParameters(std::get<tesmo::StagedParameters>(staged), doc);
+    tesmo::applyParameters(std::get<tesmo::StagedParameters>(std::move(staged)), doc);
     return tesmo::parameterFileBytes(doc);
 }
 

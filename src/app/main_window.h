@@ -81,7 +81,7 @@ private:
     void FormClose();
     void renderPreview();
     // Applies a staged parameter file, or shows why it cannot be.
-    bool applyStaged(const std::variant<StagedParameters, QString>& staged);
+    bool applyStaged(std::variant<StagedParameters, QString> staged);
     // Every control shows the document's values, without running handlers.
     void showDesignInControls();
     QImage workingRaster() const;

@@ -89,13 +89,13 @@ bool TForm1::openParameters(const QString& path)
     return applyStaged(loadParameterFile(path));
 }
 
-bool TForm1::applyStaged(const std::variant<StagedParameters, QString>& staged)
+bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
 {
     if (const QString* problem = std::get_if<QString>(&staged)) {
         showErrorBox(*problem);
         return false;
     }
-    applyParameters(std::get<StagedParameters>(staged), doc_);
+    applyParameters(std::get<StagedParameters>(std::move(staged)), doc_);
     for (RichTextEditorWidget* editor :
          {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()})
         editor->placeCaretAfterLoading();

@@ -502,18 +502,26 @@ std::optional<RichText> readRtf(QByteArrayView rtf)
 
 void setRichText(QTextDocument& document, const RichText& text)
 {
-    document.clear();
+    // The old content is removed rather than the document cleared, which
+    // would build its frames and formats anew; a loaded text is no step to undo.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    cursor.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i == 0)
-            cursor.setBlockCharFormat(text[i].endFormat);
-        else
+        if (i == 0) {
+            if (cursor.blockCharFormat() != text[i].endFormat)
+                cursor.setBlockCharFormat(text[i].endFormat);
+        } else {
             cursor.insertBlock(QTextBlockFormat(), text[i].endFormat);
+        }
         for (const RichRun& run : text[i].runs)
             cursor.insertText(run.text, run.format);
     }
     cursor.endEditBlock();
+    document.setUndoRedoEnabled(undo);
 }
 
 } // namespace tesmo

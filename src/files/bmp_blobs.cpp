@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -103,15 +104,16 @@ std::optional<QImage> plainOneBitPicture(const QByteArray& file)
         = [&](int i) { return qRgb(0, 0, 0) | (get<quint32>(file, colours + 4 * i) & 0xFFFFFF); };
     const bool swap = qGray(colour(0)) < qGray(colour(1));
     picture.setColorTable({colour(swap ? 1 : 0), colour(swap ? 0 : 1)});
-    const uchar flip = swap ? 0xFF : 0x00;
     const auto* rows = reinterpret_cast<const uchar*>(file.constData() + rowsAt);
     const int bytes = (width + 7) / 8;
     uchar* out = picture.bits();
     const qsizetype outStride = picture.bytesPerLine();
     for (qint64 y = 0; y < rowCount; ++y, out += outStride) {
         const uchar* in = rows + (height < 0 ? y : rowCount - 1 - y) * stride;
-        for (int i = 0; i < bytes; ++i)
-            out[i] = in[i] ^ flip;
+        if (swap)
+            std::transform(in, in + bytes, out, [](uchar bits) { return uchar(~bits); });
+        else
+            std::memcpy(out, in, size_t(bytes));
     }
     return picture;
 }

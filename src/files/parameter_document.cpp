@@ -301,7 +301,7 @@ ParameterRecord parameterRecord(const SealDocument& doc)
     return r;
 }
 
-void applyParameters(const StagedParameters& staged, SealDocument& doc)
+void applyParameters(StagedParameters&& staged, SealDocument& doc)
 {
     const ParameterRecord& r = staged.record;
     const bool quotesBefore = doc.AngleQuotes;
@@ -310,8 +310,8 @@ void applyParameters(const StagedParameters& staged, SealDocument& doc)
     doc.OutlinePointCount = r.OutlinePointCount;
 
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i)
-        doc.Pictures[i].PictureMask = staged.pictureMasks[i];
-    doc.UnderlinePictures = staged.underlinePictures;
+        doc.Pictures[i].PictureMask = std::move(staged.pictureMasks[i]);
+    doc.UnderlinePictures = std::move(staged.underlinePictures);
     setRichText(*doc.UpperText, staged.richTexts[0]);
     setRichText(*doc.LowerText, staged.richTexts[1]);
     setRichText(*doc.CentreText, staged.richTexts[2]);

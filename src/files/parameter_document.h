@@ -18,7 +18,8 @@ ParameterRecord parameterRecord(const SealDocument& doc);
 // reading: the controls' texts, states and positions set the fields they
 // edit, the raw fields then overwrite theirs, so the raw fields win. With
 // "Угловые кавычки" ticked before or after, the texts' straight quotes
-// become angle quotes, as the editors' change handlers do.
-void applyParameters(const StagedParameters& staged, SealDocument& doc);
+// become angle quotes, as the editors' change handlers do. The pictures are
+// moved out of `staged`.
+void applyParameters(StagedParameters&& staged, SealDocument& doc);
 
 } // namespace tesmo

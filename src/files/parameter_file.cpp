@@ -68,12 +68,12 @@ std::variant<StagedParameters, QString> loadParameterFile(const QString& path)
 
 bool openParameterFile(const QString& path, SealDocument& doc, QString* error)
 {
-    const std::variant<StagedParameters, QString> staged = loadParameterFile(path);
+    std::variant<StagedParameters, QString> staged = loadParameterFile(path);
     if (const QString* problem = std::get_if<QString>(&staged)) {
         *error = *problem;
         return false;
     }
-    applyParameters(std::get<StagedParameters>(staged), doc);
+    applyParameters(std::get<StagedParameters>(std::move(staged)), doc);
     return true;
 }
 

@@ -15,13 +15,12 @@ namespace tesmo {
 namespace {
 
 // Number texts written on a machine with the other decimal separator.
-QString withDecimalPoint(QString text, QChar point)
+void useDecimalPoint(QString& text, QChar point)
 {
     for (QChar separator : {QChar(u','), QChar(u'.')}) {
         if (separator != point)
             text.replace(separator, point);
     }
-    return text;
 }
 
 // Every text after the face names is a number, but for the separator's glyph.
@@ -148,7 +147,7 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
     const QChar point = decimalSeparator();
     for (size_t i = 0; i < r.ControlTexts.size(); ++i) {
         if (isNumberText(i))
-            r.ControlTexts[i] = withDecimalPoint(r.ControlTexts[i], point);
+            useDecimalPoint(r.ControlTexts[i], point);
     }
     return staged;
 }

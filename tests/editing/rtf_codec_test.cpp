@@ -221,6 +221,37 @@ TEST(RtfCodec, EmptyTextKeepsTheAttributesOfWhatIsTypedNext)
     EXPECT_EQ(readAttributes(back.begin().charFormat(), QFont()), attributes("Arial", 204, 15));
 }
 
+TEST(RtfCodec, LoadingReplacesAnEditedTextWhollyAndIsNoStepToUndo)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 Arial;}{\\f1\\fcharset0 Courier New;}}"
+                           "\\f0\\fs24 ab\\par\\f1\\b\\fs40\\par}";
+    const std::optional<RichText> rich = readRtf(rtf);
+    ASSERT_TRUE(rich.has_value());
+
+    QTextDocument edited;
+    QTextCursor typing(&edited);
+    typing.setBlockCharFormat(attributeFormat(attributes("Tahoma", 0, 30)));
+    typing.insertText(QStringLiteral("xyz"), attributeFormat(attributes("Tahoma", 0, 30)));
+    for (int i = 0; i < 3; ++i)
+        typing.insertBlock(QTextBlockFormat(), attributeFormat(attributes("Symbol", 2, 8)));
+    typing.insertText(QStringLiteral("w"));
+    ASSERT_TRUE(edited.isUndoAvailable());
+
+    setRichText(edited, *rich);
+    EXPECT_EQ(lineTexts(piecesOf(edited)), QStringList({QStringLiteral("ab"), QString()}));
+    EXPECT_EQ(piecesOf(edited)[0],
+              std::vector<Piece>({{QStringLiteral("ab"), attributes("Arial", 204, 12), 12}}));
+    // What is typed into each line next: the attributes at its end.
+    CharAttributes boldCourier = attributes("Courier New", 0, 20);
+    boldCourier.bold = true;
+    EXPECT_EQ(readAttributes(edited.begin().charFormat(), QFont()), attributes("Arial", 204, 12));
+    EXPECT_EQ(readAttributes(edited.lastBlock().charFormat(), QFont()), boldCourier);
+    EXPECT_FALSE(edited.isUndoAvailable());
+
+    // Editing goes on with its own undo steps.
+    QTextCursor(&edited).insertText(QStringLiteral("c"));
+    EXPECT_TRUE(edited.isUndoAvailable());
+}
 // Reading files written by others.
 const QByteArray Header = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}"
                           "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset1 Tahoma;}}"
