@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace tesmo {
 
@@ -14,6 +15,60 @@ QChar decimalSeparator()
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QChar('.') : point.at(0);
 }
+
+namespace {
+
+// The significant digits of a nonzero finite value, rounded to 15 as
+// printf rounds them, without trailing zeros.
+struct Digits {
+    bool negative = false;
+    char mantissa[20]; // the digits without the point
+    int count = 0;
+    int exponent = 0; // the power of ten of the first digit
+};
+
+// Most values of a design are short decimals: 0.2, 29.7, 100. Such a value
+// is the double nearest to a decimal of at most 15 digits, and rounding it
+// to 15 digits gives that decimal back, so its digits come from an integer.
+bool shortDecimalDigits(double value, Digits& d)
+{
+    constexpr double Scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    for (int places = 0; places < int(std::size(Scales)); ++places) {
+        const double scaled = std::nearbyint(value * Scales[places]);
+        if (!(std::abs(scaled) < 1e15) || scaled / Scales[places] != value)
+            continue;
+        d.negative = scaled < 0;
+        d.count = int(std::to_chars(d.mantissa, d.mantissa + sizeof d.mantissa, qint64(std::abs(scaled))).ptr
+                      - d.mantissa);
+        d.exponent = d.count - 1 - places;
+        return true;
+    }
+    return false;
+}
+
+Digits significantDigits(double value)
+{
+    Digits d;
+    if (!shortDecimalDigits(value, d)) {
+        // [-]d.dddddddddddddde[+-]xx
+        char scientific[32];
+        const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                        std::chars_format::scientific, 14)
+                              .ptr;
+        d.negative = scientific[0] == '-';
+        const char* e = std::find(static_cast<const char*>(scientific), end, 'e');
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.exponent);
+        for (const char* c = scientific + (d.negative ? 1 : 0); c != e; ++c) {
+            if (*c != '.')
+                d.mantissa[d.count++] = *c;
+        }
+    }
+    while (d.count > 1 && d.mantissa[d.count - 1] == '0')
+        --d.count;
+    return d;
+}
+
+} // namespace
 
 QString formatNumber(double value)
 {
@@ -29,23 +84,7 @@ QString formatNumber(double value, QChar separator)
     if (value == 0)
         return QStringLiteral("0");
 
-    // [-]d.dddddddddddddde[+-]xx: 15 significant digits, rounded as printf rounds them.
-    char scientific[32];
-    const char* end
-        = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14)
-              .ptr;
-    const bool negative = scientific[0] == '-';
-    const char* e = std::find(static_cast<const char*>(scientific), end, 'e');
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    char mantissa[16]; // the digits without the point and the trailing zeros
-    int digits = 0;
-    for (const char* c = scientific + (negative ? 1 : 0); c != e; ++c) {
-        if (*c != '.')
-            mantissa[digits++] = *c;
-    }
-    while (digits > 1 && mantissa[digits - 1] == '0')
-        --digits;
+    const Digits d = significantDigits(value);
 
     // At most a sign, 15 digits, 4 zeros, the separator and "E-308".
     char16_t text[32];
@@ -53,37 +92,37 @@ QString formatNumber(double value, QChar separator)
     const auto put = [&](char c) { text[length++] = char16_t(c); };
     const auto putDigits = [&](int from, int to) {
         for (int i = from; i < to; ++i)
-            put(mantissa[i]);
+            put(d.mantissa[i]);
     };
     const auto putZeros = [&](int count) {
         for (int i = 0; i < count; ++i)
             put('0');
     };
-    if (negative)
+    if (d.negative)
         put('-');
-    if (exponent >= 15 || exponent < -5) {
+    if (d.exponent >= 15 || d.exponent < -5) {
         putDigits(0, 1);
-        if (digits > 1) {
+        if (d.count > 1) {
             text[length++] = separator.unicode();
-            putDigits(1, digits);
+            putDigits(1, d.count);
         }
         put('E');
         char written[8];
-        const char* writtenEnd = std::to_chars(written, written + sizeof written, exponent).ptr;
+        const char* writtenEnd = std::to_chars(written, written + sizeof written, d.exponent).ptr;
         for (const char* c = written; c != writtenEnd; ++c)
             put(*c);
-    } else if (exponent < 0) {
+    } else if (d.exponent < 0) {
         put('0');
         text[length++] = separator.unicode();
-        putZeros(-exponent - 1);
-        putDigits(0, digits);
-    } else if (digits <= exponent + 1) {
-        putDigits(0, digits);
-        putZeros(exponent + 1 - digits);
+        putZeros(-d.exponent - 1);
+        putDigits(0, d.count);
+    } else if (d.count <= d.exponent + 1) {
+        putDigits(0, d.count);
+        putZeros(d.exponent + 1 - d.count);
     } else {
-        putDigits(0, exponent + 1);
+        putDigits(0, d.exponent + 1);
         text[length++] = separator.unicode();
-        putDigits(exponent + 1, digits);
+        putDigits(d.exponent + 1, d.count);
     }
     return QString(reinterpret_cast<const QChar*>(text), length);
 }

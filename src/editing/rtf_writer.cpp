@@ -42,6 +42,7 @@ class Writer {
 public:
     explicit Writer(const QTextDocument& text)
         : text_(text)
+        , defaultFont_(text.defaultFont())
     {
     }
 
@@ -99,10 +100,10 @@ public:
 private:
     RunFormat formatOf(const QTextCharFormat& format)
     {
-        const CharAttributes a = readAttributes(format, text_.defaultFont());
+        const CharAttributes a = readAttributes(format, defaultFont_);
         RunFormat run;
         run.font = indexOf(fonts_, Font{a.face, a.charset});
-        run.halfPoints = int(roundHalfEven(readPointSize(format, text_.defaultFont()) * 2));
+        run.halfPoints = int(roundHalfEven(readPointSize(format, defaultFont_) * 2));
         run.colour = a.colour == 0 ? 0 : indexOf(colours_, a.colour) + 1;
         run.bold = a.bold;
         run.italic = a.italic;
@@ -226,6 +227,7 @@ private:
     }
 
     const QTextDocument& text_;
+    const QFont defaultFont_; // asked once: the document hands out a copy
     std::vector<Font> fonts_;
     std::vector<Colour> colours_;
     std::map<int, CodePage> codePages_;

@@ -204,6 +204,15 @@ QByteArray cachedBmpFile(const QImage& picture)
     return written.front().file;
 }
 
+QByteArray RepeatedBmpFiles::file(const QImage& picture)
+{
+    if (file_.isNull() || picture.cacheKey() != key_) {
+        file_ = cachedBmpFile(picture);
+        key_ = picture.cacheKey();
+    }
+    return file_;
+}
+
 const QImage* RepeatedPictures::decode(const QByteArray& file)
 {
     if (file_.isNull() || file != file_) {

@@ -26,6 +26,18 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file);
 // was last saved, is not encoded again.
 QByteArray cachedBmpFile(const QImage& picture);
 
+// cachedBmpFile for pictures in a row: a picture that shares the one before
+// (as at start-up, where every slot holds the same picture) gives its file
+// without asking the cache again.
+class RepeatedBmpFiles {
+public:
+    QByteArray file(const QImage& picture);
+
+private:
+    qint64 key_ = 0;
+    QByteArray file_;
+};
+
 // Files that are copies of the one before (as at start-up, where every slot
 // holds the same picture) are decoded once and stay one shared picture.
 class RepeatedPictures {

@@ -61,6 +61,16 @@ void ParameterStream::shortText(QString& value)
     if (!reading_) {
         // A text of more than 255 characters keeps as many as its length
         // byte can say, as the format always has.
+        const bool ascii
+            = std::all_of(value.begin(), value.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+        if (ascii) { // as most are: the code page's first half, written without a copy
+            const quint8 length = quint8(value.size());
+            char* out = room(1 + length);
+            *out = char(length);
+            std::transform(value.begin(), value.begin() + length, out + 1,
+                           [](QChar ch) { return char(ch.unicode()); });
+            return;
+        }
         const QByteArray bytes = toWindows1251(value);
         const quint8 length = quint8(bytes.size());
         put(&length, 1);

@@ -127,6 +127,23 @@ TEST_F(NumberFormat, KeepsTheDigitsThatPrintfRoundsTo)
     }
 }
 
+// Short decimals, as designs hold them, give the same text as printf's
+// 15 digits wherever printf writes them without an exponent.
+TEST_F(NumberFormat, ShortDecimalsAreWrittenAsPrintfWritesThem)
+{
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int places = int(random() % 9);
+        const qint64 range = i % 2 == 0 ? 100000 : 100000000000000000; // mostly a few digits
+        const double value = double(qint64(random() % quint64(2 * range)) - range) / std::pow(10.0, places);
+        if ((value != 0 && std::abs(value) < 1e-4) || std::abs(value) >= 1e15)
+            continue;
+        char printed[40];
+        std::snprintf(printed, sizeof printed, "%.15g", value);
+        EXPECT_EQ(formatNumber(value), QString::fromLatin1(printed)) << printed;
+    }
+}
+
 TEST_F(NumberFormat, RefusesWhatIsNotANumber)
 {
     for (const char* text : {"", " ", "-", "abc", "1,5x", "1..2", "e5", "--1"})

@@ -62,6 +62,33 @@ TEST(ParameterLayout, PartSizes)
     EXPECT_EQ(bytes.mid(4 + 8 * 32 + 4 + 3 + 57 * 4, 6), QByteArray("\x05\xd1\xed\xe8\xe7\xf3"));
 }
 
+// A length byte and the Windows-1251 bytes; a text too long for its length
+// byte keeps the length modulo 256 and that many characters.
+TEST(ParameterLayout, ShortTexts)
+{
+    constexpr qsizetype FirstTextAt = 164 + 20 + 200 + 12;
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QString(), QByteArray(1, '\0')},
+        {QStringLiteral("0,2"), QByteArray("\x03"
+                                           "0,2")},
+        {QStringLiteral("Снизу"), QByteArray("\x05\xd1\xed\xe8\xe7\xf3")},
+        {QStringLiteral("a\u263Ab"), QByteArray("\x03"
+                                                "a?b")},
+        {QString(300, u'x'), QByteArray(1, char(44)) + QByteArray(44, 'x')},
+        {QString(300, u'ж'), QByteArray(1, char(44)) + QByteArray(44, '\xe6')},
+    };
+    for (const auto& c : cases) {
+        ParameterRecord record = bareRecord();
+        record.ControlTexts[0] = c.text;
+        const QByteArray bytes = written(record);
+        EXPECT_EQ(bytes.size(), BareSize + c.bytes.size() - 1) << c.text.left(10).toStdString();
+        EXPECT_EQ(bytes.mid(FirstTextAt, c.bytes.size()), c.bytes) << c.text.left(10).toStdString();
+    }
+}
+
 TEST(ParameterLayout, LineRecordOffsets)
 {
     ParameterRecord record = bareRecord();
