@@ -62,11 +62,16 @@ const TiedUpDown TiedUpDowns[] = {
 
 const TiedUpDown* tiedUpDown(int number)
 {
-    for (const TiedUpDown& tied : TiedUpDowns) {
-        if (tied.number == number)
-            return &tied;
-    }
-    return nullptr;
+    // Asked for every up-down each time a design is saved or opened.
+    using ByNumber
+        = std::array<const TiedUpDown*, std::tuple_size_v<decltype(SealDocument::StepperPositions)>>;
+    static const ByNumber byNumber = [] {
+        ByNumber table{};
+        for (const TiedUpDown& tied : TiedUpDowns)
+            table[size_t(tied.number)] = &tied;
+        return table;
+    }();
+    return number >= 0 && size_t(number) < byNumber.size() ? byNumber[size_t(number)] : nullptr;
 }
 
 qint16 upDownPosition(const SealDocument& doc, int number)
