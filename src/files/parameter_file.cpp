@@ -31,7 +31,7 @@ QString parameterFileName(const QString& chosen)
 QByteArray parameterFileBytes(const SealDocument& doc)
 {
     ParameterRecord record = parameterRecord(doc);
-    ParameterStream stream = ParameterStream::forWriting();
+    ParameterWriter stream;
     parameters(stream, record);
     return stream.written();
 }

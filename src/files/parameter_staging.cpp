@@ -102,7 +102,7 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
 {
     StagedParameters staged;
     ParameterRecord& r = staged.record;
-    ParameterStream stream = ParameterStream::forReading(bytes);
+    ParameterReader stream(bytes);
     parameters(stream, r);
     if (stream.failed())
         return stream.error();

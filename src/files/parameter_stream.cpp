@@ -6,23 +6,7 @@
 
 namespace tesmo {
 
-ParameterStream::ParameterStream(bool reading, QByteArrayView bytes)
-    : reading_(reading)
-    , input_(bytes)
-{
-}
-
-ParameterStream ParameterStream::forWriting()
-{
-    return ParameterStream(false, {});
-}
-
-ParameterStream ParameterStream::forReading(QByteArrayView bytes)
-{
-    return ParameterStream(true, bytes);
-}
-
-void ParameterStream::fail(const QString& problem)
+template <StreamDirection Direction> void ParameterStream<Direction>::fail(const QString& problem)
 {
     if (failed())
         return;
@@ -32,33 +16,39 @@ void ParameterStream::fail(const QString& problem)
     error_ = part + QStringLiteral(": ") + problem;
 }
 
-QByteArray ParameterStream::written()
+template <StreamDirection Direction> QByteArray ParameterStream<Direction>::written()
 {
     // The spare room is given back, so that the bytes hold no more memory
     // than they need.
-    written_.resize(size_);
+    written_.resize(writtenSize());
     written_.squeeze();
+    // Full: a later field grows the buffer anew rather than writing into
+    // the bytes handed out.
+    next_ = end_ = written_.data() + written_.size();
     return written_;
 }
 
-const char* ParameterStream::fileEnds()
+template <StreamDirection Direction> const char* ParameterStream<Direction>::fileEnds()
 {
     fail(QStringLiteral("файл обрывается на байте %1").arg(input_.size()));
     return nullptr;
 }
 
-void ParameterStream::grow(qsizetype count)
+template <StreamDirection Direction> void ParameterStream<Direction>::grow(qsizetype count)
 {
     // The start-up design's file is about 48 KB. Reserved to the byte:
     // growing by resize would round up to the next power of two, past what
     // the heap hands out without asking the system.
-    written_.reserve(std::max({written_.size() * 2, size_ + count, qsizetype(64 * 1024)}));
+    const qsizetype size = writtenSize();
+    written_.reserve(std::max({written_.size() * 2, size + count, qsizetype(64 * 1024)}));
     written_.resize(written_.capacity());
+    next_ = written_.data() + size;
+    end_ = written_.data() + written_.size();
 }
 
-void ParameterStream::shortText(QString& value)
+template <StreamDirection Direction> void ParameterStream<Direction>::shortText(QString& value)
 {
-    if (!reading_) {
+    if constexpr (!Reading) {
         // A text of more than 255 characters keeps as many as its length
         // byte can say, as the format always has.
         const bool ascii
@@ -81,28 +71,31 @@ void ParameterStream::shortText(QString& value)
     }
 }
 
-void ParameterStream::blob(QByteArray& value)
+template <StreamDirection Direction> void ParameterStream<Direction>::blob(QByteArray& value)
 {
     qint32 length = qint32(value.size());
     int32(length);
-    if (!reading_) {
+    if constexpr (!Reading) {
         put(value.constData(), value.size());
-        return;
+    } else {
+        if (failed())
+            return;
+        if (length < 0) {
+            fail(QStringLiteral("длина блока %1 байт").arg(length));
+            return;
+        }
+        if (length > input_.size() - position_) {
+            fail(QStringLiteral("длина блока %1 байт больше остатка файла (%2 байт)")
+                     .arg(length)
+                     .arg(input_.size() - position_));
+            return;
+        }
+        // Not copied: the caller decodes them while it holds the file.
+        value = QByteArray::fromRawData(take(length), length);
     }
-    if (failed())
-        return;
-    if (length < 0) {
-        fail(QStringLiteral("длина блока %1 байт").arg(length));
-        return;
-    }
-    if (length > input_.size() - position_) {
-        fail(QStringLiteral("длина блока %1 байт больше остатка файла (%2 байт)")
-                 .arg(length)
-                 .arg(input_.size() - position_));
-        return;
-    }
-    // Not copied: the caller decodes them while it holds the file.
-    value = QByteArray::fromRawData(take(length), length);
 }
+
+template class ParameterStream<StreamDirection::Writing>;
+template class ParameterStream<StreamDirection::Reading>;
 
 } // namespace tesmo

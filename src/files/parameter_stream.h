@@ -13,21 +13,26 @@ namespace tesmo {
 
 // The byte stream of a parameter file, in one direction or the other: the
 // same calls write a value or read it back, so that one walk over the
-// fields does both. Little-endian; texts in Windows-1251.
+// fields does both. Little-endian; texts in Windows-1251. The direction is
+// part of the type, so that each field is one small step of its own kind.
 //
 // Reading never trusts a length from the file: a value that the rest of the
 // file cannot hold fails the stream, and once failed, every later call
 // leaves its value alone. The error says where (the part being walked) and
 // what.
-class ParameterStream {
-public:
-    static ParameterStream forWriting();
-    static ParameterStream forReading(QByteArrayView bytes);
+enum class StreamDirection { Writing, Reading };
 
-    bool reading() const { return reading_; }
+template <StreamDirection Direction> class ParameterStream {
+public:
+    static constexpr bool Reading = Direction == StreamDirection::Reading;
+
+    ParameterStream() requires(!Reading) = default;
+    explicit ParameterStream(QByteArrayView bytes) requires Reading : input_(bytes) { }
+
+    static constexpr bool reading() { return Reading; }
     bool failed() const { return !error_.isEmpty(); }
     QString error() const { return error_; }
-    QByteArray written();
+    QByteArray written(); // a writer's bytes
 
     // Names the part of the file that the next calls walk, for the error:
     // UTF-8, with the number in place of "%1". Made into text only on failure.
@@ -43,14 +48,14 @@ public:
     void real(double& value) { littleEndian(value); }
     void byte(quint8& value)
     {
-        if (!reading_)
+        if constexpr (!Reading)
             *room(1) = char(value);
         else if (const char* data = take(1))
             value = quint8(*data);
     }
     void flag(bool& value) // 1 byte; only 1 reads as true
     {
-        if (!reading_)
+        if constexpr (!Reading)
             *room(1) = value ? 1 : 0;
         else if (const char* data = take(1))
             value = *data == 1;
@@ -69,7 +74,7 @@ public:
     }
     void padding(int count) // zeros; read and ignored
     {
-        if (!reading_)
+        if constexpr (!Reading)
             std::memset(room(count), 0, size_t(count));
         else
             take(count);
@@ -87,8 +92,6 @@ public:
     }
 
 private:
-    ParameterStream(bool reading, QByteArrayView bytes);
-
     // The next `count` bytes of the file, or nothing when it ends before.
     const char* take(qsizetype count)
     {
@@ -104,31 +107,38 @@ private:
     // the calls, so they go straight into the buffer.
     char* room(qsizetype count)
     {
-        if (written_.size() - size_ < count)
+        if (end_ - next_ < count)
             grow(count);
-        char* at = written_.data() + size_;
-        size_ += count;
+        char* at = next_;
+        next_ += count;
         return at;
     }
     void grow(qsizetype count);
+    qsizetype writtenSize() const { return written_.isEmpty() ? 0 : next_ - written_.constData(); }
     void put(const void* data, qsizetype count) { std::memcpy(room(count), data, size_t(count)); }
 
     template <typename T> void littleEndian(T& value)
     {
-        if (!reading_)
+        if constexpr (!Reading)
             qToLittleEndian(value, room(sizeof value));
         else if (const char* data = take(sizeof value))
             value = qFromLittleEndian<T>(data);
     }
 
-    bool reading_;
     QByteArrayView input_;
     qsizetype position_ = 0;
-    QByteArray written_; // the bytes written, then spare room
-    qsizetype size_ = 0;
+    QByteArray written_;   // the bytes written, then spare room
+    char* next_ = nullptr; // where the next byte written goes, within written_
+    char* end_ = nullptr;
     const char* part_ = "";
     int partNumber_ = 0;
     QString error_;
 };
+
+using ParameterWriter = ParameterStream<StreamDirection::Writing>;
+using ParameterReader = ParameterStream<StreamDirection::Reading>;
+
+extern template class ParameterStream<StreamDirection::Writing>;
+extern template class ParameterStream<StreamDirection::Reading>;
 
 } // namespace tesmo

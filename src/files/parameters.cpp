@@ -7,7 +7,7 @@ namespace {
 const char* const TextParts[RichTextCount]
     = {"текст «Верхние строки»", "текст «Нижние строки»", "текст «Строки в центре печати»"};
 
-void outline(ParameterStream& s, ParameterRecord& r)
+template <typename Stream> void outline(Stream& s, ParameterRecord& r)
 {
     s.part("контур");
     s.int32(r.OutlinePointCount);
@@ -28,7 +28,7 @@ void outline(ParameterStream& s, ParameterRecord& r)
     }
 }
 
-void blobs(ParameterStream& s, ParameterRecord& r)
+template <typename Stream> void blobs(Stream& s, ParameterRecord& r)
 {
     for (int i = 0; i < CentrePictureCount; ++i) {
         s.part("рисунок %1 в центре", i + 1);
@@ -44,14 +44,14 @@ void blobs(ParameterStream& s, ParameterRecord& r)
     }
 }
 
-void controls(ParameterStream& s, ParameterRecord& r)
+template <typename Stream> void controls(Stream& s, ParameterRecord& r)
 {
     s.part("тексты полей");
-    s.each(r.ControlTexts, &ParameterStream::shortText);
+    s.each(r.ControlTexts, &Stream::shortText);
     s.part("флажки");
-    s.each(r.CheckBoxes, &ParameterStream::flag);
+    s.each(r.CheckBoxes, &Stream::flag);
     s.part("кнопки");
-    s.each(r.Buttons, &ParameterStream::flag);
+    s.each(r.Buttons, &Stream::flag);
     s.part("размер формы и число углов");
     s.int32(r.SpinEdit1);
     s.int32(r.spinedit2);
@@ -61,13 +61,13 @@ void controls(ParameterStream& s, ParameterRecord& r)
         s.int32(panel.caption);
     }
     s.part("ползунки");
-    s.each(r.TrackBars, &ParameterStream::int32);
+    s.each(r.TrackBars, &Stream::int32);
     s.part("стрелки");
-    s.each(r.UpDowns, &ParameterStream::upDown);
+    s.each(r.UpDowns, &Stream::upDown);
 }
 
 // 72 bytes, with the padding of the record the format was laid out from.
-void lineSettings(ParameterStream& s, TextLineSettings& line)
+template <typename Stream> void lineSettings(Stream& s, TextLineSettings& line)
 {
     s.byte(line.SeparatorKind);
     s.padding(7);
@@ -90,7 +90,7 @@ void lineSettings(ParameterStream& s, TextLineSettings& line)
     s.padding(4);
 }
 
-void rawFields(ParameterStream& s, ParameterRecord& r)
+template <typename Stream> void rawFields(Stream& s, ParameterRecord& r)
 {
     s.part("настройки строк");
     for (TextLineSettings& line : r.Lines)
@@ -140,14 +140,14 @@ void rawFields(ParameterStream& s, ParameterRecord& r)
         s.real(*d);
 
     s.part("рисунки в центре и рамка");
-    s.each(r.PictureOffsetXMm, &ParameterStream::real);
-    s.each(r.PictureOffsetYMm, &ParameterStream::real);
-    s.each(r.PictureColour, &ParameterStream::int32);
-    s.each(r.PictureLoadColour, &ParameterStream::int32);
-    s.each(r.PictureWidthPct, &ParameterStream::int32);
-    s.each(r.PictureHeightPct, &ParameterStream::int32);
-    s.each(r.PictureEnabled, &ParameterStream::flag);
-    s.each(r.PictureAutoSize, &ParameterStream::flag);
+    s.each(r.PictureOffsetXMm, &Stream::real);
+    s.each(r.PictureOffsetYMm, &Stream::real);
+    s.each(r.PictureColour, &Stream::int32);
+    s.each(r.PictureLoadColour, &Stream::int32);
+    s.each(r.PictureWidthPct, &Stream::int32);
+    s.each(r.PictureHeightPct, &Stream::int32);
+    s.each(r.PictureEnabled, &Stream::flag);
+    s.each(r.PictureAutoSize, &Stream::flag);
     s.real(r.FramePictureSettings.ThicknessMm);
     s.int32(r.FramePictureSettings.Count);
     s.flag(r.FramePictureSettings.Even);
@@ -155,14 +155,24 @@ void rawFields(ParameterStream& s, ParameterRecord& r)
     s.padding(2);
 }
 
-} // namespace
-
-void parameters(ParameterStream& stream, ParameterRecord& record)
+template <typename Stream> void walk(Stream& stream, ParameterRecord& record)
 {
     outline(stream, record);
     blobs(stream, record);
     controls(stream, record);
     rawFields(stream, record);
+}
+
+} // namespace
+
+void parameters(ParameterWriter& stream, ParameterRecord& record)
+{
+    walk(stream, record);
+}
+
+void parameters(ParameterReader& stream, ParameterRecord& record)
+{
+    walk(stream, record);
 }
 
 } // namespace tesmo

@@ -10,6 +10,7 @@ namespace tesmo {
 // stream. Reading stops at the first field the file cannot hold (a point
 // count beyond the segment array, a length beyond the file), leaving the
 // stream failed and the record partly read.
-void parameters(ParameterStream& stream, ParameterRecord& record);
+void parameters(ParameterWriter& stream, ParameterRecord& record);
+void parameters(ParameterReader& stream, ParameterRecord& record);
 
 } // namespace tesmo

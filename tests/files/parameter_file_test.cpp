@@ -289,7 +289,7 @@ TEST_F(ParameterFile, PicturesOfEveryDepthAreRead)
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(picture.convertToFormat(format).save(&buffer, "BMP"));
         record.UnderlinePictures[0] = bmp;
-        ParameterStream stream = ParameterStream::forWriting();
+        ParameterWriter stream;
         parameters(stream, record);
         const auto staged = stageParameters(stream.written());
         ASSERT_TRUE(std::holds_alternative<StagedParameters>(staged)) << format;
@@ -319,7 +319,7 @@ TEST_F(ParameterFile, APictureBlobCutShortIsRefusedSayingWhichAndWhatIsMissing)
         {&underline, "рисунок подчёркивания строки 3"},
     };
     for (const auto& [record, which] : cases) {
-        ParameterStream stream = ParameterStream::forWriting();
+        ParameterWriter stream;
         parameters(stream, *record);
         const auto staged = stageParameters(stream.written());
         ASSERT_TRUE(std::holds_alternative<QString>(staged)) << which;
@@ -368,7 +368,7 @@ TEST_F(ParameterFile, NumberTextsTakeThisMachinesDecimalSeparator)
     record.ControlTexts[26] = QStringLiteral("0,4");       // Edit1, from a Russian Windows
     record.ControlTexts[5] = QStringLiteral("0.2");        // LabeledEdit1
     record.ControlTexts[2] = QStringLiteral("Arial,Bold"); // FontName, no number
-    ParameterStream stream = ParameterStream::forWriting();
+    ParameterWriter stream;
     parameters(stream, record);
     for (const char* locale : {"C", "ru_RU"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));

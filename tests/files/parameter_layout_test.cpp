@@ -10,7 +10,7 @@ namespace {
 
 QByteArray written(ParameterRecord record)
 {
-    ParameterStream stream = ParameterStream::forWriting();
+    ParameterWriter stream;
     parameters(stream, record);
     return stream.written();
 }
@@ -143,7 +143,7 @@ TEST(ParameterLayout, UpDownBlockHoldsUpDown9Twice)
     qToLittleEndian<qint32>(0x00000203, changed.data() + LinesAt + 3600); // LayoutLine
     changed[LinesAt + 3600 + 16 + 56] = 2;                                // RenderCreate: only 1 is true
     ParameterRecord back;
-    ParameterStream stream = ParameterStream::forReading(changed);
+    ParameterReader stream(changed);
     parameters(stream, back);
     ASSERT_FALSE(stream.failed()) << stream.error().toStdString();
     EXPECT_EQ(back.UpDowns[0], -2);
