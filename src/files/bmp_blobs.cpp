@@ -118,6 +118,40 @@ std::optional<QImage> plainOneBitPicture(const QByteArray& file)
     return picture;
 }
 
+// Pictures with their BMP files, the last used first, for the few pictures
+// of a design that are written or read again and again.
+struct PictureFile {
+    QImage picture;
+    QByteArray file;
+};
+class RecentPairs {
+public:
+    // The pair that `matches`, made the first; else the one `make` gives,
+    // when it gives one.
+    template <typename Matches, typename Make> std::optional<PictureFile> find(Matches matches, Make make)
+    {
+        // A design has five centre pictures and a few underline pictures of its own.
+        constexpr size_t Kept = 8;
+        const std::lock_guard lock(mutex_);
+        const auto found = std::find_if(pairs_.begin(), pairs_.end(), matches);
+        if (found != pairs_.end()) {
+            std::rotate(pairs_.begin(), found, found + 1);
+            return pairs_.front();
+        }
+        std::optional<PictureFile> made = make();
+        if (made) {
+            pairs_.push_front(*made);
+            if (pairs_.size() > Kept)
+                pairs_.pop_back();
+        }
+        return made;
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<PictureFile> pairs_;
+};
+
 } // namespace
 
 // Written here rather than by Qt's writer, which leaves the padding at the
@@ -181,27 +215,36 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file)
 
 QByteArray cachedBmpFile(const QImage& picture)
 {
-    struct Written {
-        qint64 key;
-        QImage picture; // kept, so that its key is not given to another picture
-        QByteArray file;
-    };
-    // A design has five centre pictures and a few underline pictures of its own.
-    constexpr size_t Kept = 8;
-    static std::mutex mutex;
-    static std::deque<Written> written; // the last used first
+    static RecentPairs written;
     const qint64 key = picture.cacheKey();
-    const std::lock_guard lock(mutex);
-    const auto found
-        = std::find_if(written.begin(), written.end(), [key](const Written& w) { return w.key == key; });
-    if (found != written.end()) {
-        std::rotate(written.begin(), found, found + 1);
-    } else {
-        written.push_front({key, picture, bmpFile(picture)});
-        if (written.size() > Kept)
-            written.pop_back();
-    }
-    return written.front().file;
+    // The picture is kept with its file, so that its key is not given to another picture.
+    return written
+        .find([key](const PictureFile& pair) { return pair.picture.cacheKey() == key; },
+              [&picture] {
+                  return PictureFile{picture, bmpFile(picture)};
+              })
+        ->file;
+}
+
+std::optional<QImage> cachedPictureOfBmp(const QByteArray& file)
+{
+    // Large scans are read each time rather than held twice, as file and picture.
+    constexpr qsizetype MaxRemembered = 1024 * 1024;
+    if (file.size() > MaxRemembered)
+        return pictureOfBmp(file);
+    static RecentPairs read;
+    const std::optional<PictureFile> pair
+        = read.find([&file](const PictureFile& pair) { return pair.file == file; },
+                    [&file]() -> std::optional<PictureFile> {
+                        std::optional<QImage> picture = pictureOfBmp(file);
+                        if (!picture)
+                            return std::nullopt;
+                        // A copy: the file may be a view of bytes that go on being read.
+                        return PictureFile{*picture, QByteArray(file.constData(), file.size())};
+                    });
+    if (!pair)
+        return std::nullopt;
+    return pair->picture;
 }
 
 QByteArray RepeatedBmpFiles::file(const QImage& picture)
@@ -216,7 +259,7 @@ QByteArray RepeatedBmpFiles::file(const QImage& picture)
 const QImage* RepeatedPictures::decode(const QByteArray& file)
 {
     if (file_.isNull() || file != file_) {
-        std::optional<QImage> picture = pictureOfBmp(file);
+        std::optional<QImage> picture = cachedPictureOfBmp(file);
         if (!picture)
             return nullptr;
         picture_ = std::move(*picture);

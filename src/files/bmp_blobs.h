@@ -38,6 +38,10 @@ private:
     QByteArray file_;
 };
 
+// pictureOfBmp, remembered for the last files read: a design opened again,
+// as the start-up design is by "Создать новую печать", is not decoded again.
+std::optional<QImage> cachedPictureOfBmp(const QByteArray& file);
+
 // Files that are copies of the one before (as at start-up, where every slot
 // holds the same picture) are decoded once and stay one shared picture.
 class RepeatedPictures {

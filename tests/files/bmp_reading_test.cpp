@@ -94,5 +94,30 @@ TEST(BmpReading, OneBitFilesGiveWhatQtsReaderGives)
     }
 }
 
+// Files read again come from memory; a file whose bytes are a view of a
+// buffer that is then overwritten is read as it was, and its new bytes anew.
+TEST(BmpReading, RememberedFilesGiveThePictureOfTheirBytes)
+{
+    QByteArray buffer = oneBitFile({"first", 9, 4});
+    const QByteArray view = QByteArray::fromRawData(buffer.constData(), buffer.size());
+    const std::optional<QImage> first = cachedPictureOfBmp(view);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, *pictureOfBmp(buffer));
+    EXPECT_EQ(cachedPictureOfBmp(buffer)->cacheKey(), first->cacheKey()); // the same picture, not decoded again
+
+    const QByteArray second = oneBitFile({"black first", 9, 4, false, {0x000000, 0xFFFFFF}});
+    ASSERT_EQ(second.size(), buffer.size());
+    std::copy(second.begin(), second.end(), buffer.begin());
+    const std::optional<QImage> changed = cachedPictureOfBmp(view);
+    ASSERT_TRUE(changed.has_value());
+    EXPECT_EQ(*changed, *pictureOfBmp(second));
+    EXPECT_NE(changed->convertToFormat(QImage::Format_RGB32), first->convertToFormat(QImage::Format_RGB32));
+
+    QByteArray garbage = buffer;
+    garbage[30] = 9; // a compression that no reader knows
+    EXPECT_FALSE(cachedPictureOfBmp(garbage).has_value());
+    EXPECT_FALSE(cachedPictureOfBmp(garbage).has_value());
+}
+
 } // namespace
 } // namespace tesmo
