@@ -96,11 +96,9 @@ QString unreadableBmp(const QString& which, const QByteArray& file)
            + (cut.isEmpty() ? QString() : QStringLiteral(": ") + cut);
 }
 
-} // namespace
-
-std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
+// Fills `staged` from the bytes; the problem, or nothing when they are a design.
+QString stage(QByteArrayView bytes, StagedParameters& staged)
 {
-    StagedParameters staged;
     ParameterRecord& r = staged.record;
     ParameterReader stream(bytes);
     parameters(stream, r);
@@ -149,7 +147,18 @@ std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
         if (isNumberText(i))
             useDecimalPoint(r.ControlTexts[i], point);
     }
-    return staged;
+    return {};
+}
+
+} // namespace
+
+std::variant<StagedParameters, QString> stageParameters(QByteArrayView bytes)
+{
+    // Staged in place: the record is large, and is not moved on the way out.
+    std::variant<StagedParameters, QString> result(std::in_place_type<StagedParameters>);
+    if (QString problem = stage(bytes, std::get<StagedParameters>(result)); !problem.isEmpty())
+        result = std::move(problem);
+    return result;
 }
 
 } // namespace tesmo
