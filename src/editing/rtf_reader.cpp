@@ -507,9 +507,14 @@ void setRichText(QTextDocument& document, const RichText& text)
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    cursor.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    // The characters change in one edit; an empty text that stays empty
+    // at most takes other attributes for what is typed next.
+    const bool editing = !document.isEmpty() || text.size() > 1 || !text.front().runs.empty();
+    if (editing) {
+        cursor.beginEditBlock();
+        cursor.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
     for (size_t i = 0; i < text.size(); ++i) {
         if (i == 0) {
             if (cursor.blockCharFormat() != text[i].endFormat)
@@ -520,7 +525,8 @@ void setRichText(QTextDocument& document, const RichText& text)
         for (const RichRun& run : text[i].runs)
             cursor.insertText(run.text, run.format);
     }
-    cursor.endEditBlock();
+    if (editing)
+        cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);
 }
 

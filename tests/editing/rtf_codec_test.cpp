@@ -251,6 +251,21 @@ TEST(RtfCodec, LoadingReplacesAnEditedTextWhollyAndIsNoStepToUndo)
     // Editing goes on with its own undo steps.
     QTextCursor(&edited).insertText(QStringLiteral("c"));
     EXPECT_TRUE(edited.isUndoAvailable());
+
+    // An emptied text that loads an empty one keeps no undo step either.
+    edited.setPlainText(QString());
+    QTextCursor(&edited).insertText(QStringLiteral("d"));
+    QTextCursor emptying(&edited);
+    emptying.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    emptying.removeSelectedText();
+    ASSERT_TRUE(edited.isEmpty() && edited.isUndoAvailable());
+    const std::optional<RichText> empty
+        = readRtf("{\\rtf1{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0\\fs30\\par}");
+    ASSERT_TRUE(empty.has_value());
+    setRichText(edited, *empty);
+    EXPECT_TRUE(edited.isEmpty());
+    EXPECT_EQ(readAttributes(edited.begin().charFormat(), QFont()), attributes("Arial", 204, 15));
+    EXPECT_FALSE(edited.isUndoAvailable());
 }
 // Reading files written by others.
 const QByteArray Header = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}"
