@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace tesmo {
@@ -65,7 +66,7 @@ public:
         }
 
         // The tables, the line ends and a few words a character.
-        out_.reserve(256 + text_.characterCount() * 4);
+        out_.reserve(256 + size_t(text_.characterCount()) * 4);
         out_ += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl";
         for (size_t i = 0; i < fonts_.size(); ++i) {
             writeWord("{\\f", int(i));
@@ -94,7 +95,7 @@ public:
             out_ += "\\par\r\n";
         }
         out_ += "}\r\n";
-        return out_;
+        return QByteArray(out_.data(), qsizetype(out_.size()));
     }
 
 private:
@@ -124,7 +125,7 @@ private:
 
     void switchTo(const RunFormat& next)
     {
-        const qsizetype before = out_.size();
+        const size_t before = out_.size();
         if (next.font != current_.font)
             writeWord("\\f", next.font);
         if (next.halfPoints != current_.halfPoints)
@@ -156,6 +157,10 @@ private:
     {
         CodePage& page = codePage(font.charset == SymbolCharset ? DefaultCharset : font.charset);
         for (char32_t ch : font.face.toUcs4()) {
+            if (ch >= 0x20 && ch < 0x7F) { // the same in every code page
+                writeByte(quint8(ch));
+                continue;
+            }
             for (char b : page.encode(ch).value_or("?"))
                 writeByte(quint8(b));
         }
@@ -234,7 +239,7 @@ private:
     // The first run names its font and size whatever they are, as the
     // Windows control does; the rest start from the reader's plain state.
     RunFormat current_{.font = -1, .halfPoints = 0};
-    QByteArray out_;
+    std::string out_; // appended to many times a character, then handed out once
 };
 
 } // namespace

@@ -160,13 +160,18 @@ TEST(RtfCodec, CyrillicIsWrittenInTheFontsCodePage)
     const QString seal = QStringLiteral("Печать «ООО Тесмо» № 1 ёЁ");
     QTextDocument text;
     fill(text, withPoints({{{seal, attributes("Arial", 204, 15)}},
-                           {{QStringLiteral("Яé"), attributes("Arial", 0, 15)}}}));
+                           {{QStringLiteral("Яé"), attributes("Arial", 0, 15)}},
+                           {{QStringLiteral("x"), attributes("Курсив 2", 204, 15)}}}));
     const QByteArray rtf = writeRtf(text);
+    // Face names too, as the Windows control writes them.
+    EXPECT_TRUE(rtf.contains("{\\f2\\fnil\\fcharset204 \\'ca\\'f3\\'f0\\'f1\\'e8\\'e2 2;}"))
+        << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\'cf\\'e5\\'f7\\'e0\\'f2\\'fc \\'ab\\'ce")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\'b9 1 \\'b8\\'a8"));
     // A Western font holds é (E9 in code page 1252) but not Я (U+042F).
     EXPECT_TRUE(rtf.contains("\\u1071?\\'e9"));
-    EXPECT_EQ(lineTexts(read(rtf)), QStringList({seal, QStringLiteral("Яé")}));
+    EXPECT_EQ(lineTexts(read(rtf)), QStringList({seal, QStringLiteral("Яé"), QStringLiteral("x")}));
+    EXPECT_EQ(read(rtf)[2][0].attributes.face, QStringLiteral("Курсив 2"));
 }
 
 TEST(RtfCodec, SymbolFacesKeepTheirCodes)
