@@ -63,9 +63,14 @@ QString fromWindows1251(QByteArrayView bytes)
     return text;
 }
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+}
+
 QByteArray toWindows1251(QStringView text)
 {
-    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+    if (isAscii(text))
         return text.toLatin1();
     QByteArray bytes;
     bytes.reserve(text.size());

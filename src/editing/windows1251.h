@@ -19,6 +19,9 @@ char32_t windows1251Char(quint8 byte);
 // The code page byte of a character, or nothing for a character outside the code page.
 std::optional<quint8> windows1251Byte(char32_t ch);
 
+// Whether every character lies in the code page's first half, which is ASCII.
+bool isAscii(QStringView text);
+
 QString fromWindows1251(QByteArrayView bytes);
 
 // A character outside the code page becomes '?', as Windows writes it.

@@ -52,9 +52,7 @@ template <StreamDirection Direction> void ParameterStream<Direction>::shortText(
         // A text of more than 255 characters keeps as many as its length
         // byte can say, as the format always has.
         const QStringView text = value;
-        const bool ascii
-            = std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
-        if (ascii) { // as most are: the code page's first half, written without a copy
+        if (isAscii(text)) { // as most are: written without a copy
             const quint8 length = quint8(text.size());
             char* out = room(1 + length);
             *out = char(length);
