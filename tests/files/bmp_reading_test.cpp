@@ -89,7 +89,8 @@ TEST(BmpReading, OneBitFilesGiveWhatQtsReaderGives)
         EXPECT_EQ(read->format(), expected->format()) << layout.name;
         EXPECT_EQ(read->colorTable(), expected->colorTable()) << layout.name;
         EXPECT_EQ(read->size(), expected->size()) << layout.name;
-        EXPECT_EQ(read->convertToFormat(QImage::Format_RGB32), expected->convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(read->convertToFormat(QImage::Format_RGB32),
+                  expected->convertToFormat(QImage::Format_RGB32))
             << layout.name;
     }
 }
@@ -102,15 +103,18 @@ TEST(BmpReading, RememberedFilesGiveThePictureOfTheirBytes)
     const QByteArray view = QByteArray::fromRawData(buffer.constData(), buffer.size());
     const std::optional<QImage> first = cachedPictureOfBmp(view);
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(*first, *pictureOfBmp(buffer));
-    EXPECT_EQ(cachedPictureOfBmp(buffer)->cacheKey(), first->cacheKey()); // the same picture, not decoded again
+    EXPECT_EQ(first->convertToFormat(QImage::Format_RGB32),
+              readByQt(buffer)->convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(cachedPictureOfBmp(buffer)->cacheKey(),
+              first->cacheKey()); // the same picture, not decoded again
 
     const QByteArray second = oneBitFile({"black first", 9, 4, false, {0x000000, 0xFFFFFF}});
     ASSERT_EQ(second.size(), buffer.size());
     std::copy(second.begin(), second.end(), buffer.begin());
     const std::optional<QImage> changed = cachedPictureOfBmp(view);
     ASSERT_TRUE(changed.has_value());
-    EXPECT_EQ(*changed, *pictureOfBmp(second));
+    EXPECT_EQ(changed->convertToFormat(QImage::Format_RGB32),
+              readByQt(second)->convertToFormat(QImage::Format_RGB32));
     EXPECT_NE(changed->convertToFormat(QImage::Format_RGB32), first->convertToFormat(QImage::Format_RGB32));
 
     QByteArray garbage = buffer;
