@@ -3,6 +3,7 @@
 #include "document/numbers.h"
 #include "percent_progress.h"
 #include "raster_pixels.h"
+#include "wide_vectors.h"
 
 #include <QRect>
 
@@ -21,7 +22,7 @@ namespace {
 // column, so it is painted square by square instead: each square gets the
 // pixels that land in it, still in the turn's own order, on a small canvas
 // that stays in the cache, and then goes to the raster whole.
-constexpr int TileSide = 128;
+constexpr int TileSide = 192;
 
 // The pixels are read in pieces of a column this long; a map of the pieces
 // that hold any ink lets the white ones be passed over.
@@ -43,9 +44,9 @@ constexpr double ReachLeft = 2, Reach = 1;
 constexpr int Margin = 5;
 constexpr int CanvasSide = TileSide + 2 * Margin;
 
-// For each column, whether each of its pieces holds ink; the pieces of a
-// column lie together. Built a band of rows at a time, reading the raster
-// in its own order.
+// For each band of PieceRows rows and each column, whether that piece of the
+// column holds ink; the pieces of a band lie together, in the raster's own
+// order, so the map is built and read along its rows.
 void mapInkedPieces(const QImage& raster, std::vector<quint8>& inked)
 {
     const int width = raster.width(), height = raster.height();
@@ -60,8 +61,9 @@ void mapInkedPieces(const QImage& raster, std::vector<quint8>& inked)
             for (int x = 0; x < width; ++x)
                 common[size_t(x)] &= line[x]; // white only where every pixel is
         }
+        quint8* band = inked.data() + size_t(piece) * size_t(width);
         for (int x = 0; x < width; ++x)
-            inked[size_t(x) * size_t(pieces) + size_t(piece)] = !isWhite(common[size_t(x)]);
+            band[x] = !isWhite(common[size_t(x)]);
     }
 }
 
@@ -121,7 +123,10 @@ public:
 
     // The columns the figure spans, within the raster's `width`.
     int firstColumn() const { return std::max(0, int(std::ceil(*std::min_element(x_, x_ + 4)))); }
-    int lastColumn(int width) const { return std::min(width - 1, int(std::floor(*std::max_element(x_, x_ + 4)))); }
+    int lastColumn(int width) const
+    {
+        return std::min(width - 1, int(std::floor(*std::max_element(x_, x_ + 4))));
+    }
 
     // The rows of column x that the figure covers, widened to whole pixels
     // and kept within the raster's `height`; false when there are none.
@@ -151,15 +156,14 @@ private:
 // Paints the square of the turned picture: its canvas starts white, gets
 // every pixel that lands in it in the turn's order, and is copied into
 // `turned`. Places outside the raster stay on the canvas.
-void paintSquare(const QRect& square, const QImage& raster, const std::vector<quint8>& inked, const Turn& turn,
-                 std::vector<QRgb>& canvas, RasterPixels& turned)
+WIDE_VECTORS void paintSquare(const QRect& square, const QImage& raster, const std::vector<quint8>& inked,
+                              const Turn& turn, std::vector<QRgb>& canvas, RasterPixels& turned)
 {
     canvas.assign(size_t(CanvasSide) * CanvasSide + 1, WhitePixel);
     // Places that are not painted go to the extra pixel at the end, so that
     // the loop over a piece takes no branch per pixel.
     const size_t nowhere = size_t(CanvasSide) * CanvasSide;
     const int width = raster.width(), height = raster.height();
-    const int pieces = (height + PieceRows - 1) / PieceRows;
     const int fromCentreX = turn.centre() - (square.left() - Margin);
     const int fromCentreY = turn.centre() - (square.top() - Margin);
     const uchar* bits = raster.constBits();
@@ -172,17 +176,23 @@ void paintSquare(const QRect& square, const QImage& raster, const std::vector<qu
         if (!source.rows(x, height, first, last))
             continue;
         const double columnCos = (x - turn.centre()) * turn.cs(), columnSin = (x - turn.centre()) * turn.sn();
-        const quint8* inkedPieces = inked.data() + size_t(x) * size_t(pieces);
         const bool lastOfRow = x + 1 == width;
         for (int piece = first / PieceRows; piece <= last / PieceRows; ++piece) {
-            if (!inkedPieces[piece])
+            if (!inked[size_t(piece) * size_t(width) + size_t(x)])
                 continue;
             const int pieceTop = piece * PieceRows;
             int place[PieceRows]; // on the canvas, of each pixel of the piece
             for (int i = 0; i < PieceRows; ++i)
                 place[i] = turn.dx(columnCos, pieceTop + i) + fromCentreX
-                    + CanvasSide * (turn.dy(columnSin, pieceTop + i) + fromCentreY);
+                           + CanvasSide * (turn.dy(columnSin, pieceTop + i) + fromCentreY);
             const int from = std::max(first, pieceTop), to = std::min(last, pieceTop + PieceRows - 1);
+            // A column is read one pixel a row, and a row's cache line holds
+            // 16 pixels, so a line serves 16 columns in turn. Once every 16
+            // columns the lines 8 columns ahead are asked for, to arrive
+            // while these are read.
+            if (x % 16 == 8 && x + 8 < width)
+                for (int y = from; y <= to; ++y)
+                    __builtin_prefetch(bits + qsizetype(y) * bytesPerLine + qsizetype(x + 8) * 4);
             for (int y = from; y <= to; ++y) {
                 const QRgb* pixel = reinterpret_cast<const QRgb*>(bits + qsizetype(y) * bytesPerLine) + x;
                 const QRgb colour = *pixel;

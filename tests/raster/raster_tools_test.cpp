@@ -143,23 +143,36 @@ QImage turnedAsWritten(const QImage& raster, int degrees)
 
 TEST(Rotation, OverlappingPlacesTakeTheColourOfTheLastPixelColumnsFirst)
 {
+    quint32 seed = 12345;
+    auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 16;
+    };
+    const QRgb colours[] = {White, Red, Blue, Black};
     // Noise in three colours and white: nearly every place is painted by
     // two or more pixels, and runs of one colour are short.
     QImage noise = whiteRaster(263);
-    quint32 seed = 12345;
-    const QRgb colours[] = {White, Red, Blue, Black};
-    for (int y = 0; y < noise.height(); ++y) {
-        for (int x = 0; x < noise.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            noise.setPixel(x, y, colours[seed >> 30]);
-        }
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, colours[random() % 4]);
+    // Short strokes strewn over a larger white ground, down to the last
+    // column: most of the raster is passed over as white.
+    QImage strokes = whiteRaster(523);
+    for (int stroke = 0; stroke < 300; ++stroke) {
+        const int x = int(random() % 523), y = int(random() % 523), length = int(random() % 9);
+        const QRgb colour = colours[1 + random() % 3];
+        for (int i = 0; i < length && x + i < 523; ++i)
+            strokes.setPixel(x + i, y, colour);
     }
-    for (const int degrees : {1, 7, 15, 30, 45, 60, 89, 90, 135, 180, 200, -15, -100, 359}) {
-        QImage raster = noise;
-        RotationScratch scratch;
-        rotateRaster(raster, scratch, degrees, nullptr);
-        ASSERT_EQ(raster, turnedAsWritten(noise, degrees)) << degrees;
-        EXPECT_EQ(scratch.rimage, noise) << "the copy of the raster as it was";
+
+    for (const QImage& original : {noise, strokes}) {
+        for (const int degrees : {1, 7, 15, 30, 45, 60, 89, 90, 135, 180, 200, -15, -100, 359}) {
+            QImage raster = original;
+            RotationScratch scratch;
+            rotateRaster(raster, scratch, degrees, nullptr);
+            ASSERT_EQ(raster, turnedAsWritten(original, degrees)) << original.width() << " px, " << degrees;
+            EXPECT_EQ(scratch.rimage, original) << "the copy of the raster as it was";
+        }
     }
 }
 
