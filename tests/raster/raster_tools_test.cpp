@@ -155,8 +155,8 @@ TEST(Rotation, OverlappingPlacesTakeTheColourOfTheLastPixelColumnsFirst)
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x)
             noise.setPixel(x, y, colours[random() % 4]);
-    // Short strokes strewn over a larger white ground, down to the last
-    // column: most of the raster is passed over as white.
+    // Short strokes strewn over a larger white ground, one of them ending
+    // in the last column: most of the raster is passed over as white.
     QImage strokes = whiteRaster(523);
     for (int stroke = 0; stroke < 300; ++stroke) {
         const int x = int(random() % 523), y = int(random() % 523), length = int(random() % 9);
@@ -164,6 +164,8 @@ TEST(Rotation, OverlappingPlacesTakeTheColourOfTheLastPixelColumnsFirst)
         for (int i = 0; i < length && x + i < 523; ++i)
             strokes.setPixel(x + i, y, colour);
     }
+    for (int x = 510; x < 523; ++x)
+        strokes.setPixel(x, 300, Blue);
 
     for (const QImage& original : {noise, strokes}) {
         for (const int degrees : {1, 7, 15, 30, 45, 60, 89, 90, 135, 180, 200, -15, -100, 359}) {
