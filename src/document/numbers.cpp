@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 namespace tesmo {
@@ -130,18 +129,26 @@ QString formatNumber(double value, QChar separator)
 std::optional<double> parseNumber(const QString& text)
 {
     QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
+    // Either separator is read, whatever the locale: a user may type the
+    // point out of habit, and the C library's own reading would follow the
+    // process's locale and refuse one of them.
     t.replace(decimalSeparator(), '.');
+    t.replace(',', '.');
+    // A leading '+' is allowed once, before the digits.
+    if (t.startsWith('+'))
+        t.remove(0, 1);
+    if (t.isEmpty() || t.startsWith('+'))
+        return std::nullopt;
     for (QChar c : t) {
         const bool allowed = c.isDigit() || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
         if (!allowed)
             return std::nullopt;
     }
     const QByteArray bytes = t.toLatin1();
-    char* end = nullptr;
-    const double value = std::strtod(bytes.constData(), &end);
-    if (end != bytes.constData() + bytes.size() || !std::isfinite(value))
+    const char* end = bytes.constData() + bytes.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(bytes.constData(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -65,8 +65,9 @@ QString formatNumber(double value, QChar separator);
 QChar decimalSeparator();
 
 // Parses a number written by formatNumber or typed by the user. Accepts the
-// locale's decimal separator and '.', surrounding blanks and an exponent.
-// Returns nothing for a text that is not a number.
+// locale's decimal separator, ',' and '.', surrounding blanks and an
+// exponent, whatever the C library's locale. Returns nothing for a text that
+// is not a number.
 std::optional<double> parseNumber(const QString& text);
 
 // Parses a whole number (for counts and percentages).

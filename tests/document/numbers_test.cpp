@@ -8,11 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 
 using namespace tesmo;
 
@@ -106,7 +107,7 @@ TEST_F(NumberFormat, WritesGeneralFormat)
 TEST_F(NumberFormat, ReadsBackWhatItWrites)
 {
     for (double value : {0.0, 0.1, -0.35, 19.0, 2.0 / 3.0, 1e-7, 4.5e20, -123.456})
-        EXPECT_DOUBLE_EQ(*parseNumber(formatNumber(value)), std::stod(formatNumber(value).toStdString()));
+        EXPECT_DOUBLE_EQ(*parseNumber(formatNumber(value)), QLocale::c().toDouble(formatNumber(value)));
 }
 
 // The 15 digits are those that printf rounds to, across the whole range.
@@ -119,10 +120,10 @@ TEST_F(NumberFormat, KeepsTheDigitsThatPrintfRoundsTo)
             continue;
         if (i % 2 == 1) // mostly the sizes that designs hold
             value = std::ldexp(std::fmod(value, 1.0), int(random() % 80) - 40);
-        char printed[40];
-        std::snprintf(printed, sizeof printed, "%.14e", value);
-        EXPECT_EQ(std::strtod(formatNumber(value).toLatin1().constData(), nullptr),
-                  std::strtod(printed, nullptr))
+        // What printf's %.14e writes, without the C library's locale.
+        char printed[40] = {};
+        std::to_chars(printed, printed + sizeof printed - 1, value, std::chars_format::scientific, 14);
+        EXPECT_EQ(QLocale::c().toDouble(formatNumber(value)), QLocale::c().toDouble(QString::fromLatin1(printed)))
             << printed;
     }
 }
@@ -138,8 +139,9 @@ TEST_F(NumberFormat, ShortDecimalsAreWrittenAsPrintfWritesThem)
         const double value = double(qint64(random() % quint64(2 * range)) - range) / std::pow(10.0, places);
         if ((value != 0 && std::abs(value) < 1e-4) || std::abs(value) >= 1e15)
             continue;
-        char printed[40];
-        std::snprintf(printed, sizeof printed, "%.15g", value);
+        // What printf's %.15g writes, without the C library's locale.
+        char printed[40] = {};
+        std::to_chars(printed, printed + sizeof printed - 1, value, std::chars_format::general, 15);
         EXPECT_EQ(formatNumber(value), QString::fromLatin1(printed)) << printed;
     }
 }
@@ -159,6 +161,31 @@ TEST(NumberFormatLocale, UsesTheLocaleDecimalSeparator)
     EXPECT_DOUBLE_EQ(*parseNumber(QStringLiteral("0,45")), 0.45);
     EXPECT_DOUBLE_EQ(*parseNumber(QStringLiteral("0.45")), 0.45);
     QLocale::setDefault(QLocale::system());
+}
+
+// The C library's own locale, which a desktop sets from the environment,
+// has no say in what a number is.
+TEST(NumberFormatLocale, ReadsEitherSeparatorWhateverTheCLibraryLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"C", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) == nullptr) {
+            ADD_FAILURE() << name << " is not installed";
+            continue;
+        }
+        const struct {
+            const char* text;
+            double value;
+        } cases[] = {{"0,4", 0.4}, {"0.4", 0.4}, {"17,5", 17.5}, {"-1,5E2", -150}, {"+2.25", 2.25}, {"5", 5}};
+        for (const auto& c : cases) {
+            const std::optional<double> read = parseNumber(QString::fromLatin1(c.text));
+            ASSERT_TRUE(read.has_value()) << name << ": " << c.text;
+            EXPECT_EQ(*read, c.value) << name << ": " << c.text;
+        }
+        for (const char* text : {"1,2.3", "+-1", "++1", "1e999", "inf", "nan", "0x10"})
+            EXPECT_FALSE(parseNumber(QString::fromLatin1(text)).has_value()) << name << ": " << text;
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(Units, MillimetresToPixelsRoundHalvesToEven)
