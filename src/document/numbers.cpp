@@ -134,10 +134,13 @@ std::optional<double> parseNumber(const QString& text)
     // process's locale and refuse one of them.
     t.replace(decimalSeparator(), '.');
     t.replace(',', '.');
-    // A leading '+' is allowed once, before the digits.
-    if (t.startsWith('+'))
+    // A leading '+' is allowed once, before the digits, and not before a '-'.
+    if (t.startsWith('+')) {
         t.remove(0, 1);
-    if (t.isEmpty() || t.startsWith('+'))
+        if (t.startsWith('+') || t.startsWith('-'))
+            return std::nullopt;
+    }
+    if (t.isEmpty())
         return std::nullopt;
     for (QChar c : t) {
         const bool allowed = c.isDigit() || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
