@@ -5,6 +5,8 @@
 #include "editing/rich_text_editor_widget.h"
 #include "ui/dialogs.h"
 
+#include "local_decimal.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -65,10 +67,10 @@ TEST_F(Editors, StartUpFillsTheRowsAndTheFirstTypedTextIsArial15)
     EXPECT_EQ(find<QComboBox>("fontnamec")->currentText(), QStringLiteral("Arial"));
     EXPECT_EQ(find<QLineEdit>("FontSize")->text(), QStringLiteral("15"));
     EXPECT_EQ(find<QLineEdit>("Fontsizec")->text(), QStringLiteral("15"));
-    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), QStringLiteral("0.2"));
+    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), localDecimal("0.2"));
     EXPECT_EQ(find<QLineEdit>("Edit12")->text(), QStringLiteral("3"));
-    EXPECT_EQ(find<QLineEdit>("Edit15")->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(find<QLineEdit>("Edit16")->text(), QStringLiteral("7.5"));
+    EXPECT_EQ(find<QLineEdit>("Edit15")->text(), localDecimal("0.5"));
+    EXPECT_EQ(find<QLineEdit>("Edit16")->text(), localDecimal("7.5"));
     EXPECT_EQ(doc().CurrentEditor, 1);
     EXPECT_FALSE(doc().FontSyncGuard);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -112,7 +114,7 @@ TEST_F(Editors, AChoiceActsOnTheCharacterAfterTheCaret)
     typeSize("FontSize", QStringLiteral("22"));
     EXPECT_EQ(attributesAt(text, 1).sizePt, 15);
     EXPECT_EQ(attributesAt(text, 2).sizePt, 22);
-    EXPECT_EQ(find<QLineEdit>("Edit12")->text(), QStringLiteral("4.4"));
+    EXPECT_EQ(find<QLineEdit>("Edit12")->text(), localDecimal("4.4"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -1,6 +1,8 @@
 #include "designer_fixture.h"
 #include "ui/up_down_widget.h"
 
+#include "local_decimal.h"
+
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -33,8 +35,8 @@ TEST_F(FontScale, ZeroOrLessBecomesATenth)
         QString sizeMm;
     };
     const Case cases[] = {
-        {QStringLiteral("0"), 0.1, QStringLiteral("0.1"), QStringLiteral("1.5")},
-        {QStringLiteral("-1"), 0.1, QStringLiteral("0.1"), QStringLiteral("1.5")},
+        {QStringLiteral("0"), 0.1, localDecimal("0.1"), localDecimal("1.5")},
+        {QStringLiteral("-1"), 0.1, localDecimal("0.1"), localDecimal("1.5")},
         {QStringLiteral("3"), 3.0, QStringLiteral("3"), QStringLiteral("45")},
     };
     for (const ScaleRow& row : Rows) {
@@ -76,13 +78,13 @@ TEST_F(FontScale, ArrowsStepTheAbsoluteValueAndNeverWriteANegative)
         edit->setText(QStringLiteral("0.2"));
         arrows->click(UpDown::Next);
         EXPECT_DOUBLE_EQ(doc().*row.field, 0.3);
-        EXPECT_EQ(edit->text(), QStringLiteral("0.3"));
-        EXPECT_EQ(find<QLineEdit>(row.sizeMm)->text(), QStringLiteral("4.5"));
+        EXPECT_EQ(edit->text(), localDecimal("0.3"));
+        EXPECT_EQ(find<QLineEdit>(row.sizeMm)->text(), localDecimal("4.5"));
 
         edit->setText(QStringLiteral("0.05"));
         arrows->click(UpDown::Previous); // 0.05 - 0.1 stops at 0, which is stored as 0.1
         EXPECT_DOUBLE_EQ(doc().*row.field, 0.1);
-        EXPECT_EQ(edit->text(), QStringLiteral("0.1"));
+        EXPECT_EQ(edit->text(), localDecimal("0.1"));
 
         for (const QList<QVariant>& signal : written)
             EXPECT_FALSE(signal.first().toString().startsWith('-'));
@@ -97,7 +99,7 @@ TEST_F(FontScale, SizeMustBeAWholeNumber)
     EXPECT_EQ(find<QLineEdit>("Edit12")->text(), QStringLiteral("3"));
     paste("FontSize", QStringLiteral("12"));
     EXPECT_EQ(doc().TextFontSizePt, 12);
-    EXPECT_EQ(find<QLineEdit>("Edit12")->text(), QStringLiteral("2.4"));
+    EXPECT_EQ(find<QLineEdit>("Edit12")->text(), localDecimal("2.4"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "sheet_context.h"
 #include "ui/up_down_widget.h"
 
+#include "local_decimal.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -55,8 +57,8 @@ TEST_F(SheetGroupTest, StartsWithTheDefaultSheetItsThumbnailAndCross)
     EXPECT_EQ(group->objectName(), QStringLiteral("GroupBox5"));
     EXPECT_EQ(group->title(), QStringLiteral("Распечатка"));
     EXPECT_EQ(group->LabeledEdit18->text(), QStringLiteral("21"));
-    EXPECT_EQ(group->LabeledEdit19->text(), QStringLiteral("29.7"));
-    EXPECT_EQ(group->LabeledEdit20->text(), QStringLiteral("10.5"));
+    EXPECT_EQ(group->LabeledEdit19->text(), localDecimal("29.7"));
+    EXPECT_EQ(group->LabeledEdit20->text(), localDecimal("10.5"));
     EXPECT_EQ(group->LabeledEdit21->text(), QStringLiteral("10"));
     EXPECT_EQ(group->Panel7->text(), QStringLiteral("Лист"));
     EXPECT_EQ(group->Panel7->toolTip(), QStringLiteral("Размещение печати на листе"));
@@ -101,12 +103,12 @@ TEST_F(SheetGroupTest, TypedNumbersAreNormalisedOnceFinished)
     EXPECT_EQ(context.doc.SealPosXCm, 5.05);
     QTest::keyClicks(edit, QStringLiteral("0"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(edit->text(), QStringLiteral("5.05"));
+    EXPECT_EQ(edit->text(), localDecimal("5.05"));
     EXPECT_EQ(cross(), QPoint(17, 33)); // round(69 * 5.05 / 21) = round(16.59)
 
     // Written by the program, a text is normalised at once.
     group->LabeledEdit21->setText(QStringLiteral("0012.50"));
-    EXPECT_EQ(group->LabeledEdit21->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(group->LabeledEdit21->text(), localDecimal("12.5"));
     EXPECT_EQ(context.doc.SealPosYCm, 12.5);
 }
 
@@ -140,12 +142,12 @@ TEST_F(SheetGroupTest, ClickMovesThePlacementThere)
     clickSheet(QPoint(68, 96), Qt::RightButton);
     EXPECT_EQ(context.doc.SealPosXCm, 21.0);
     EXPECT_EQ(context.doc.SealPosYCm, 29.7);
-    EXPECT_EQ(group->LabeledEdit21->text(), QStringLiteral("29.7"));
+    EXPECT_EQ(group->LabeledEdit21->text(), localDecimal("29.7"));
 
     // In between, hundredths: 20 * 21 / 68 = 6.176, 50 * 29.7 / 96 = 15.469.
     clickSheet(QPoint(20, 50));
-    EXPECT_EQ(group->LabeledEdit20->text(), QStringLiteral("6.18"));
-    EXPECT_EQ(group->LabeledEdit21->text(), QStringLiteral("15.47"));
+    EXPECT_EQ(group->LabeledEdit20->text(), localDecimal("6.18"));
+    EXPECT_EQ(group->LabeledEdit21->text(), localDecimal("15.47"));
     EXPECT_EQ(context.doc.SealPosXCm, 6.18);
     EXPECT_EQ(context.doc.SealPosYCm, 15.47);
     EXPECT_EQ(cross(), QPoint(20, 51)); // round(20.3), round(50.52)
@@ -180,7 +182,7 @@ TEST_F(SheetGroupTest, PlacementTypedBeyondTheSheetStaysAsTyped)
 TEST_F(SheetGroupTest, ArrowsStepTheEditsByATenth)
 {
     group->UpDown35->click(UpDown::Next);
-    EXPECT_EQ(group->LabeledEdit18->text(), QStringLiteral("21.1"));
+    EXPECT_EQ(group->LabeledEdit18->text(), localDecimal("21.1"));
     EXPECT_EQ(context.doc.SheetWidthCm, 21.1);
     group->UpDown37->click(UpDown::Previous);
     EXPECT_EQ(context.doc.SealPosXCm, 10.4);
