@@ -1,8 +1,6 @@
 // The finishing tools at the largest raster, 2800 x 2800, on the rendered
 // start-up seal, against a plain memcpy of the same raster measured in the
-// same run. Goals, in copies: negative 2, rotation 8, fill of the white
-// ground 4, a run of 1000 blur strokes towards the centre 3, saveundo plus
-// undo 15.
+// same run. Each is a command of the designer and answers within 100 ms.
 
 #include "canvas/progress.h"
 #include "document/seal_document.h"
@@ -76,13 +74,8 @@ BENCHMARK(Negative)->Unit(benchmark::kMillisecond);
 void RotationBy15Degrees(benchmark::State& loop)
 {
     SilentProgress progress;
-    // The designer keeps the rotation's memory from one turn to the next;
-    // it is asked of the system once, before the timing, as the copy's
-    // buffer is.
-    RotationScratch scratch;
-    QImage warmUp = createdRaster().copy();
-    rotateRaster(warmUp, scratch, 15, nullptr);
-    onCreatedRaster(loop, [&](QImage& raster) { rotateRaster(raster, scratch, 15, &progress); });
+    QImage rimage;
+    onCreatedRaster(loop, [&](QImage& raster) { rotateRaster(raster, rimage, 15, &progress); });
 }
 BENCHMARK(RotationBy15Degrees)->Unit(benchmark::kMillisecond);
 

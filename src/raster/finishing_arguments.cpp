@@ -147,12 +147,12 @@ QString readFinishingOptions(const QCommandLineParser& parser, int side, Finishi
 void applyFinishing(const FinishingOptions& options, QImage& raster, Colour& ink, RandomSource& random,
                     ProgressSink* progress)
 {
-    RotationScratch rotationScratch;
+    QImage rimage;
     for (const FinishingStep& step : options.steps) {
         WearRun run{step.kind != FinishingStep::Scratch, options.strokes, options.tolerance};
         switch (step.kind) {
         case FinishingStep::Rotate:
-            rotateRaster(raster, rotationScratch, step.degrees, progress);
+            rotateRaster(raster, rimage, step.degrees, progress);
             break;
         case FinishingStep::Negative:
             negative(raster, progress);

@@ -284,7 +284,7 @@ void RasterPage::SpeedButton30Click()
 {
     const int degrees = UpDown39->position();
     Edit14->setText(QString::number(degrees));
-    finish([this, degrees](QImage& raster) { rotateRaster(raster, rotationScratch_, degrees, this); });
+    finish([this, degrees](QImage& raster) { rotateRaster(raster, rimage_, degrees, this); });
 }
 
 void RasterPage::SpeedButton34Click()

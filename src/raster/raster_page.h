@@ -89,7 +89,7 @@ private:
     DesignerContext& context_;
     QStatusBar* statusBar_ = nullptr;
     std::unique_ptr<StrokePath> path_;
-    RotationScratch rotationScratch_;
+    QImage rimage_; // the raster before the last turn
     SheetGroupWidget* sheetGroup = nullptr;
 };
 

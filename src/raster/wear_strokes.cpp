@@ -23,41 +23,10 @@ qint64 pulled(int from, int to, RandomSource& random)
     return roundHalfEven(std::sqrt(double(random.random(10000))) * (to - from) / 100);
 }
 
-// The coordinate b of Bresenham's walk, which follows the axis a: at each
-// step of a, b moves by one when the error term 2 db - da says so.
-class BresenhamFollower {
-public:
-    BresenhamFollower(int b, int da, int db, int bStep)
-        : b_(b)
-        , error_(2 * db - da)
-        , fall_(2 * (db - da))
-        , rise_(2 * db)
-        , bStep_(bStep)
-    {
-    }
-
-    int b() const { return b_; }
-    void step()
-    {
-        if (error_ >= 0) {
-            b_ += bStep_;
-            error_ += fall_;
-        } else {
-            error_ += rise_;
-        }
-    }
-
-private:
-    int b_, error_;
-    int fall_, rise_, bStep_;
-};
-
 // Bresenham's walk from (a1, b1) to (a2, b2) along the axis a, which steps
-// by one from the end with the smaller a: both ends are visited, as
-// visit(a, b). A stroke crosses the raster and reaches new memory at nearly
-// every step, so a second walker goes ahead and names each place to
-// ahead(a, b) some steps before it is visited, for it to be fetched early.
-template <typename Visit, typename Ahead> void bresenham(int a1, int b1, int a2, int b2, Visit visit, Ahead ahead)
+// by one from the end with the smaller a, while b follows by the error term
+// 2 db - da: both ends are visited, as visit(a, b).
+template <typename Visit> void bresenham(int a1, int b1, int a2, int b2, Visit visit)
 {
     if (a1 > a2) {
         std::swap(a1, a2);
@@ -65,19 +34,15 @@ template <typename Visit, typename Ahead> void bresenham(int a1, int b1, int a2,
     }
     const int da = a2 - a1, db = std::abs(b2 - b1);
     const int bStep = b2 > b1 ? 1 : -1;
-    constexpr int Lead = 16;
-    BresenhamFollower here(b1, da, db, bStep), there(b1, da, db, bStep);
-    int aThere = a1;
-    for (; aThere < std::min(a2, a1 + Lead); ++aThere)
-        there.step();
-    for (int a = a1; a <= a2; ++a) {
-        if (aThere < a2) {
-            there.step();
-            ++aThere;
-            ahead(aThere, there.b());
+    int error = 2 * db - da;
+    for (int a = a1, b = b1; a <= a2; ++a) {
+        visit(a, b);
+        if (error >= 0) {
+            b += bStep;
+            error += 2 * (db - da);
+        } else {
+            error += 2 * db;
         }
-        visit(a, here.b());
-        here.step();
     }
 }
 
@@ -160,11 +125,10 @@ void Lineit2(QImage& raster, QPoint a, QPoint b, int tolerance, Colour& ink)
         previous = colour; // the colour read, not the one painted
     };
 
-    auto fetch = [&](int x, int y) { __builtin_prefetch(&pixels.at(x, y), 1); };
     if (std::abs(x2 - x1) < std::abs(y2 - y1)) // steep: y steps by one
-        bresenham(y1, x1, y2, x2, [&](int y, int x) { visit(x, y); }, [&](int y, int x) { fetch(x, y); });
+        bresenham(y1, x1, y2, x2, [&](int y, int x) { visit(x, y); });
     else
-        bresenham(x1, y1, x2, y2, visit, fetch);
+        bresenham(x1, y1, x2, y2, visit);
     if (smeared)
         ink = fromQRgb(smear);
 }

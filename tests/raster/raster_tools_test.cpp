@@ -57,8 +57,8 @@ TEST(Rotation, AWholeTurnOrNoneLeavesTheRasterAsItWas)
     const QImage original = shapesRaster();
     for (int degrees : {0, 360, -360}) {
         QImage raster = original;
-        RotationScratch scratch;
-        rotateRaster(raster, scratch, degrees, nullptr);
+        QImage rimage;
+        rotateRaster(raster, rimage, degrees, nullptr);
         EXPECT_EQ(raster, original) << degrees;
     }
 }
@@ -67,9 +67,9 @@ TEST(Rotation, AQuarterTurnCarriesRightOfTheCentreToBelowIt)
 {
     QImage raster = whiteRaster(250); // centre 125
     raster.setPixel(225, 125, Red);
-    RotationScratch scratch;
+    QImage rimage;
     RecordedProgress progress;
-    rotateRaster(raster, scratch, 90, &progress);
+    rotateRaster(raster, rimage, 90, &progress);
     EXPECT_EQ(inkedPixels(raster), (QSet<QPoint>{{125, 225}})) << "a lone pixel is copied alone";
     EXPECT_EQ(raster.pixel(125, 225), Red);
 
@@ -83,8 +83,8 @@ TEST(Rotation, ACornerTurnedByFortyFiveDegreesIsLostAndTheNewCornersAreWhite)
     QImage raster = whiteRaster(250);
     raster.fill(Black);
     raster.setPixel(0, 0, Red); // lands 52 pixels above the raster
-    RotationScratch scratch;
-    rotateRaster(raster, scratch, 45, nullptr);
+    QImage rimage;
+    rotateRaster(raster, rimage, 45, nullptr);
     for (QPoint corner : {QPoint(0, 0), QPoint(249, 0), QPoint(0, 249), QPoint(249, 249)})
         EXPECT_EQ(raster.pixel(corner), White) << corner.x() << "," << corner.y();
     EXPECT_EQ(raster.pixel(125, 125), Black);
@@ -100,8 +100,8 @@ TEST(Rotation, ARunOfOneColourGetsAPixelRightOfEachOfItsPixelsButTheLast)
         raster.setPixel(x, 125, Red);
     raster.setPixel(145, 125, Red); // red then blue: no extra pixel
     raster.setPixel(146, 125, Blue);
-    RotationScratch scratch;
-    rotateRaster(raster, scratch, 90, nullptr);
+    QImage rimage;
+    rotateRaster(raster, rimage, 90, nullptr);
     EXPECT_EQ(
         inkedPixels(raster),
         (QSet<QPoint>{{125, 135}, {126, 135}, {125, 136}, {126, 136}, {125, 137}, {125, 145}, {125, 146}}));
@@ -170,10 +170,10 @@ TEST(Rotation, OverlappingPlacesTakeTheColourOfTheLastPixelColumnsFirst)
     for (const QImage& original : {noise, strokes}) {
         for (const int degrees : {1, 7, 15, 30, 45, 60, 89, 90, 135, 180, 200, -15, -100, 359}) {
             QImage raster = original;
-            RotationScratch scratch;
-            rotateRaster(raster, scratch, degrees, nullptr);
+            QImage rimage;
+            rotateRaster(raster, rimage, degrees, nullptr);
             ASSERT_EQ(raster, turnedAsWritten(original, degrees)) << original.width() << " px, " << degrees;
-            EXPECT_EQ(scratch.rimage, original) << "the copy of the raster as it was";
+            EXPECT_EQ(rimage, original) << "the copy of the raster as it was";
         }
     }
 }
