@@ -95,11 +95,12 @@ bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
         showErrorBox(*problem);
         return false;
     }
-    applyParameters(std::get<StagedParameters>(std::move(staged)), doc_);
+    readParameters(std::get<StagedParameters>(std::move(staged)), doc_);
     for (RichTextEditorWidget* editor :
          {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()})
         editor->placeCaretAfterLoading();
-    showDesignInControls();
+    showDesignInControls(); // the flag still set: the outline's controls keep what the file holds
+    doc_.LoadingParameters = false;
     return true;
 }
 
@@ -193,7 +194,6 @@ void TForm1::showDesignInControls()
         showValue<QAbstractButton, bool>(button, &QAbstractButton::setChecked, r.Buttons[index]);
 
     showValue<QSpinBox, int>(shape.SpinEdit1, &QSpinBox::setValue, r.SpinEdit1);
-    showValue<QSpinBox, int>(shape.spinedit2, &QSpinBox::setValue, r.spinedit2);
     const std::pair<int, QSlider*> trackBars[] = {
         {0, pictures.TrackBar1},
         {1, rasterPage_->inkGroup->TrackBar2},
@@ -202,6 +202,7 @@ void TForm1::showDesignInControls()
     };
     for (const auto& [index, slider] : trackBars)
         showValue<QAbstractSlider, int>(slider, &QAbstractSlider::setValue, r.TrackBars[size_t(index)]);
+    rasterPage_->inkGroup->showInkColour();
     paintColourPanel(frame.Panel3, Colour(r.Panels[2].colour));
     paintColourPanel(lines.Panel4, Colour(r.Panels[3].colour));
     paintColourPanel(pictures.Panel5, Colour(r.Panels[4].colour));
@@ -256,10 +257,7 @@ void TForm1::showDesignInControls()
     lines.changel();
     pictures.showCurrentPicture();
     frame.showramka();
-    shape.clearform();
-    shape.showform();
-    shape.checkinst();
-    shape.arrangeSideOptions();
+    shape.showReadOutline();
     sheet.showcr();
     // The preview window follows its button, which the file has set.
     if (preview_ != nullptr && doc_.PreviewShown != preview_->isVisible())
