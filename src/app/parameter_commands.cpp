@@ -41,6 +41,12 @@ namespace tesmo {
 
 namespace {
 
+// What the file dialogs add to a name typed without a suffix.
+QString parameterSuffix()
+{
+    return QStringLiteral("t80");
+}
+
 // Shows a text without running the control's handler: the document already
 // holds what the text says.
 void showText(QWidget* control, const QString& text)
@@ -65,7 +71,7 @@ void showValue(Control* control, void (Control::*set)(Value), Value value)
 
 void TForm1::N1Click()
 {
-    const QString chosen = askSaveFile(this, parameterFileFilter(), QStringLiteral("t80"));
+    const QString chosen = askSaveFile(this, parameterFileFilter(), parameterSuffix());
     if (chosen.isEmpty())
         return;
     if (QString error; !saveParameterFile(parameterFileName(chosen), doc_, &error))
@@ -74,7 +80,7 @@ void TForm1::N1Click()
 
 void TForm1::N3Click()
 {
-    const QString chosen = askOpenFile(this, parameterFileFilter());
+    const QString chosen = askOpenFile(this, parameterFileFilter(), parameterSuffix());
     if (!chosen.isEmpty())
         openParameters(parameterFileName(chosen));
 }

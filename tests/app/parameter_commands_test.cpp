@@ -11,8 +11,10 @@
 #include "sheet/sheet_group_widget.h"
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
 
@@ -325,6 +328,39 @@ TEST_F(ParameterCommands, TheCommandLineDrawsASavedDesignAsTheDesignerDoes)
     QImage designer(400, 400, QImage::Format_RGB32);
     ASSERT_EQ(preview(form1->document(), designer, {.create = true}).result, RenderResult::Drawn);
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), designer);
+}
+
+// The open dialog itself: a name typed without ".t80" opens the file that
+// saving under that name wrote.
+TEST_F(ParameterCommands, TheOpenDialogTakesANameTypedWithoutTheSuffix)
+{
+    changeTheDesign();
+    save(QStringLiteral("design1"));
+    const QByteArray saved = designBytes();
+    button("SpeedButton41")->click();
+    ASSERT_NE(designBytes(), saved);
+
+    setDialogResponder({});
+    QTimer::singleShot(0, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no open dialog";
+            return;
+        }
+        dialog->setDirectory(dir.path());
+        // Should the dialog refuse the name, its warning and then the dialog are closed.
+        QTimer::singleShot(0, [] {
+            for (int open = 0; open < 2; ++open)
+                if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    modal->reject();
+        });
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("design1"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    button("SpeedButton39")->click();
+    EXPECT_EQ(designBytes(), saved);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 // Designs of every outline kind made with the designer's own controls, saved,
