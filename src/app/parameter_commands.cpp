@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <utility>
@@ -93,6 +94,11 @@ void TForm1::SpeedButton41Click()
 bool TForm1::openParameters(const QString& path)
 {
     return applyStaged(loadParameterFile(path));
+}
+
+void TForm1::openParametersLater(const QString& path)
+{
+    QTimer::singleShot(0, this, [this, path] { openParameters(path); });
 }
 
 bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
