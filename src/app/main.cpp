@@ -57,6 +57,6 @@ int main(int argc, char** argv)
     form1.show();
     tesmo::quitOnTerminationSignals();
     if (const QString design = tesmo::designFileArgument(arguments); !design.isEmpty())
-        form1.openParameters(design);
+        form1.openParametersLater(design);
     return app.exec();
 }

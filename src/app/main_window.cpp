@@ -1,5 +1,4 @@
 #include "main_window.h"
-#include "version.h"
 
 #include "centre/centre_page.h"
 #include "demo_driver.h"
@@ -48,7 +47,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // The window's controls were laid out for a small 8-point face.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    setWindowTitle(QStringLiteral("Tesmo " TESMO_VERSION));
+    setWindowTitle(applicationTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

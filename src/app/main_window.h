@@ -58,6 +58,10 @@ public:
     // Replaces the design by a parameter file; a file that cannot be read
     // changes nothing and shows the error box.
     bool openParameters(const QString& path);
+    // Opens a design once the event loop runs (the one named on the command
+    // line): its error box then runs inside the loop, where a termination
+    // signal still ends the program.
+    void openParametersLater(const QString& path);
 
 public slots:
     void SpeedButton35Click();

@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <utility>
@@ -40,6 +41,12 @@
 namespace tesmo {
 
 namespace {
+
+// What the file dialogs add to a name typed without a suffix.
+QString parameterSuffix()
+{
+    return QStringLiteral("t80");
+}
 
 // Shows a text without running the control's handler: the document already
 // holds what the text says.
@@ -65,7 +72,7 @@ void showValue(Control* control, void (Control::*set)(Value), Value value)
 
 void TForm1::N1Click()
 {
-    const QString chosen = askSaveFile(this, parameterFileFilter(), QStringLiteral("t80"));
+    const QString chosen = askSaveFile(this, parameterFileFilter(), parameterSuffix());
     if (chosen.isEmpty())
         return;
     if (QString error; !saveParameterFile(parameterFileName(chosen), doc_, &error))
@@ -74,7 +81,7 @@ void TForm1::N1Click()
 
 void TForm1::N3Click()
 {
-    const QString chosen = askOpenFile(this, parameterFileFilter());
+    const QString chosen = askOpenFile(this, parameterFileFilter(), parameterSuffix());
     if (!chosen.isEmpty())
         openParameters(parameterFileName(chosen));
 }
@@ -89,17 +96,23 @@ bool TForm1::openParameters(const QString& path)
     return applyStaged(loadParameterFile(path));
 }
 
+void TForm1::openParametersLater(const QString& path)
+{
+    QTimer::singleShot(0, this, [this, path] { openParameters(path); });
+}
+
 bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
 {
     if (const QString* problem = std::get_if<QString>(&staged)) {
         showErrorBox(*problem);
         return false;
     }
-    applyParameters(std::get<StagedParameters>(std::move(staged)), doc_);
+    readParameters(std::get<StagedParameters>(std::move(staged)), doc_);
     for (RichTextEditorWidget* editor :
          {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()})
         editor->placeCaretAfterLoading();
-    showDesignInControls();
+    showDesignInControls(); // the flag still set: the outline's controls keep what the file holds
+    doc_.LoadingParameters = false;
     return true;
 }
 
@@ -193,7 +206,6 @@ void TForm1::showDesignInControls()
         showValue<QAbstractButton, bool>(button, &QAbstractButton::setChecked, r.Buttons[index]);
 
     showValue<QSpinBox, int>(shape.SpinEdit1, &QSpinBox::setValue, r.SpinEdit1);
-    showValue<QSpinBox, int>(shape.spinedit2, &QSpinBox::setValue, r.spinedit2);
     const std::pair<int, QSlider*> trackBars[] = {
         {0, pictures.TrackBar1},
         {1, rasterPage_->inkGroup->TrackBar2},
@@ -202,6 +214,7 @@ void TForm1::showDesignInControls()
     };
     for (const auto& [index, slider] : trackBars)
         showValue<QAbstractSlider, int>(slider, &QAbstractSlider::setValue, r.TrackBars[size_t(index)]);
+    rasterPage_->inkGroup->showInkColour();
     paintColourPanel(frame.Panel3, Colour(r.Panels[2].colour));
     paintColourPanel(lines.Panel4, Colour(r.Panels[3].colour));
     paintColourPanel(pictures.Panel5, Colour(r.Panels[4].colour));
@@ -256,10 +269,7 @@ void TForm1::showDesignInControls()
     lines.changel();
     pictures.showCurrentPicture();
     frame.showramka();
-    shape.clearform();
-    shape.showform();
-    shape.checkinst();
-    shape.arrangeSideOptions();
+    shape.showReadOutline();
     sheet.showcr();
     // The preview window follows its button, which the file has set.
     if (preview_ != nullptr && doc_.PreviewShown != preview_->isVisible())

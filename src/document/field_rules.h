@@ -14,6 +14,10 @@ namespace fieldRules {
 constexpr qint32 MinSealSizeMm = 1;
 constexpr qint32 MaxSealSizeMm = 200;
 
+// The corners of a regular polygon (spinedit2 while the polygon is chosen).
+constexpr qint32 MinCornerCount = 3;
+constexpr qint32 MaxCornerCount = 100;
+
 // A line's character width or height in percent: 0 or less becomes 1.
 inline qint32 charScalePct(qint32 typed)
 {

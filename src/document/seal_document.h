@@ -171,6 +171,9 @@ struct SealDocument {
     bool CentreItalicDown = false;                    // SpeedButton12
     bool ZoomDown = false;                            // SpeedButton17, the raster view's zoom
     bool CheckBox11 = false;                          // a hidden box that nothing uses
+    // Edit8 and Edit9 as they read. A polyline shows its selected segment's
+    // end there; the other kinds hide them with whatever text they had.
+    std::array<QString, 2> SegmentEndTexts;
     // UpDownN's position at [N], for the up-downs that only step their
     // edits and whose position nothing reads.
     std::array<qint16, 42> StepperPositions{};

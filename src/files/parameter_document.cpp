@@ -90,10 +90,11 @@ qint32 tiedField(const ParameterRecord& r, int number)
 }
 
 // Edit6 .. Edit9: the first and second size, or for a polyline the ends of
-// the segment that spinedit2 selects; the edits of the other kinds' end
-// point are hidden and empty.
+// the segment that spinedit2 selects; the other kinds keep the end point's
+// edits hidden with the text they had.
 std::array<QString, 4> outlineTexts(const SealDocument& doc)
 {
+    const auto& [endX, endY] = doc.SegmentEndTexts;
     switch (doc.OutlineKind) {
     case Polyline: {
         const int n = doc.CornerCount;
@@ -104,10 +105,9 @@ std::array<QString, 4> outlineTexts(const SealDocument& doc)
     }
     case RegularPolygon:
     case Circle:
-        return {formatNumber(doc.OutlineRadiusMm), formatNumber(doc.OutlineRadiusMm), QString(), QString()};
+        return {formatNumber(doc.OutlineRadiusMm), formatNumber(doc.OutlineRadiusMm), endX, endY};
     default:
-        return {formatNumber(doc.OutlineHalfWidthMm), formatNumber(doc.OutlineHalfHeightMm), QString(),
-                QString()};
+        return {formatNumber(doc.OutlineHalfWidthMm), formatNumber(doc.OutlineHalfHeightMm), endX, endY};
     }
 }
 
@@ -307,8 +307,9 @@ ParameterRecord parameterRecord(const SealDocument& doc)
     return r;
 }
 
-void applyParameters(StagedParameters&& staged, SealDocument& doc)
+void readParameters(StagedParameters&& staged, SealDocument& doc)
 {
+    doc.LoadingParameters = true;
     const ParameterRecord& r = staged.record;
     const bool quotesBefore = doc.AngleQuotes;
 
@@ -324,6 +325,7 @@ void applyParameters(StagedParameters&& staged, SealDocument& doc)
 
     doc.CentreFontName = r.ControlTexts[CentreFontNameText];
     doc.TextFontName = r.ControlTexts[FontNameText];
+    doc.SegmentEndTexts = {r.ControlTexts[textOfEdit(8)], r.ControlTexts[textOfEdit(9)]};
 
     doc.FrameFromPictures = r.CheckBoxes[stateOfCheckBox(1)];
     doc.CheckBox11 = r.CheckBoxes[stateOfCheckBox(11)];
@@ -357,6 +359,11 @@ void applyParameters(StagedParameters&& staged, SealDocument& doc)
 
     rawFields(doc, r,
               [](auto& field, const auto& slot) { field = std::remove_cvref_t<decltype(field)>(slot); });
+}
+
+void applyParameters(StagedParameters&& staged, SealDocument& doc)
+{
+    readParameters(std::move(staged), doc);
     doc.LoadingParameters = false;
 }
 

@@ -19,7 +19,13 @@ ParameterRecord parameterRecord(const SealDocument& doc);
 // edit, the raw fields then overwrite theirs, so the raw fields win. With
 // "Угловые кавычки" ticked before or after, the texts' straight quotes
 // become angle quotes, as the editors' change handlers do. The pictures are
-// moved out of `staged`.
+// moved out of `staged`. LoadingParameters is left set: the designer then
+// fills its controls, whose kind arrangement must keep what the file holds,
+// and clears it at the end.
+void readParameters(StagedParameters&& staged, SealDocument& doc);
+
+// The whole read where no controls follow: readParameters, with
+// LoadingParameters cleared.
 void applyParameters(StagedParameters&& staged, SealDocument& doc);
 
 } // namespace tesmo

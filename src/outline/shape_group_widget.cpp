@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -164,8 +165,8 @@ void ShapeGroupWidget::buildControls()
     label3 = label(this, "label3", QStringLiteral("Кол-во углов"), 10, 215);
     spinedit2 = named<QSpinBox>(this, "spinedit2");
     spinedit2->setGeometry(110, 211, 60, 22);
-    spinedit2->setRange(3, 100);
-    spinedit2->setValue(3);
+    spinedit2->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
+    spinedit2->setValue(fieldRules::MinCornerCount);
 
     label(this, "LabelSealSize", QStringLiteral("Размер формы в мм"), 10, 245)->adjustSize();
     SpinEdit1 = named<QSpinBox>(this, "SpinEdit1");
@@ -204,6 +205,23 @@ void ShapeGroupWidget::enableSizeEdits(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
         w->setEnabled(enabled);
+}
+
+void ShapeGroupWidget::showReadOutline()
+{
+    {
+        // The document holds the count already: no handler runs.
+        const QSignalBlocker blocker(spinedit2);
+        if (doc_.OutlineKind == Polyline)
+            spinedit2->setRange(0, doc_.OutlinePointCount);
+        else
+            spinedit2->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
+        spinedit2->setValue(doc_.CornerCount);
+    }
+    clearform();
+    showform();
+    checkinst();
+    enableSizeEdits(true);
 }
 
 void ShapeGroupWidget::checkinst()
@@ -266,9 +284,9 @@ void ShapeGroupWidget::arrangeControls()
             label3->setText(QStringLiteral("Кол-во углов"));
             label3->show();
             spinedit2->show();
-            spinedit2->setMinimum(3);
+            spinedit2->setMinimum(fieldRules::MinCornerCount);
             if (!doc_.LoadingParameters)
-                spinedit2->setValue(3);
+                spinedit2->setValue(fieldRules::MinCornerCount);
         }
         break;
     case Ellipse:
@@ -294,9 +312,9 @@ void ShapeGroupWidget::SpeedButton4Click()
 void ShapeGroupWidget::SpeedButton5Click()
 {
     doc_.OutlineKind = RegularPolygon;
-    spinedit2->setRange(3, 100);
+    spinedit2->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
     checkinst();
-    spinedit2->setValue(3);
+    spinedit2->setValue(fieldRules::MinCornerCount);
     doc_.OutlinePlaced = false;
     clearform();
 }
@@ -396,6 +414,7 @@ void ShapeGroupWidget::Edit9Change()
 
 void ShapeGroupWidget::endChange(Axis axis, QLineEdit* edit)
 {
+    doc_.SegmentEndTexts[axis == Axis::X ? 0 : 1] = edit->text();
     if (doc_.OutlineKind == NoOutline)
         return;
     const std::optional<double> value = readNumber(edit);

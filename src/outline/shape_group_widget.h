@@ -28,6 +28,13 @@ public:
     // and underline) for the outline kind.
     void checkinst();
 
+    // The outline's part of the end of a read, while LoadingParameters is
+    // still set, so that the edits and the count keep what the file holds:
+    // spinedit2 shows the corner count or the selected segment within the
+    // read kind's range, the editor is redrawn, the controls are arranged
+    // for the kind, and the size edits are enabled.
+    void showReadOutline();
+
     // The check boxes of other groups whose visibility follows the outline
     // kind: the frame's "Равномерность" and "На каждую сторону"
     // (CheckBox2, CheckBox7), and the underline's pictures switch and its two

@@ -71,10 +71,15 @@ void InkColourWidget::TrackBar2Change()
     SealDocument& doc = context_.document();
     const int red = TrackBar2->value(), green = TrackBar3->value(), blue = TrackBar4->value();
     doc.InkColour = Colour(blue * 65536 + green * 256 + red);
-    paintSwatch(Shape3, doc.InkColour);
+    showInkColour();
     context_.setStatusText(QStringLiteral("R: %1, G: %2, B: %3").arg(red).arg(green).arg(blue));
-    emit inkColourChanged();
     context_.showr();
+}
+
+void InkColourWidget::showInkColour()
+{
+    paintSwatch(Shape3, context_.document().InkColour);
+    emit inkColourChanged();
 }
 
 void InkColourWidget::SpeedButton33Click()

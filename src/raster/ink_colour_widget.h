@@ -25,6 +25,11 @@ public:
     QFrame* Shape3;
     QToolButton* SpeedButton33;
 
+    // Shows the document's ink colour in the swatch and, through
+    // inkColourChanged, in the sheet's cross: after the bars were set
+    // without their handler, as opening a design sets them.
+    void showInkColour();
+
 public slots:
     void TrackBar2Change();
     void SpeedButton33Click();

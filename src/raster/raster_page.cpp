@@ -69,9 +69,12 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     sheetGroup = new SheetGroupWidget(
         context_, [&doc] { return doc.RasterCreated ? doc.WorkingRaster : QImage(); }, this);
 
+    // The four columns take the page's whole width, one pixel apart: any
+    // less, and the layout would take the shortfall from the widest column,
+    // sliding the view's vertical scroll bar over its rightmost columns.
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(1);
     row->addLayout(left);
     row->addWidget(wearGroup, 0, Qt::AlignTop);
     row->addWidget(buildToolColumn(), 0, Qt::AlignTop);

@@ -29,11 +29,14 @@ std::optional<Colour> askColour(QWidget* parent, Colour initial)
     return fromQRgb(chosen.rgb());
 }
 
-QString askOpenFile(QWidget* parent, const QString& filter)
+QString askOpenFile(QWidget* parent, const QString& filter, const QString& suffix)
 {
     if (currentResponder().openFile)
         return currentResponder().openFile(filter);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffix)

@@ -16,7 +16,10 @@ namespace tesmo {
 // The colour and open-file dialogs of the designer. Tests answer them through
 // a responder, so that no modal dialog blocks.
 std::optional<Colour> askColour(QWidget* parent, Colour initial); // nothing on cancel
-QString askOpenFile(QWidget* parent, const QString& filter);      // empty on cancel
+// The open dialog takes an existing file; with a suffix, a name typed
+// without one is looked for with it, as the save dialog writes it. Empty
+// on cancel.
+QString askOpenFile(QWidget* parent, const QString& filter, const QString& suffix = QString());
 // The save dialog adds `suffix` to a name without one, so that it asks
 // before overwriting the file that will really be written; empty on cancel.
 QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffix);

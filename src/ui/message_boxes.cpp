@@ -1,5 +1,7 @@
 #include "message_boxes.h"
 
+#include "version.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -21,12 +23,17 @@ void deliver(MessageKind kind, const QString& text)
     }
     QWidget* parent = QApplication::activeWindow();
     if (kind == MessageKind::Error)
-        QMessageBox::critical(parent, QApplication::applicationName(), text);
+        QMessageBox::critical(parent, applicationTitle(), text);
     else
-        QMessageBox::information(parent, QApplication::applicationName(), text);
+        QMessageBox::information(parent, applicationTitle(), text);
 }
 
 } // namespace
+
+QString applicationTitle()
+{
+    return QStringLiteral("Tesmo " TESMO_VERSION);
+}
 
 void showMessage(const QString& text)
 {

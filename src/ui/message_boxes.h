@@ -13,6 +13,10 @@ namespace tesmo {
 enum class MessageKind { Information, Error };
 using MessageSink = std::function<void(MessageKind, const QString&)>;
 
+// The application's title, the program's name with its version
+// ("Tesmo 0.81"): the caption of the main window and of every message box.
+QString applicationTitle();
+
 void showMessage(const QString& text);  // a plain message ("Установите форму!")
 void showErrorBox(const QString& text); // the default error box (conversion and file errors)
 

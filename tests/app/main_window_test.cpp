@@ -5,12 +5,15 @@
 #include "ui/message_boxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -144,4 +147,23 @@ TEST_F(Designer, TheFrameSideOptionsAreHiddenAtStartUpOnTheCircle)
         ASSERT_NE(box, nullptr) << name;
         EXPECT_TRUE(box->isHidden()) << name;
     }
+}
+
+// The boxes themselves, not the tests' sink: the plain message and the
+// error box are captioned with the application's title.
+TEST(MessageBoxes, AreCaptionedWithTheApplicationsTitle)
+{
+    const MessageSink previousSink = setMessageSink({});
+    QStringList captions;
+    for (void (*show)(const QString&) : {&showMessage, &showErrorBox}) {
+        QTimer::singleShot(0, [&captions] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                captions << box->windowTitle();
+                box->accept();
+            }
+        });
+        show(QStringLiteral("Установите форму!"));
+    }
+    setMessageSink(previousSink);
+    EXPECT_EQ(captions, QStringList(2, QStringLiteral("Tesmo 0.81")));
 }

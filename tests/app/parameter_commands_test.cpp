@@ -1,18 +1,35 @@
 #include "app/command_line.h"
 #include "designer_fixture.h"
+#include "document/numbers.h"
 #include "files/design_json.h"
 #include "files/parameter_file.h"
+#include "outline/shape_editor_widget.h"
+#include "outline/shape_group_widget.h"
 #include "qstring_printer.h"
+#include "raster/ink_colour_widget.h"
 #include "render/renderer.h"
+#include "sheet/sheet_group_widget.h"
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
 
 using namespace tesmo;
 
@@ -63,6 +80,102 @@ QByteArray fileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QJsonObject designFieldsOf(const QString& path)
+{
+    SealDocument doc;
+    QString error;
+    EXPECT_TRUE(openParameterFile(path, doc, &error)) << error.toStdString();
+    return QJsonDocument::fromJson(designJson(doc)).object();
+}
+
+QString compact(const QJsonValue& value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+}
+
+// Each field in which two parameter files differ, with its two values (an
+// array's differing elements by their index), so that a failure names it.
+QStringList differingFields(const QString& first, const QString& second)
+{
+    const QJsonObject a = designFieldsOf(first);
+    const QJsonObject b = designFieldsOf(second);
+    QStringList fields;
+    for (const QString& key : a.keys()) {
+        if (a[key] == b[key])
+            continue;
+        if (a[key].isArray() && b[key].isArray()) {
+            const QJsonArray x = a[key].toArray(), y = b[key].toArray();
+            for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i)
+                if (x.at(i) != y.at(i))
+                    fields << QStringLiteral("%1[%2]: %3 / %4")
+                                  .arg(key)
+                                  .arg(i)
+                                  .arg(compact(x.at(i)), compact(y.at(i)));
+        } else {
+            fields << QStringLiteral("%1: %2 / %3").arg(key, compact(a[key]), compact(b[key]));
+        }
+    }
+    return fields;
+}
+
+// The designer on the page "Форма".
+class DesignRoundTrip : public ParameterCommands {
+protected:
+    void SetUp() override
+    {
+        ParameterCommands::SetUp();
+        shape = form1->findChild<ShapeGroupWidget*>(QStringLiteral("GroupBox1"));
+        ink = form1->findChild<InkColourWidget*>();
+        sheet = form1->findChild<SheetGroupWidget*>();
+        // The mouse reaches the shape editor only on its page.
+        form1->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))
+            ->setCurrentWidget(shape->parentWidget());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    }
+
+    const SealDocument& doc() { return form1->document(); }
+
+    void clickAt(Qt::MouseButton mouseButton, int x, int y)
+    {
+        QTest::mouseMove(shape->sform, QPoint(x, y));
+        QTest::mouseClick(shape->sform, mouseButton, {}, QPoint(x, y));
+    }
+
+    void open(const QString& path)
+    {
+        chosen = path;
+        button("SpeedButton39")->click();
+    }
+
+    // What Edit6 .. Edit9 read.
+    QString edits()
+    {
+        return QStringList(
+                   {shape->Edit6->text(), shape->Edit7->text(), shape->Edit8->text(), shape->Edit9->text()})
+            .join(QStringLiteral(" | "));
+    }
+
+    // The edits of the first and second size, and their up-downs.
+    void expectSizeEditsEnabled(const char* when)
+    {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{shape->Edit6, shape->Edit7, shape->UpDown6, shape->UpDown7})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString() << " after " << when;
+    }
+
+    // The swatch and the sheet's cross show the ink.
+    void expectInkShown(QRgb colour, const char* when)
+    {
+        EXPECT_EQ(ink->Shape3->palette().color(QPalette::Window).rgb(), colour) << when;
+        EXPECT_EQ(sheet->Shape1->palette().color(QPalette::Window).rgb(), colour) << when;
+        EXPECT_EQ(sheet->Shape2->palette().color(QPalette::Window).rgb(), colour) << when;
+    }
+
+    ShapeGroupWidget* shape = nullptr;
+    InkColourWidget* ink = nullptr;
+    SheetGroupWidget* sheet = nullptr;
+};
 
 } // namespace
 
@@ -215,4 +328,130 @@ TEST_F(ParameterCommands, TheCommandLineDrawsASavedDesignAsTheDesignerDoes)
     QImage designer(400, 400, QImage::Format_RGB32);
     ASSERT_EQ(preview(form1->document(), designer, {.create = true}).result, RenderResult::Drawn);
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), designer);
+}
+
+// The open dialog itself: a name typed without ".t80" opens the file that
+// saving under that name wrote.
+TEST_F(ParameterCommands, TheOpenDialogTakesANameTypedWithoutTheSuffix)
+{
+    changeTheDesign();
+    save(QStringLiteral("design1"));
+    const QByteArray saved = designBytes();
+    button("SpeedButton41")->click();
+    ASSERT_NE(designBytes(), saved);
+
+    setDialogResponder({});
+    QTimer::singleShot(0, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no open dialog";
+            return;
+        }
+        dialog->setDirectory(dir.path());
+        // Should the dialog refuse the name, its warning and then the dialog are closed.
+        QTimer::singleShot(0, [] {
+            for (int open = 0; open < 2; ++open)
+                if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    modal->reject();
+        });
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("design1"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    button("SpeedButton39")->click();
+    EXPECT_EQ(designBytes(), saved);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Designs of every outline kind made with the designer's own controls, saved,
+// opened and saved again: the design shows as it was made, and the second
+// file holds the same bytes as the first.
+TEST_F(DesignRoundTrip, EveryOutlineKindOpensAsMadeAndSavesBackTheSameBytes)
+{
+    struct Case {
+        const char* kind;
+        std::function<void()> make;
+        int shownCount; // spinedit2: the corner count, or the polyline's selected segment
+        const char* countCaption;
+    };
+    const Case cases[] = {
+        {"polyline",
+         [this] {
+             QTest::mouseClick(shape->SpeedButton4, Qt::LeftButton);
+             for (const QPoint p :
+                  {QPoint(20, 20), QPoint(120, 30), QPoint(100, 130), QPoint(40, 110), QPoint(30, 60)})
+                 clickAt(Qt::LeftButton, p.x(), p.y());
+             clickAt(Qt::RightButton, 30, 60); // four segments, finished
+             shape->spinedit2->setValue(2);
+         },
+         2, "Номер линии"},
+        {"hexagon",
+         [this] {
+             QTest::mouseClick(shape->SpeedButton5, Qt::LeftButton);
+             shape->spinedit2->setValue(6);
+             clickAt(Qt::LeftButton, 100, 40);
+         },
+         6, "Кол-во углов"},
+        {"ellipse",
+         [this] {
+             QTest::mouseClick(shape->SpeedButton6, Qt::LeftButton);
+             clickAt(Qt::LeftButton, 130, 100);
+             shape->Edit7->setText(formatNumber(12.5));
+         },
+         3, nullptr},
+        // The hidden end-point edits keep the polyline's last texts.
+        {"circle after a polyline",
+         [this] {
+             QTest::mouseClick(shape->SpeedButton4, Qt::LeftButton);
+             clickAt(Qt::LeftButton, 20, 20);
+             clickAt(Qt::LeftButton, 120, 30);
+             clickAt(Qt::RightButton, 120, 30);
+             shape->spinedit2->setValue(1);
+             shape->Edit8->setText(formatNumber(1.5));
+             shape->Edit9->setText(QStringLiteral("0"));
+             QTest::mouseClick(shape->SpeedButton7, Qt::LeftButton);
+             clickAt(Qt::LeftButton, 60, 110);
+         },
+         1, nullptr},
+        {"rectangle",
+         [this] {
+             QTest::mouseClick(shape->SpeedButton8, Qt::LeftButton);
+             clickAt(Qt::LeftButton, 140, 110);
+         },
+         3, nullptr},
+    };
+    constexpr QRgb Ink = qRgb(200, 30, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        button("SpeedButton41")->click();
+        c.make();
+        ink->TrackBar2->setValue(qRed(Ink));
+        ink->TrackBar3->setValue(qGreen(Ink));
+        ink->TrackBar4->setValue(qBlue(Ink));
+        const QString made = edits();
+        const OutlineShape kind = doc().OutlineKind;
+        const QString first = save(QString::fromUtf8(c.kind) + QStringLiteral(".t80"));
+
+        button("SpeedButton41")->click();
+        expectSizeEditsEnabled("new");
+        expectInkShown(qRgb(0, 0, 0), "new");
+
+        open(first);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        EXPECT_EQ(doc().OutlineKind, kind);
+        EXPECT_FALSE(doc().LoadingParameters);
+        EXPECT_EQ(edits(), made);
+        EXPECT_EQ(doc().CornerCount, c.shownCount);
+        if (c.countCaption != nullptr) {
+            EXPECT_EQ(shape->spinedit2->value(), c.shownCount);
+            EXPECT_EQ(shape->label3->text(), QString::fromUtf8(c.countCaption));
+        }
+        expectSizeEditsEnabled("opening");
+        expectInkShown(Ink, "opening");
+
+        const QString second = save(QString::fromUtf8(c.kind) + QStringLiteral(" again.t80"));
+        EXPECT_EQ(fileBytes(second), fileBytes(first));
+        const QStringList fields = differingFields(first, second);
+        EXPECT_TRUE(fields.isEmpty()) << fields.join('\n').toStdString();
+    }
 }

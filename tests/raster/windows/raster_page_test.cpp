@@ -136,6 +136,40 @@ TEST_F(RasterPageTest, TheViewMapsToTheRasterReducedOrScrolled)
     EXPECT_EQ(viewPixel({100, 100}), qRgb(255, 0, 0));
 }
 
+// Zoomed, the view shows all of its 201 columns and rows beside the scroll
+// bars, which lie on the page.
+TEST_F(RasterPageTest, TheScrollBarsLieBesideTheZoomedView)
+{
+    create(250);
+    click(page->rasterView->SpeedButton17);
+    QLabel* view = page->rasterView->Image5;
+    const auto onPage = [this](const QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+    const auto text = [](QRect r) {
+        return QStringLiteral("(%1, %2) to (%3, %4)")
+            .arg(r.left())
+            .arg(r.top())
+            .arg(r.right())
+            .arg(r.bottom())
+            .toStdString();
+    };
+    EXPECT_EQ(onPage(view).size(), QSize(201, 201));
+    for (QScrollBar* bar : {page->rasterView->ScrollBar1, page->rasterView->ScrollBar2}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_FALSE(onPage(bar).intersects(onPage(view)))
+            << text(onPage(bar)) << " over " << text(onPage(view));
+        EXPECT_TRUE(page->rect().contains(onPage(bar)))
+            << text(onPage(bar)) << " beyond " << text(page->rect());
+    }
+    // The rectangle (p1, p2) to (p1 + 200, p2 + 200) ends before its right
+    // and bottom edges: the view's column and row 199 show its last pixel.
+    const QPoint last(page->rasterView->ScrollBar1->value() + 199,
+                      page->rasterView->ScrollBar2->value() + 199);
+    raster().setPixel(last, qRgb(255, 0, 0));
+    page->rasterView->showim();
+    EXPECT_EQ(viewPixel({199, 199}), qRgb(255, 0, 0));
+}
+
 TEST_F(RasterPageTest, ThreeCommandsAndThreeUndosGiveTheCreatedRasterBackBitForBit)
 {
     create(250);
