@@ -4,6 +4,7 @@
 #include "centre/centre_picture_slots.h"
 #include "document/numbers.h"
 #include "document/seal_document.h"
+#include "document/whole_files.h"
 #include "files/design_json.h"
 #include "files/parameter_file.h"
 #include "outline/outline_argument.h"
@@ -11,9 +12,11 @@
 #include "raster/finishing_arguments.h"
 #include "render/renderer.h"
 #include "sheet/picture_export.h"
+#include "sheet/save_errors.h"
 #include "sheet/sheet_arguments.h"
 #include "sheet/sheet_layout.h"
 #include "text/line_argument.h"
+#include "version.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -38,9 +41,15 @@ public:
     }
 };
 
+// A message on standard error, after the program's name and the verb (none: "").
+void warn(const QString& message, const char* verb = "render")
+{
+    std::fprintf(stderr, "tesmo%s%s: %s\n", *verb ? " " : "", verb, message.toLocal8Bit().constData());
+}
+
 int fail(const QString& message, const char* verb = "render")
 {
-    std::fprintf(stderr, "tesmo %s: %s\n", verb, message.toLocal8Bit().constData());
+    warn(message, verb);
     return 2;
 }
 
@@ -195,7 +204,9 @@ QString loadDesign(const QStringList& positional, SealDocument& doc)
     if (positional.size() > 1)
         return QStringLiteral("unexpected argument: ") + positional.at(1);
     if (positional.isEmpty()) {
-        setStartCentrePictures(doc, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
+        const QString startPicture = QDir::current().filePath(QString::fromLatin1(StartPictureFileName));
+        if (const QString problem = setStartCentrePictures(doc, startPicture); !problem.isEmpty())
+            warn(problem);
         return QString();
     }
     if (!isDesignFileName(positional.first()))
@@ -230,6 +241,9 @@ int render(const QStringList& arguments)
     const QString output = parser.value(QStringLiteral("output"));
     if (output.isEmpty())
         return fail(QStringLiteral("no output file: give -o FILE"));
+    // Said before the seal is drawn; the save itself refuses it again.
+    if (isNonRegularFile(output))
+        return fail(cannotWriteText(output, nonRegularFileReason()));
     const bool design = isDesignFileName(output);
     const bool sheet = parser.isSet(QStringLiteral("sheet"));
     PictureFormat format;
@@ -257,6 +271,14 @@ int render(const QStringList& arguments)
         return fail(error);
     doc.InkColour = finishing.ink.value_or(doc.InkColour);
     if (design) {
+        // A design holds no picture: what only shapes the picture is said to do nothing.
+        for (const char* pictureOption : {"sheet", "transparent"})
+            if (parser.isSet(QLatin1String(pictureOption)))
+                warn(QStringLiteral("--%1 не действует: в проект .t80 рисунок не записывается")
+                         .arg(QLatin1String(pictureOption)));
+        // As the designer's resolution box, which "Создать" then uses.
+        if (parser.isSet(QStringLiteral("size")))
+            doc.RasterResolutionPx = size;
         if (QString error; !saveParameterFile(output, doc, &error))
             return fail(error);
         std::fprintf(stderr, "wrote %s\n", output.toLocal8Bit().constData());
@@ -302,6 +324,44 @@ bool isCommandLineVerb(const QStringList& arguments)
 {
     return !arguments.isEmpty()
            && (arguments.first() == QLatin1String("render") || arguments.first() == QLatin1String("dump"));
+}
+
+std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasDisplay)
+{
+    const QString first = arguments.value(0);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        std::fputs("Использование:\n"
+                   "  tesmo [ФАЙЛ.t80]       конструктор печатей, с открытым проектом (нужен дисплей)\n"
+                   "  tesmo rec | demo       конструктор, записывающий или показывающий демонстрацию\n"
+                   "  tesmo render [ФАЙЛ.t80] [параметры] -o ФАЙЛ\n"
+                   "                         рисунок печати, лист PDF или проект .t80 (tesmo render --help)\n"
+                   "  tesmo dump ФАЙЛ.t80    проект в виде JSON\n"
+                   "  tesmo --version        версия программы\n",
+                   stdout);
+        return 0;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        std::fputs("Tesmo " TESMO_VERSION "\n", stdout);
+        return 0;
+    }
+    // Options of the window toolkit (-platform, -style) go to the designer.
+    const bool designer = first.isEmpty() || first.startsWith(QLatin1Char('-'))
+                          || first == QLatin1String("rec") || first == QLatin1String("demo")
+                          || isDesignFileName(first);
+    if (!designer) {
+        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, rec, demo, или файл проекта "
+                            ".t80 (tesmo --help)")
+                 .arg(first),
+             "");
+        return 2;
+    }
+    if (!hasDisplay) {
+        warn(QStringLiteral("конструктору печатей нужен дисплей, а его нет (не задан DISPLAY); "
+                            "без дисплея работают tesmo render и tesmo dump"),
+             "");
+        return 2;
+    }
+    return std::nullopt;
 }
 
 int runCommandLine(const QStringList& arguments)

@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include <cstdio>
+
 namespace tesmo {
 
 void TForm1::FormCreate()
@@ -58,7 +60,10 @@ void TForm1::FormCreate()
     // 5.–7. The start-up centre picture from the current directory if there
     //    is one (otherwise the built-in emblem) in every slot, slot 1 on; the
     //    outline line thickness and picture 1 shown.
-    setStartCentrePictures(doc_, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
+    if (const QString problem
+        = setStartCentrePictures(doc_, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
+        !problem.isEmpty())
+        std::fprintf(stderr, "tesmo: %s\n", problem.toLocal8Bit().constData());
     writeNumber(centrePage_->pictures()->LabeledEdit13, doc_.OutlineLineThicknessMm);
     centrePage_->pictures()->showCurrentPicture();
 

@@ -23,6 +23,14 @@ void withoutRuntimeDirNote(QtMsgType type, const QMessageLogContext& context, co
     toolkitHandler(type, context, message);
 }
 
+// Whether the designer's windows have somewhere to show: without a display
+// the toolkit aborts. A platform named outright (offscreen, say) is trusted.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,6 +48,8 @@ int main(int argc, char** argv)
         tesmo::registerBundledFonts();
         return tesmo::runCommandLine(arguments);
     }
+    if (const std::optional<int> answered = tesmo::answerWithoutDesigner(arguments, hasDisplay()))
+        return *answered;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tesmo"));

@@ -38,6 +38,8 @@ std::unique_ptr<QTemporaryDir> makePrivateTempDir()
     QString systemError;
     if (auto dir = makeDirIn(systemFolder, systemError))
         return dir;
+    // The notice names the folder that was asked for, even one that is not there.
+    const QString askedFolder = systemFolder.isEmpty() ? qEnvironmentVariable("TMPDIR") : systemFolder;
 
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QString cacheError;
@@ -47,14 +49,14 @@ std::unique_ptr<QTemporaryDir> makePrivateTempDir()
         showMessage(
             QStringLiteral("Не удалось создать временный каталог в системной временной папке «%1» (%2). "
                            "Временные файлы будут храниться в «%3».")
-                .arg(QDir::toNativeSeparators(systemFolder), systemError,
+                .arg(QDir::toNativeSeparators(askedFolder), systemError,
                      QDir::toNativeSeparators(dir->path())));
         return dir;
     }
     showErrorBox(
         QStringLiteral("Не удалось создать временный каталог ни в системной временной папке «%1» (%2), "
                        "ни в папке кэша «%3» (%4). Без него не работает отмена.")
-            .arg(QDir::toNativeSeparators(systemFolder), systemError, QDir::toNativeSeparators(cacheFolder),
+            .arg(QDir::toNativeSeparators(askedFolder), systemError, QDir::toNativeSeparators(cacheFolder),
                  cacheError));
     return nullptr;
 }

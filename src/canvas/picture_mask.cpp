@@ -1,6 +1,7 @@
 #include "picture_mask.h"
 
 #include "bmp_length.h"
+#include "document/whole_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ QImage readPictureFile(const QString& path, QString* error)
         return fail(QStringLiteral("Не удалось открыть рисунок «%1»: %2").arg(name, reason));
     };
     // A pipe or a device named like a picture would never end.
-    if (info.exists() && !info.isFile())
+    if (isNonRegularFile(path))
         return fail(QStringLiteral("«%1» не является файлом рисунка").arg(name));
     if (info.size() > MaxPictureFileBytes)
         return fail(QStringLiteral("Файл рисунка «%1» слишком велик: больше %2 МБ")

@@ -2,20 +2,29 @@
 
 #include "canvas/picture_mask.h"
 
+#include <QFileInfo>
+
 namespace tesmo {
 
-void setStartCentrePictures(SealDocument& doc, const QString& startPicturePath)
+QString setStartCentrePictures(SealDocument& doc, const QString& startPicturePath)
 {
-    const QImage picture = readPictureFile(startPicturePath, nullptr);
-    if (!picture.isNull())
-        doc.CentreStartPicture
-            = uncolor(picture, 255 - doc.BrightnessThreshold, doc.picture(1).PictureColour);
+    QString problem;
+    // A dangling link counts as missing too.
+    if (QFileInfo::exists(startPicturePath)) {
+        const QImage picture = readPictureFile(startPicturePath, &problem);
+        if (!picture.isNull())
+            doc.CentreStartPicture
+                = uncolor(picture, 255 - doc.BrightnessThreshold, doc.picture(1).PictureColour);
+        else
+            problem += QStringLiteral("; в центре встроенный рисунок");
+    }
 
     for (CentrePicture& slot : doc.Pictures) {
         slot = CentrePicture{};
         slot.PictureMask = oneBitMask(doc.CentreStartPicture);
     }
     doc.picture(1).PictureEnabled = true;
+    return problem;
 }
 
 QImage centrePictureMask(const QImage& picture, int brightness)

@@ -75,7 +75,7 @@ std::optional<QByteArray> CodePage::encode(char32_t ch)
     // Qt's converters put a substitute for what they cannot map, and some
     // map a character to a look-alike: only bytes that read back as the
     // same character count.
-    const QString text = QString::fromUcs4(&ch, 1);
+    const QString text = QStringView(QChar::fromUcs4(ch)).toString(); // U+FEFF too, unlike fromUcs4
     QStringEncoder encoder(name().constData(), QStringEncoder::Flag::Stateless);
     const QByteArray bytes = encoder(text);
     std::optional<QByteArray> result;

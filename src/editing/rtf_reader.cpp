@@ -116,8 +116,11 @@ QString wholeCharacters(const QString& text)
 {
     if (text.isValidUtf16())
         return text;
-    const QList<uint> characters = text.toUcs4(); // half pairs become U+FFFD
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+    // Half pairs become U+FFFD; a leading U+FEFF stays, which fromUcs4 would drop.
+    QString whole;
+    for (char32_t ch : text.toUcs4())
+        whole += QStringView(QChar::fromUcs4(ch));
+    return whole;
 }
 
 class Reader {

@@ -208,10 +208,12 @@ private:
     }
 
     // "\uN" takes a signed 16-bit number per UTF-16 unit; "?" is what a
-    // reader that does not know it shows instead.
+    // reader that does not know it shows instead. (QString::fromUcs4 would
+    // drop a U+FEFF as a byte-order mark.)
     void writeUnicode(char32_t ch)
     {
-        for (QChar unit : QString::fromUcs4(&ch, 1)) {
+        const auto units = QChar::fromUcs4(ch);
+        for (QChar unit : QStringView(units)) {
             writeWord("\\u", qint16(unit.unicode()));
             out_ += '?';
         }

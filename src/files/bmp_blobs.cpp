@@ -213,6 +213,17 @@ std::optional<QImage> pictureOfBmp(const QByteArray& file)
     return picture;
 }
 
+std::optional<QSize> oversizedBmp(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer, "BMP").size();
+    if (!size.isValid() || qint64(size.width()) * size.height() <= MaxPicturePixels)
+        return std::nullopt;
+    return size;
+}
+
 QByteArray cachedBmpFile(const QImage& picture)
 {
     static RecentPairs written;

@@ -1,9 +1,9 @@
 #include "parameter_file.h"
 
+#include "document/whole_files.h"
 #include "parameters.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace tesmo {
 
@@ -38,11 +38,10 @@ QByteArray parameterFileBytes(const SealDocument& doc)
 
 bool saveParameterFile(const QString& path, const SealDocument& doc, QString* error)
 {
-    const QByteArray bytes = parameterFileBytes(doc);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const QString problem = replaceWholeFile(path, parameterFileBytes(doc));
+    if (problem.isEmpty())
         return true;
-    *error = named(path) + QStringLiteral(" не записан: ") + file.errorString();
+    *error = named(path) + QStringLiteral(" не записан: ") + problem;
     return false;
 }
 
@@ -51,6 +50,9 @@ std::variant<StagedParameters, QString> loadParameterFile(const QString& path)
     QFile file(path);
     if (!file.exists())
         return named(path) + QStringLiteral(" не найден");
+    // Refused before it is opened: opening a pipe waits for a writer.
+    if (isNonRegularFile(path))
+        return named(path) + QStringLiteral(" не читается: ") + nonRegularFileReason();
     if (!file.open(QIODevice::ReadOnly))
         return named(path) + QStringLiteral(" не читается: ") + file.errorString();
     if (file.size() > MaxParameterFileSize)

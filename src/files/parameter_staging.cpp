@@ -87,10 +87,17 @@ bool allFinite(const ParameterRecord& r)
     return fields && outline && lines && pictures;
 }
 
-// A picture blob refused by pictureOfBmp: which one and, when its rows are
-// cut short, how.
+// A picture blob refused by pictureOfBmp: which one and, when it is too
+// large or its rows are cut short, how.
 QString unreadableBmp(const QString& which, const QByteArray& file)
 {
+    if (const std::optional<QSize> size = oversizedBmp(file))
+        return which
+               + QStringLiteral(
+                     " слишком велик: %1 × %2 точек, а в рисунке может быть не больше %3 × %3 точек")
+                     .arg(size->width())
+                     .arg(size->height())
+                     .arg(MaxPictureSide);
     const QString cut = bmpCutShort(file, file.size());
     return which + QStringLiteral(" не читается как BMP")
            + (cut.isEmpty() ? QString() : QStringLiteral(": ") + cut);

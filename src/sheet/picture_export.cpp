@@ -1,14 +1,15 @@
 #include "picture_export.h"
 
 #include "bmp16.h"
+#include "document/whole_files.h"
 #include "palette_picture.h"
 #include "save_errors.h"
 #include "sheet_layout.h"
 #include "true_size.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace tesmo {
 
@@ -17,26 +18,25 @@ namespace {
 // JPEG's losses blur the sharp edges of the ink; keep them small.
 constexpr int JpegQuality = 95;
 
-// Writes a raster picture file through Qt's writers or our own BMP writer.
+// Writes a raster picture file through Qt's writers or our own BMP writer,
+// made whole in memory first.
 QString writeRaster(const QImage& picture, PictureFormat format, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWriteText(path, file.errorString());
+    QByteArray bytes;
     if (format == PictureFormat::Bmp16) {
-        const QByteArray bytes = bmp16File(picture);
-        if (file.write(bytes) != bytes.size())
-            return cannotWriteText(path, writeFailureReason());
+        bytes = bmp16File(picture);
     } else {
-        QImageWriter writer(&file, format == PictureFormat::Jpeg ? "jpeg" : "png");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format == PictureFormat::Jpeg ? "jpeg" : "png");
         if (format == PictureFormat::Jpeg)
             writer.setQuality(JpegQuality);
         // PNG stores palette pixels losslessly, and a seal's few colours fit.
         if (!writer.write(format == PictureFormat::Jpeg ? picture : withPaletteWhenFew(picture)))
-            return cannotWriteText(path, writeFailureReason());
+            return cannotWriteText(path, writer.errorString());
     }
-    if (!file.commit())
-        return cannotWriteText(path, writeFailureReason());
+    if (const QString problem = replaceWholeFile(path, bytes); !problem.isEmpty())
+        return cannotWriteText(path, problem);
     return QString();
 }
 

@@ -35,6 +35,10 @@ void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster)
         return;
     }
     const SheetPlacement sheet = sheetPlacement(doc);
+    if (const QString problem = sheetSizeProblem(sheet); !problem.isEmpty()) {
+        showErrorBox(QStringLiteral("Печать невозможна: ") + problem);
+        return;
+    }
     const QPageLayout page = sheetPageLayout(sheet);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(page.pageSize());

@@ -1,6 +1,7 @@
 #include "sheet_arguments.h"
 
 #include "document/numbers.h"
+#include "sheet_layout.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -12,8 +13,6 @@
 namespace tesmo {
 
 namespace {
-
-constexpr double MinSheetSideCm = 1.0;
 
 // Two numbers separated by `separator`.
 std::optional<std::pair<double, double>> numberPair(const QString& text, QChar separator)
@@ -33,8 +32,10 @@ std::optional<std::pair<double, double>> numberPair(const QString& text, QChar s
 QString applySheetSizeArgument(const QString& text, SealDocument& doc)
 {
     const auto size = numberPair(text, QLatin1Char('x'));
-    if (!size || size->first < MinSheetSideCm || size->second < MinSheetSideCm)
-        return QStringLiteral("--sheet-size takes WxH in cm, each at least 1 (e.g. 21x29.7)");
+    if (!size || !isSheetSide(size->first) || !isSheetSide(size->second))
+        return QStringLiteral(
+                   "--sheet-size: ширина и высота листа в см, каждая от %1 до %2 (например, 21x29.7)")
+            .arg(formatNumber(MinSheetSideCm), formatNumber(MaxSheetSideCm));
     doc.SheetWidthCm = size->first;
     doc.SheetHeightCm = size->second;
     doc.SealPosXCm = std::min(doc.SealPosXCm, doc.SheetWidthCm);

@@ -7,7 +7,7 @@
 
 namespace tesmo {
 
-// Sets the sheet from a command-line size "WxH" in cm, each at least 1. A
+// Sets the sheet from a command-line size "WxH" in cm, each from 1 to 500. A
 // placement that the smaller sheet leaves outside is pulled back to its
 // edge, as in the designer. Returns an error text, or an empty one on
 // success; on an error the document is unchanged.

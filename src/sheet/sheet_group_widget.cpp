@@ -2,6 +2,7 @@
 
 #include "document/numbers.h"
 #include "print_dialog.h"
+#include "sheet_layout.h"
 #include "sheet_thumbnail.h"
 #include "ui/captioned_edit.h"
 #include "ui/number_edits.h"
@@ -14,12 +15,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace tesmo {
 
 namespace {
 
-constexpr double MinSheetSideCm = 1.0;
 constexpr int CrossArm = 8; // pixels on each side of the crossing
 
 QWidget* crossBar(QWidget* parent, const char* name, QSize size)
@@ -100,39 +101,56 @@ QLineEdit* SheetGroupWidget::addValueEdit(const char* editName, const char* upDo
     return edit;
 }
 
-// Reads an edit's number into its field, raised to the minimum, and shows
+// Reads an edit's number into its field, kept within the bounds, and shows
 // the stored value.
-bool SheetGroupWidget::readValue(QLineEdit* edit, double minimum, double& field)
+bool SheetGroupWidget::readValue(QLineEdit* edit, double minimum, double maximum, double& field)
 {
     const std::optional<double> value = readNumber(edit);
     if (!value)
         return false;
-    field = std::max(minimum, *value);
+    field = std::clamp(*value, minimum, maximum);
     showStoredNumber(edit, field);
+    return true;
+}
+
+// A sheet side; one beyond the largest sheet becomes the largest, and the
+// status bar says why, as the edit may still show what is being typed.
+bool SheetGroupWidget::readSheetSide(QLineEdit* edit, double& field)
+{
+    const bool beyond = parseNumber(edit->text()) > MaxSheetSideCm;
+    if (!readValue(edit, MinSheetSideCm, MaxSheetSideCm, field))
+        return false;
+    if (beyond)
+        context_.setStatusText(
+            QStringLiteral("Лист не больше %1 см с каждой стороны").arg(formatNumber(MaxSheetSideCm)));
     return true;
 }
 
 void SheetGroupWidget::LabeledEdit18Change()
 {
-    if (readValue(LabeledEdit18, MinSheetSideCm, context_.document().SheetWidthCm))
+    if (readSheetSide(LabeledEdit18, context_.document().SheetWidthCm))
         sizeThumbnail();
 }
 
 void SheetGroupWidget::LabeledEdit19Change()
 {
-    if (readValue(LabeledEdit19, MinSheetSideCm, context_.document().SheetHeightCm))
+    if (readSheetSide(LabeledEdit19, context_.document().SheetHeightCm))
         sizeThumbnail();
 }
 
+// The placement has no upper bound of its own: the sheet's edge is applied
+// when the sheet changes.
 void SheetGroupWidget::LabeledEdit20Change()
 {
-    if (readValue(LabeledEdit20, 0.0, context_.document().SealPosXCm))
+    if (readValue(LabeledEdit20, 0.0, std::numeric_limits<double>::infinity(),
+                  context_.document().SealPosXCm))
         showcr();
 }
 
 void SheetGroupWidget::LabeledEdit21Change()
 {
-    if (readValue(LabeledEdit21, 0.0, context_.document().SealPosYCm))
+    if (readValue(LabeledEdit21, 0.0, std::numeric_limits<double>::infinity(),
+                  context_.document().SealPosYCm))
         showcr();
 }
 

@@ -62,7 +62,8 @@ protected:
 private:
     QLineEdit* addValueEdit(const char* editName, const char* upDownName, const QString& caption,
                             double value, void (SheetGroupWidget::*handler)(), UpDown*& upDown);
-    bool readValue(QLineEdit* edit, double minimum, double& field);
+    bool readValue(QLineEdit* edit, double minimum, double maximum, double& field);
+    bool readSheetSide(QLineEdit* edit, double& field);
     void sizeThumbnail();
 
     DesignerContext& context_;

@@ -1,14 +1,16 @@
 #include "sheet_layout.h"
 
+#include "document/numbers.h"
+#include "document/whole_files.h"
+#include "one_page_pdf.h"
 #include "save_errors.h"
+#include "version.h"
 
-#include <QBuffer>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tesmo {
 
@@ -16,6 +18,9 @@ namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr double CmPerInch = 2.54;
+constexpr double PointsPerInch = 72.0;
+// A sheet this close to a standard size is that size, by name.
+constexpr double StandardSizeToleranceMm = 0.05;
 
 } // namespace
 
@@ -37,11 +42,16 @@ SheetPlacement sealPage(int sealSizeMm)
 
 QPageLayout sheetPageLayout(const SheetPlacement& sheet)
 {
-    const double shortMm = std::min(sheet.WidthCm, sheet.HeightCm) * 10;
-    const double longMm = std::max(sheet.WidthCm, sheet.HeightCm) * 10;
-    const QPageSize size(QSizeF(shortMm, longMm), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    const QSizeF portraitMm(std::min(sheet.WidthCm, sheet.HeightCm) * 10,
+                            std::max(sheet.WidthCm, sheet.HeightCm) * 10);
+    const QPageSize exact(portraitMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize standard(QPageSize::id(portraitMm, QPageSize::Millimeter, QPageSize::FuzzyMatch));
+    const QSizeF standardMm = standard.size(QPageSize::Millimeter);
+    const bool isStandard = standard.isValid()
+                            && std::abs(standardMm.width() - portraitMm.width()) <= StandardSizeToleranceMm
+                            && std::abs(standardMm.height() - portraitMm.height()) <= StandardSizeToleranceMm;
     const auto orientation = sheet.WidthCm > sheet.HeightCm ? QPageLayout::Landscape : QPageLayout::Portrait;
-    return QPageLayout(size, orientation, QMarginsF(), QPageLayout::Millimeter);
+    return QPageLayout(isStandard ? standard : exact, orientation, QMarginsF(), QPageLayout::Millimeter);
 }
 
 QRectF sealRectOnSheet(const SheetPlacement& sheet, double dotsPerInchX, double dotsPerInchY)
@@ -57,32 +67,35 @@ void paintSheet(QPainter& painter, const SheetPlacement& sheet, const QImage& ra
 {
     const QPaintDevice* device = painter.device();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // A PDF would otherwise keep the raster as a JPEG, whose losses grey the edges.
+    // A printer to PDF would otherwise keep the raster as a JPEG, whose losses grey the edges.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(sealRectOnSheet(sheet, device->logicalDpiX(), device->logicalDpiY()), raster);
 }
 
+bool isSheetSide(double cm)
+{
+    return cm >= MinSheetSideCm && cm <= MaxSheetSideCm;
+}
+
+QString sheetSizeProblem(const SheetPlacement& sheet)
+{
+    if (isSheetSide(sheet.WidthCm) && isSheetSide(sheet.HeightCm))
+        return QString();
+    return QStringLiteral("лист %1 × %2 см, а стороны листа от %3 до %4 см")
+        .arg(formatNumber(sheet.WidthCm), formatNumber(sheet.HeightCm), formatNumber(MinSheetSideCm),
+             formatNumber(MaxSheetSideCm));
+}
+
 QString writeSheetPdf(const QString& path, const SheetPlacement& sheet, const QImage& raster)
 {
-    // Made in memory first: the PDF writer does not pass a failed write on,
-    // so a full disk would leave a cut file reported as written.
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Tesmo 0.81"));
-    writer.setPageLayout(sheetPageLayout(sheet));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return cannotWriteText(path, QStringLiteral("PDF"));
-    paintSheet(painter, sheet, raster);
-    painter.end();
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWriteText(path, file.errorString());
-    if (file.write(pdf) != pdf.size() || !file.commit())
-        return cannotWriteText(path, writeFailureReason());
+    if (const QString problem = sheetSizeProblem(sheet); !problem.isEmpty())
+        return cannotWriteText(path, problem);
+    const QSizeF pagePt(sheet.WidthCm / CmPerInch * PointsPerInch,
+                        sheet.HeightCm / CmPerInch * PointsPerInch);
+    const QByteArray pdf = onePagePdf(pagePt, sealRectOnSheet(sheet, PointsPerInch, PointsPerInch), raster,
+                                      QStringLiteral("Tesmo " TESMO_VERSION));
+    if (const QString problem = replaceWholeFile(path, pdf); !problem.isEmpty())
+        return cannotWriteText(path, problem);
     return QString();
 }
 

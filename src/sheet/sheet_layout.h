@@ -11,6 +11,11 @@ class QPainter;
 
 namespace tesmo {
 
+// The sides a sheet may have, in cm: 500 cm is the largest page that PDF
+// viewers take (their limit is 200 inches).
+constexpr double MinSheetSideCm = 1.0;
+constexpr double MaxSheetSideCm = 500.0;
+
 // A sheet of paper and the seal's place on it: the centre of the impression
 // lies at (SealXCm, SealYCm) from the sheet's top-left corner, and the
 // working raster's side covers SealSizeMm millimetres.
@@ -32,9 +37,10 @@ SheetPlacement sheetPlacement(const SealDocument& doc);
 // A page just as large as the seal, with the seal filling it.
 SheetPlacement sealPage(int sealSizeMm);
 
-// The page of the sheet, without margins, turned to landscape when it is
-// wider than high; close to a standard size (A4, Letter) it takes that
-// size's name, which printers know.
+// The page of the sheet for a printer, without margins, turned to landscape
+// when it is wider than high: the sheet's own size, or a standard size
+// (A4, Letter), by the name printers know, when it is that size within
+// 0.05 mm.
 QPageLayout sheetPageLayout(const SheetPlacement& sheet);
 
 // Where the raster lies on a device of the given resolution, in its pixels
@@ -42,13 +48,21 @@ QPageLayout sheetPageLayout(const SheetPlacement& sheet);
 QRectF sealRectOnSheet(const SheetPlacement& sheet, double dotsPerInchX, double dotsPerInchY);
 
 // Paints the raster at its true size and place onto a page whose painting
-// starts at the paper's top-left corner (a full-page printer, a PDF page
-// without margins). Pixels are repeated, never smoothed nor compressed with
-// losses, so that the edges of the ink stay sharp.
+// starts at the paper's top-left corner (a full-page printer). Pixels are
+// repeated, never smoothed nor compressed with losses, so that the edges of
+// the ink stay sharp.
 void paintSheet(QPainter& painter, const SheetPlacement& sheet, const QImage& raster);
 
-// Writes the sheet as a one-page PDF file, replacing the file only once the
-// new one is complete. Returns an error text, empty on success.
+// True for a side from MinSheetSideCm to MaxSheetSideCm.
+bool isSheetSide(double cm);
+
+// Why the sheet cannot be printed or written (a side beyond the bounds, as
+// a design file may hold); empty when it can.
+QString sheetSizeProblem(const SheetPlacement& sheet);
+
+// Writes the sheet as a one-page PDF file of the sheet's exact size,
+// replacing the file only once the new one is complete. Returns an error
+// text, empty on success.
 QString writeSheetPdf(const QString& path, const SheetPlacement& sheet, const QImage& raster);
 
 } // namespace tesmo

@@ -1,12 +1,12 @@
 #include "app/command_line.h"
+#include "file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace tesmo;
@@ -84,6 +84,31 @@ TEST(CommandLineAttack, APipeAsTheFramePictureIsRefusedAtOnce)
     EXPECT_FALSE(QFile::exists(output));
 }
 
+TEST(CommandLineAttack, OutputsAndDesignsThatAreNotRegularFilesAreRefusedAtOnce)
+{
+    // Each output kind, as a pipe and as a link to a pipe: refused, and the
+    // pipe is still there (a save would put a regular file in its place).
+    QTemporaryDir dir;
+    for (const char* name : {"seal.png", "seal.bmp", "seal.jpg", "seal.pdf", "sheet.pdf", "seal.t80"}) {
+        const QString pipe = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString link = dir.filePath(QStringLiteral("link-") + QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::link(pipe, link));
+        for (const QString& output : {pipe, link}) {
+            QStringList arguments{"render", "--size", "250", "-o", output};
+            if (QLatin1String(name) == QLatin1String("sheet.pdf"))
+                arguments << "--sheet";
+            EXPECT_EQ(runCommandLine(arguments), 2) << output.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo(pipe).isFile()) << name;
+    }
+    // A design to read that is a pipe would block the reader for ever.
+    const QString design = dir.filePath(QStringLiteral("seal.t80"));
+    EXPECT_EQ(runCommandLine({"dump", design}), 2);
+    EXPECT_EQ(runCommandLine({"render", design, "-o", dir.filePath(QStringLiteral("x.png"))}), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList());
+}
+
 TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
 {
     // A file size limit fails every write past 2 KB as a full disk does.
@@ -93,22 +118,16 @@ TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old picture");
     old.close();
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 2048;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QStringList statuses;
-    for (const char* name : {"new.png", "new.bmp", "new.jpg", "new.pdf", "kept.png"}) {
-        const QStringList arguments{"render", "-o", dir.filePath(QString::fromLatin1(name)), "--size",
-                                    "2800"};
-        statuses << QString::number(runCommandLine(QString::fromLatin1(name) == QLatin1String("new.pdf")
-                                                       ? arguments + QStringList{"--sheet"}
-                                                       : arguments));
-    }
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
+    withFileSizeLimit(2048, [&] {
+        for (const char* name : {"new.png", "new.bmp", "new.jpg", "new.pdf", "kept.png"}) {
+            const QStringList arguments{"render", "-o", dir.filePath(QString::fromLatin1(name)), "--size",
+                                        "2800"};
+            statuses << QString::number(runCommandLine(QString::fromLatin1(name) == QLatin1String("new.pdf")
+                                                           ? arguments + QStringList{"--sheet"}
+                                                           : arguments));
+        }
+    });
     EXPECT_EQ(statuses, QStringList({"2", "2", "2", "2", "2"})); // and "wrote" never said
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

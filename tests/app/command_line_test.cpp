@@ -1,5 +1,9 @@
 #include "app/command_line.h"
 
+#include "qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
@@ -68,4 +72,81 @@ TEST(CommandLine, RenderAndDumpAreTheVerbs)
     EXPECT_FALSE(isCommandLineVerb({"rec"}));
     EXPECT_FALSE(isCommandLineVerb({"demo"}));
     EXPECT_FALSE(isCommandLineVerb({}));
+}
+
+TEST(CommandLine, WhatNeedsNoDesignerIsAnsweredWithoutADisplay)
+{
+    struct Case {
+        QStringList arguments;
+        bool hasDisplay;
+        std::optional<int> status; // nothing: the designer starts
+    };
+    const Case cases[] = {
+        {{"--help"}, false, 0},
+        {{"-h"}, false, 0},
+        {{"--version"}, false, 0},
+        {{"check"}, false, 2}, // no such verb
+        {{"rendr", "-o", "x.png"}, true, 2},
+        {{"seal.png"}, true, 2},
+        {{}, false, 2}, // the designer needs a display
+        {{"seal.t80"}, false, 2},
+        {{"demo"}, false, 2},
+        {{}, true, std::nullopt},
+        {{"seal.t80"}, true, std::nullopt},
+        {{"rec"}, true, std::nullopt},
+        {{"demo"}, true, std::nullopt},
+        {{"-platform", "offscreen"}, true, std::nullopt}, // the toolkit's own options
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const std::optional<int> status = answerWithoutDesigner(c.arguments, c.hasDisplay);
+        const QString out = QString::fromStdString(::testing::internal::GetCapturedStdout());
+        const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        const std::string name = c.arguments.join(' ').toStdString() + (c.hasDisplay ? "" : " (no display)");
+        EXPECT_EQ(status, c.status) << name;
+        if (status == 0) {
+            EXPECT_FALSE(out.isEmpty()) << name;
+        }
+        if (status == 2) {
+            EXPECT_FALSE(said.isEmpty()) << name;
+        }
+    }
+    ::testing::internal::CaptureStdout();
+    answerWithoutDesigner({"--version"}, false);
+    EXPECT_EQ(QString::fromStdString(::testing::internal::GetCapturedStdout()),
+              QStringLiteral("Tesmo 0.81\n"));
+    ::testing::internal::CaptureStderr();
+    answerWithoutDesigner({"check"}, true);
+    const QString unknown = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(unknown.contains(QStringLiteral("«check»"))
+                && unknown.contains(QStringLiteral("render, dump")))
+        << unknown.toStdString();
+    ::testing::internal::CaptureStderr();
+    answerWithoutDesigner({}, false);
+    EXPECT_TRUE(QString::fromStdString(::testing::internal::GetCapturedStderr())
+                    .contains(QStringLiteral("нужен дисплей")));
+}
+
+TEST(CommandLine, AStartPictureThatCannotBeReadIsSaidAndTheBuiltInOneDrawn)
+{
+    QTemporaryDir dir;
+    const QString workDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString output = dir.filePath(QStringLiteral("seal.png"));
+    const auto render = [&] {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(runCommandLine({"render", "--size", "250", "-o", output}), 0);
+        return QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
+    };
+    EXPECT_FALSE(render().contains(QStringLiteral("rusgerb.bmp"))); // none: nothing to say
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("rusgerb.bmp")));
+    EXPECT_TRUE(render().contains(QStringLiteral("«rusgerb.bmp»")));
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("rusgerb.bmp")));
+    QFile garbage(QStringLiteral("rusgerb.bmp"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a picture");
+    garbage.close();
+    EXPECT_TRUE(render().contains(QStringLiteral("«rusgerb.bmp»")));
+    QDir::setCurrent(workDir);
 }

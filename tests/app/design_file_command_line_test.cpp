@@ -58,6 +58,35 @@ TEST(DesignFileCommandLine, OptionsChangeTheSavedDesignAndKeepTheRest)
     EXPECT_DOUBLE_EQ(doc.OutlineHalfHeightMm, 15.0);
 }
 
+TEST(DesignFileCommandLine, SizeSetsTheResolutionOfAWrittenDesign)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.t80"));
+    const QString second = dir.filePath(QStringLiteral("second.t80"));
+    ASSERT_EQ(runCommandLine({"render", "--size", "1500", "-o", first}), 0);
+    ASSERT_EQ(runCommandLine({"render", first, "-o", second}), 0); // no --size: the design's own
+    for (const QString& path : {first, second}) {
+        SealDocument doc;
+        QString error;
+        ASSERT_TRUE(openParameterFile(path, doc, &error)) << error.toStdString();
+        EXPECT_EQ(doc.RasterResolutionPx, 1500) << path.toStdString();
+    }
+}
+
+TEST(DesignFileCommandLine, PictureOptionsThatADesignCannotHoldAreSaidToDoNothing)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("seal.t80"));
+    for (const char* option : {"--sheet", "--transparent"}) {
+        ::testing::internal::CaptureStderr();
+        const int status = runCommandLine({"render", QString::fromLatin1(option), "-o", design});
+        const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
+        EXPECT_EQ(status, 0) << option;
+        EXPECT_TRUE(said.contains(QStringLiteral("%1 не действует").arg(QLatin1String(option))))
+            << said.toStdString();
+    }
+}
+
 TEST(DesignFileCommandLine, WritingTheStartUpDesignGivesTheHeadlessWritersBytes)
 {
     QTemporaryDir dir;
@@ -88,6 +117,7 @@ TEST(DesignFileCommandLine, RefusesMissingDamagedAndForeignFiles)
         {"dump", dir.filePath("missing.t80")},
         {"dump", damaged},
         {"dump"},
+        {"dump", dir.path()}, // a folder
     };
     for (const QStringList& arguments : bad)
         EXPECT_NE(runCommandLine(arguments), 0) << arguments.join(' ').toStdString();

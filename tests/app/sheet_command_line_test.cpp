@@ -19,7 +19,7 @@ TEST(SheetArguments, SheetSizePullsThePlacementOntoTheSheet)
     EXPECT_EQ(doc.SheetHeightCm, 29.7);
     EXPECT_EQ(doc.SealPosXCm, 8.0);
     EXPECT_EQ(doc.SealPosYCm, 10.0);
-    for (const char* bad : {"0.5x10", "10x0", "10", "10x10x10", "ax4", ""}) {
+    for (const char* bad : {"0.5x10", "10x0", "10", "10x10x10", "ax4", "", "501x10", "10x5e6", "1e9x1e9"}) {
         EXPECT_FALSE(applySheetSizeArgument(QString::fromLatin1(bad), doc).isEmpty()) << bad;
         EXPECT_EQ(doc.SheetWidthCm, 8.0) << bad;
     }
@@ -103,6 +103,48 @@ TEST(SheetCommandLine, SheetPdfPlacesTheSealWhereAsked)
     expectSealAt(page, 45.0, 35.0);
 }
 
+TEST(SheetCommandLine, PdfPagesHaveTheExactSizeAskedAndNameTheirCreator)
+{
+    // Sizes within 0.02 mm (pdfinfo gives six digits): no snapping to A5
+    // or A4 (148 x 210 and 210 x 297 mm), no rounding to whole points.
+    struct Case {
+        QStringList options;
+        QSizeF pageMm;
+    };
+    const Case cases[] = {
+        {{"--sheet", "--sheet-size", "14.7x21"}, QSizeF(147, 210)},
+        {{"--sheet", "--sheet-size", "21x29.6"}, QSizeF(210, 296)},
+        {{"--sheet", "--sheet-size", "29.7x21"}, QSizeF(297, 210)},
+        {{"--sheet", "--sheet-size", "500x500", "--place", "250,250"}, QSizeF(5000, 5000)},
+        {{}, QSizeF(40, 40)}, // the seal's own page
+        {{"--seal-size", "33"}, QSizeF(33, 33)},
+    };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    for (const Case& c : cases) {
+        const std::string name = c.options.join(' ').toStdString();
+        ASSERT_EQ(runCommandLine(QStringList{"render", "--size", "250", "-o", pdf} + c.options), 0) << name;
+        const QString info = pdfInfo(pdf);
+        const QSizeF page = pdfPageSizeMm(info);
+        EXPECT_NEAR(page.width(), c.pageMm.width(), 0.02) << name;
+        EXPECT_NEAR(page.height(), c.pageMm.height(), 0.02) << name;
+        EXPECT_EQ(pdfInfoValue(info, QStringLiteral("Creator")), QStringLiteral("Tesmo 0.81")) << name;
+    }
+}
+
+TEST(SheetCommandLine, TheSealsOwnPageShowsAllOfIt)
+{
+    // The outer ring of the start-up seal is 38 mm across on a 40 mm page:
+    // 1 mm of white on every side, none of it cut.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("seal.pdf"));
+    ASSERT_EQ(runCommandLine({"render", "--size", "1000", "-o", pdf}), 0);
+    const QImage page = rasterisePdf(pdf);
+    EXPECT_NEAR(page.width(), 40 * PixelsPerMm, 1);
+    EXPECT_NEAR(page.height(), 40 * PixelsPerMm, 1);
+    expectSealAt(page, 20.0, 20.0);
+}
+
 TEST(SheetCommandLine, RefusesSheetOptionsThatDoNotFit)
 {
     QTemporaryDir dir;
@@ -113,6 +155,8 @@ TEST(SheetCommandLine, RefusesSheetOptionsThatDoNotFit)
         {"render", "-o", pdf, "--place", "5,5"},             // without --sheet
         {"render", "-o", pdf, "--sheet", "--place", "30,5"}, // off the sheet
         {"render", "-o", pdf, "--sheet", "--sheet-size", "0x5"},
+        {"render", "-o", pdf, "--sheet", "--sheet-size", "1e9x1e9"}, // no viewer takes such a page
+        {"render", "-o", pdf, "--sheet", "--sheet-size", "21x500.1"},
     };
     for (const QStringList& arguments : bad)
         EXPECT_NE(runCommandLine(arguments), 0) << arguments.join(' ').toStdString();

@@ -104,6 +104,10 @@ TEST_F(TempFolders, FallsBackToAPrivateFolderInTheUserCache)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(QDir(tempDir).absolutePath())))
         << messages[0].toStdString();
+    // The missing system folder is named, not left blank.
+    EXPECT_TRUE(
+        messages[0].contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(home.filePath("tmp")))))
+        << messages[0].toStdString();
     ASSERT_TRUE(form.makeTempDir()); // made once: said once
     EXPECT_EQ(form.document().TempDir, tempDir);
     EXPECT_EQ(messages.size(), 1);

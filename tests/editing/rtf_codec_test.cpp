@@ -201,6 +201,29 @@ TEST(RtfCodec, CharactersOutsideTheCodePageBecomeUnicodeEscapes)
     EXPECT_EQ(lineTexts(read(rtf)), QStringList({signs}));
 }
 
+TEST(RtfCodec, AByteOrderMarkIsACharacterLikeAnyOther)
+{
+    // U+FEFF is -257 as a signed 16-bit number; D83D is half a pair, which
+    // the reader takes as U+FFFD.
+    struct Case {
+        const char* rtf;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"{\\rtf1\\ansi a\\u-257?b\\par}", u"a\uFEFFb"},
+        {"{\\rtf1\\ansi \\u-257?b\\par}", u"\uFEFFb"},
+        {"{\\rtf1\\ansi \\u-257?\\u-10179?b\\par}", u"\uFEFF\uFFFDb"},
+    };
+    for (const Case& c : cases) {
+        const QStringList expected{QStringView(c.text).toString()}; // fromUtf16 would drop U+FEFF
+        const Lines first = read(QByteArray(c.rtf));
+        EXPECT_EQ(lineTexts(first), expected) << c.rtf;
+        QTextDocument text;
+        fill(text, first);
+        EXPECT_EQ(lineTexts(read(writeRtf(text))), expected) << c.rtf;
+    }
+}
+
 TEST(RtfCodec, DoubleByteCodePagesRoundTrip)
 {
     // Shift-JIS writes あ as two bytes; its converter numbers the control

@@ -1,3 +1,4 @@
+#include "document/whole_files.h"
 #include "editing/char_attributes.h"
 #include "files/bmp_blobs.h"
 #include "files/parameter_file.h"
@@ -5,12 +6,16 @@
 #include "qstring_printer.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace tesmo {
 namespace {
@@ -359,6 +364,38 @@ TEST_F(ParameterFile, PicturesLargerThanAnySealNeedsAreRefused)
     huge.fill(0);
     EXPECT_FALSE(pictureOfBmp(bmpFile(huge)).has_value());
     EXPECT_TRUE(pictureOfBmp(bmpFile(huge.copy(0, 0, 4096, 4096))).has_value());
+
+    // A design that holds one says which picture and what the limit is.
+    const SealDocument doc;
+    ParameterRecord record = parameterRecord(doc);
+    record.PictureMasks[1] = bmpFile(huge);
+    ParameterWriter stream;
+    parameters(stream, record);
+    EXPECT_EQ(stagingProblem(stream.written()),
+              QStringLiteral("рисунок 2 в центре слишком велик: 4097 × 4096 точек, а в рисунке может быть "
+                             "не больше 4096 × 4096 точек"));
+}
+
+TEST_F(ParameterFile, WhatIsNotARegularFileIsNeitherReadNorReplaced)
+{
+    // A pipe would block the reader for ever; the save would put a regular
+    // file in its place.
+    const QString pipe = path("pipe.t80");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString linkToPipe = path("link.t80");
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    const QString folder = path("folder.t80");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& name : {pipe, linkToPipe, folder}) {
+        SealDocument doc;
+        QString error;
+        EXPECT_FALSE(openParameterFile(name, doc, &error)) << name.toStdString();
+        EXPECT_EQ(error, QStringLiteral("Файл «%1» не читается: %2").arg(name, nonRegularFileReason()));
+        EXPECT_FALSE(saveParameterFile(name, doc, &error)) << name.toStdString();
+        EXPECT_EQ(error, QStringLiteral("Файл «%1» не записан: %2").arg(name, nonRegularFileReason()));
+    }
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile()); // still the pipe
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList());
 }
 
 TEST_F(ParameterFile, NumberTextsTakeThisMachinesDecimalSeparator)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Measures what a PDF shows on paper: the page rasterised by poppler's
-// pdftoppm at a known resolution, and the box of its ink.
+// pdftoppm at a known resolution, and the box of its ink; and what poppler's
+// pdfinfo says of the file.
 
 #include "document/seal_document.h"
 #include "render/renderer.h"
@@ -11,6 +12,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -35,6 +38,40 @@ inline QImage rasterisePdf(const QString& pdfPath)
         return QImage();
     }
     return QImage(prefix + QStringLiteral(".png"));
+}
+
+// What pdfinfo prints of a PDF ("Creator: ...", "Page size: ..."); empty,
+// and a failure, when it cannot read it.
+inline QString pdfInfo(const QString& pdfPath)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdfPath});
+    if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) {
+        ADD_FAILURE() << "pdfinfo failed: " << pdfinfo.errorString().toStdString()
+                      << pdfinfo.readAllStandardError().toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+// The value of one of pdfinfo's lines ("Creator").
+inline QString pdfInfoValue(const QString& info, const QString& key)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(key), QRegularExpression::MultilineOption)
+              .match(info);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+// The page's size in millimetres from pdfinfo's "Page size: W x H pts".
+inline QSizeF pdfPageSizeMm(const QString& info)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^([0-9.]+) x ([0-9.]+) pts"))
+                                              .match(pdfInfoValue(info, QStringLiteral("Page size")));
+    if (!match.hasMatch())
+        return QSizeF();
+    constexpr double MmPerPoint = 25.4 / 72;
+    return QSizeF(match.captured(1).toDouble() * MmPerPoint, match.captured(2).toDouble() * MmPerPoint);
 }
 
 // The smallest box around the pixels darker than mid grey.

@@ -2,6 +2,7 @@
 #include "qstring_printer.h"
 #include "sheet/sheet_layout.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -36,6 +37,11 @@ TEST(SheetLayout, PageIsTheSheetWithoutMarginsTurnedWhenWide)
         {{21.0, 29.7, 0, 0, 40}, QSizeF(210, 297), QPageLayout::Portrait, QPageSize::A4},
         {{29.7, 21.0, 0, 0, 40}, QSizeF(297, 210), QPageLayout::Landscape, QPageSize::A4},
         {{12.5, 8.0, 0, 0, 40}, QSizeF(125, 80), QPageLayout::Landscape, QPageSize::Custom},
+        // Near a standard size, but not within 0.05 mm: the sheet as asked.
+        {{14.7, 21.0, 0, 0, 40}, QSizeF(147, 210), QPageLayout::Portrait, QPageSize::Custom},
+        {{21.0, 29.6, 0, 0, 40}, QSizeF(210, 296), QPageLayout::Portrait, QPageSize::Custom},
+        {{14.8, 21.0, 0, 0, 40}, QSizeF(148, 210), QPageLayout::Portrait, QPageSize::A5},
+        {{21.004, 29.696, 0, 0, 40}, QSizeF(210, 297), QPageLayout::Portrait, QPageSize::A4},
     };
     for (const Case& c : cases) {
         const QPageLayout page = sheetPageLayout(c.sheet);
@@ -94,4 +100,18 @@ TEST(SheetLayout, LandscapeSheetPlacesFromItsOwnTopLeftCorner)
     const double tolerancePx = 0.5 * PixelsPerMm;
     EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, 250 * PixelsPerMm, tolerancePx);
     EXPECT_NEAR(ink.bottom() + 1, (10 + 19) * PixelsPerMm, tolerancePx);
+}
+
+TEST(SheetLayout, ASheetBeyondTheBoundsOfADesignFileIsNeitherWrittenNorPrinted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    for (const SheetPlacement& sheet :
+         {SheetPlacement{500.5, 29.7, 1, 1, 40}, SheetPlacement{21, 1e9, 1, 1, 40},
+          SheetPlacement{21, 0.5, 1, 1, 40}}) {
+        EXPECT_FALSE(sheetSizeProblem(sheet).isEmpty()) << sheet.WidthCm << "x" << sheet.HeightCm;
+        EXPECT_FALSE(writeSheetPdf(path, sheet, defaultSealRaster(250)).isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(sheetSizeProblem(SheetPlacement{500, 1, 1, 1, 40}), QString());
 }

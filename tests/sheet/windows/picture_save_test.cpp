@@ -4,9 +4,12 @@
 #include "sheet_context.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace tesmo;
 using namespace tesmo::testing_sheet;
@@ -94,4 +97,22 @@ TEST_F(PictureSaveTest, FailedWriteShowsTheErrorBox)
     saveSealPicture(nullptr, context.doc, raster);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Не удалось записать файл")));
+}
+
+TEST_F(PictureSaveTest, APipeChosenAsTheFileIsRefusedAndStaysAPipe)
+{
+    context.doc.RasterCreated = true;
+    const std::pair<const char*, const char*> choices[] = {{"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}};
+    for (const auto& [name, filter] : choices) {
+        const QString pipe = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        choose(name, filter);
+        messages.clear();
+        saveSealPicture(nullptr, context.doc, raster);
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("Не удалось записать файл «%1»: это не обычный файл, а канал, "
+                                             "устройство или папка")
+                                  .arg(pipe)});
+        EXPECT_FALSE(QFileInfo(pipe).isFile()) << filter;
+    }
 }

@@ -57,6 +57,17 @@ TEST_F(PrintTest, RefusedWithoutARaster)
     EXPECT_EQ(dialogs, 0);
 }
 
+TEST_F(PrintTest, ASheetBeyondFiveMetresFromADesignFileIsNotPrinted)
+{
+    context.doc.RasterCreated = true;
+    context.doc.SheetWidthCm = 1e9;
+    printSeal(nullptr, context.doc, defaultSealRaster(250));
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Печать невозможна: лист")))
+        << messages[0].toStdString();
+}
+
 TEST_F(PrintTest, DialogOffersTheSheetAsAFullPage)
 {
     context.doc.RasterCreated = true;

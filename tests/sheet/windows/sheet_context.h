@@ -17,7 +17,7 @@ class SheetContext : public DesignerContext {
 public:
     SealDocument& document() override { return doc; }
     void showr() override { ++refreshes; }
-    void setStatusText(const QString&) override { }
+    void setStatusText(const QString& text) override { statusText = text; }
     QWidget* mainWindow() override { return &window; }
     void runEditorChangeHandlers() override { }
     bool makeTempDir() override { return false; }
@@ -25,6 +25,7 @@ public:
     SealDocument doc;
     QWidget window;
     int refreshes = 0;
+    QString statusText;
 };
 
 class SheetWidgetTest : public ::testing::Test {

@@ -90,6 +90,25 @@ TEST_F(SheetGroupTest, SheetBelowOneCentimetreBecomesOne)
     EXPECT_EQ(group->LabeledEdit19->text(), QStringLiteral("1"));
 }
 
+TEST_F(SheetGroupTest, SheetBeyondFiveMetresBecomesFiveMetresAndTheStatusBarSaysWhy)
+{
+    group->LabeledEdit18->setText(QStringLiteral("1e9"));
+    EXPECT_EQ(context.doc.SheetWidthCm, 500.0);
+    EXPECT_EQ(group->LabeledEdit18->text(), QStringLiteral("500"));
+    EXPECT_EQ(context.statusText, QStringLiteral("Лист не больше 500 см с каждой стороны"));
+
+    context.statusText.clear();
+    type(group->LabeledEdit19, QStringLiteral("600"));
+    EXPECT_EQ(context.doc.SheetHeightCm, 500.0);
+    EXPECT_EQ(group->LabeledEdit19->text(), QStringLiteral("500"));
+    EXPECT_EQ(context.statusText, QStringLiteral("Лист не больше 500 см с каждой стороны"));
+
+    context.statusText.clear();
+    type(group->LabeledEdit19, QStringLiteral("500"));
+    EXPECT_EQ(context.doc.SheetHeightCm, 500.0);
+    EXPECT_TRUE(context.statusText.isEmpty());
+}
+
 TEST_F(SheetGroupTest, TypedNumbersAreNormalisedOnceFinished)
 {
     QLineEdit* edit = group->LabeledEdit20;
