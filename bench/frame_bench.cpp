@@ -4,10 +4,10 @@
 // every benchmark reports the whole process's CPU time, so work handed to
 // other threads (the toolkit's included) would be counted too.
 
+#include "bands/ring_lines.h"
 #include "canvas/canvas.h"
 #include "canvas/progress.h"
 #include "document/seal_document.h"
-#include "geometry/ring_lines.h"
 #include "render/renderer.h"
 
 #include <QGuiApplication>

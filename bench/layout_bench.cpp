@@ -4,9 +4,9 @@
 // (QPainter::drawText with the same cell heights).
 
 #include "canvas/render_state.h"
+#include "cli/outline_argument.h"
 #include "document/seal_document.h"
 #include "editing/font_registry.h"
-#include "outline/outline_argument.h"
 #include "qt_text_reference.h"
 #include "text/outline_text.h"
 

@@ -2,8 +2,8 @@
 // writer (24 bits) of the same picture into memory, and the transparent
 // ground beside Qt's conversion to a picture with alpha that it starts from.
 
-#include "sheet/bmp16.h"
-#include "sheet/picture_export.h"
+#include "export/bmp16.h"
+#include "export/picture_export.h"
 
 #include <QBuffer>
 #include <QImage>

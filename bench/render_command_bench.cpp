@@ -6,7 +6,7 @@
 // (send it to /dev/null to read the table alone); process start-up is not
 // counted on either side.
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // drawn as the frame band around an oval and a polygon. Nothing may crash,
 // and a picture either is refused with a message or draws.
 
+#include "bands/picture_frame.h"
 #include "canvas/picture_mask.h"
 #include "geometry/outline_shapes.h"
-#include "geometry/picture_frame.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "editing/font_registry.h"
 #include "main_window.h"
 #include "preview_window.h"

@@ -1,8 +1,8 @@
 #include "frame_sample.h"
 
+#include "bands/ring_lines.h"
 #include "canvas/canvas.h"
 #include "document/numbers.h"
-#include "geometry/ring_lines.h"
 
 namespace tesmo {
 

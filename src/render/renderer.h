@@ -1,9 +1,9 @@
 #pragma once
 
+#include "bands/ring_lines.h"
 #include "canvas/progress.h"
 #include "canvas/render_state.h"
 #include "document/seal_document.h"
-#include "geometry/ring_lines.h"
 
 #include <QImage>
 

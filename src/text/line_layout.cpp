@@ -1,8 +1,8 @@
 #include "line_layout.h"
 
+#include "bands/ring_lines.h"
 #include "document/numbers.h"
 #include "document/units.h"
-#include "geometry/ring_lines.h"
 #include "glyphs/glyphs.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "outline_text.h"
 
-#include "geometry/ring_lines.h"
+#include "bands/ring_lines.h"
 #include "glyphs/separators.h"
 #include "line_layout.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/main_window.h"
 #include "document/temp_files.h"
+#include "pages/raster/raster_page.h"
 #include "qstring_printer.h"
-#include "raster/raster_page.h"
 #include "ui/message_boxes.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "document/numbers.h"
-#include "outline/shape_group_widget.h"
+#include "pages/outline/shape_group_widget.h"
 #include "qstring_printer.h"
 #include "ui/message_boxes.h"
 

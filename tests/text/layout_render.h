@@ -1,8 +1,8 @@
 #pragma once
 
 #include "canvas/render_state.h"
+#include "cli/outline_argument.h"
 #include "document/seal_document.h"
-#include "outline/outline_argument.h"
 #include "text/outline_text.h"
 
 #include <QImage>

@@ -1,0 +1,67 @@
+#include "print_dialog.h"
+
+#include "sheet/sheet_layout.h"
+#include "ui/message_boxes.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tesmo {
+
+namespace {
+
+PrintDialogResponder& currentResponder()
+{
+    static PrintDialogResponder responder;
+    return responder;
+}
+
+bool askToPrint(QWidget* parent, QPrinter& printer)
+{
+    if (currentResponder())
+        return currentResponder()(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Распечатать"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster)
+{
+    if (!hasWorkingRaster(doc, raster)) {
+        showMessage(QStringLiteral("Создайте печать!"));
+        return;
+    }
+    const SheetPlacement sheet = sheetPlacement(doc);
+    if (const QString problem = sheetSizeProblem(sheet); !problem.isEmpty()) {
+        showErrorBox(QStringLiteral("Печать невозможна: ") + problem);
+        return;
+    }
+    const QPageLayout page = sheetPageLayout(sheet);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(page.pageSize());
+    printer.setPageOrientation(page.orientation());
+    // The placement counts from the paper's edge, not from the printable area.
+    printer.setFullPage(true);
+    if (!askToPrint(parent, printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        showErrorBox(QStringLiteral("Не удалось начать печать."));
+        return;
+    }
+    paintSheet(painter, sheet, raster);
+    if (!painter.end())
+        showErrorBox(QStringLiteral("Не удалось завершить печать."));
+}
+
+PrintDialogResponder setPrintDialogResponder(PrintDialogResponder responder)
+{
+    PrintDialogResponder previous = currentResponder();
+    currentResponder() = std::move(responder);
+    return previous;
+}
+
+} // namespace tesmo

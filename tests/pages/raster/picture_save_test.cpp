@@ -1,0 +1,119 @@
+// "Сохранить рисунок печати" with the save dialog answered as the user would.
+
+#include "app/picture_save_dialog.h"
+#include "sheet_context.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace tesmo;
+using namespace tesmo::testing_sheet;
+
+namespace {
+
+class PictureSaveTest : public SheetWidgetTest {
+protected:
+    void SetUp() override
+    {
+        raster.fill(Qt::white);
+        raster.setPixel(100, 100, qRgb(0, 0, 128));
+        previousResponder_ = setPictureSaveResponder([this](const QStringList& filters) {
+            offeredFilters = filters;
+            return answer;
+        });
+    }
+    void TearDown() override { setPictureSaveResponder(previousResponder_); }
+
+    // The user types a name and picks a filter.
+    void choose(const char* name, const char* filter)
+    {
+        answer = {dir.filePath(QString::fromUtf8(name)), QString::fromUtf8(filter)};
+    }
+
+    QTemporaryDir dir;
+    QImage raster{400, 400, QImage::Format_RGB32};
+    PictureSaveAnswer answer;
+    QStringList offeredFilters;
+
+private:
+    PictureSaveResponder previousResponder_;
+};
+
+} // namespace
+
+TEST_F(PictureSaveTest, RefusedBeforeTheFirstCreation)
+{
+    choose("seal", "PNG (*.png)");
+    saveSealPicture(nullptr, context.doc, raster);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Создайте печать!")});
+    EXPECT_TRUE(offeredFilters.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(PictureSaveTest, OffersEachFormAndAddsTheExtension)
+{
+    context.doc.RasterCreated = true;
+    choose("seal", "Bitmap 16 bit (*.bmp)");
+    saveSealPicture(nullptr, context.doc, raster);
+    EXPECT_EQ(offeredFilters, (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
+                                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)"}));
+    QFile bmp(dir.filePath(QStringLiteral("seal.bmp")));
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bmp.read(30).at(28), 16); // bits per pixel
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PictureSaveTest, TransparentPngChoiceClearsTheGround)
+{
+    context.doc.RasterCreated = true;
+    context.doc.SealSizeMm = 50; // 400 px over 50 mm: 8000 a metre
+    choose("seal", "PNG, прозрачный фон (*.png)");
+    saveSealPicture(nullptr, context.doc, raster);
+    const QImage saved(dir.filePath(QStringLiteral("seal.png")));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.dotsPerMeterX(), 8000);
+    EXPECT_EQ(qAlpha(saved.pixel(0, 0)), 0);
+    EXPECT_EQ(saved.pixel(100, 100), qRgba(0, 0, 128, 255));
+}
+
+TEST_F(PictureSaveTest, CancelWritesNothing)
+{
+    context.doc.RasterCreated = true;
+    saveSealPicture(nullptr, context.doc, raster);
+    EXPECT_EQ(offeredFilters.size(), 5);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PictureSaveTest, FailedWriteShowsTheErrorBox)
+{
+    context.doc.RasterCreated = true;
+    choose("missing/seal.pdf", "PDF (*.pdf)");
+    saveSealPicture(nullptr, context.doc, raster);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Не удалось записать файл")));
+}
+
+TEST_F(PictureSaveTest, APipeChosenAsTheFileIsRefusedAndStaysAPipe)
+{
+    context.doc.RasterCreated = true;
+    const std::pair<const char*, const char*> choices[]
+        = {{"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}};
+    for (const auto& [name, filter] : choices) {
+        const QString pipe = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        choose(name, filter);
+        messages.clear();
+        saveSealPicture(nullptr, context.doc, raster);
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("Не удалось записать файл «%1»: это не обычный файл, а канал, "
+                                             "устройство или папка")
+                                  .arg(pipe)});
+        EXPECT_FALSE(QFileInfo(pipe).isFile()) << filter;
+    }
+}

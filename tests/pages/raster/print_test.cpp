@@ -1,0 +1,96 @@
+// "Распечатать" through the printing code, the print dialog answered by
+// choosing a PDF file, as a user without a printer would.
+
+#include "pages/raster/print_dialog.h"
+#include "sheet/pdf_measure.h"
+#include "sheet_context.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tesmo;
+using namespace tesmo::testing_sheet;
+
+namespace {
+
+class PrintTest : public SheetWidgetTest {
+protected:
+    void SetUp() override
+    {
+        previousResponder_ = setPrintDialogResponder([this](QPrinter& printer) {
+            ++dialogs;
+            pageInDialog = printer.pageLayout();
+            fullPageInDialog = printer.fullPage();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+            return answer;
+        });
+    }
+    void TearDown() override { setPrintDialogResponder(previousResponder_); }
+
+    QTemporaryDir dir;
+    QString pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
+    bool answer = true;
+    int dialogs = 0;
+    QPageLayout pageInDialog;
+    bool fullPageInDialog = false;
+
+private:
+    PrintDialogResponder previousResponder_;
+};
+
+} // namespace
+
+TEST_F(PrintTest, RefusedBeforeTheFirstCreation)
+{
+    printSeal(nullptr, context.doc, defaultSealRaster(250));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Создайте печать!")});
+    EXPECT_EQ(dialogs, 0);
+}
+
+TEST_F(PrintTest, RefusedWithoutARaster)
+{
+    context.doc.RasterCreated = true;
+    printSeal(nullptr, context.doc, QImage());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Создайте печать!")});
+    EXPECT_EQ(dialogs, 0);
+}
+
+TEST_F(PrintTest, ASheetBeyondFiveMetresFromADesignFileIsNotPrinted)
+{
+    context.doc.RasterCreated = true;
+    context.doc.SheetWidthCm = 1e9;
+    printSeal(nullptr, context.doc, defaultSealRaster(250));
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Печать невозможна: лист")))
+        << messages[0].toStdString();
+}
+
+TEST_F(PrintTest, DialogOffersTheSheetAsAFullPage)
+{
+    context.doc.RasterCreated = true;
+    context.doc.SheetWidthCm = 29.7;
+    context.doc.SheetHeightCm = 21.0;
+    answer = false; // cancelled: nothing printed
+    printSeal(nullptr, context.doc, defaultSealRaster(250));
+    ASSERT_EQ(dialogs, 1);
+    EXPECT_TRUE(fullPageInDialog);
+    EXPECT_EQ(pageInDialog.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pageInDialog.pageSize().id(), QPageSize::A4);
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PrintTest, PrintedSheetShowsTheSealAtTrueSizeAndPlace)
+{
+    context.doc.RasterCreated = true;
+    printSeal(nullptr, context.doc, defaultSealRaster(1000));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+    const QImage page = rasterisePdf(pdfPath);
+    // An A4 sheet: 210 x 297 mm.
+    EXPECT_NEAR(page.width(), 210 * PixelsPerMm, 0.5 * PixelsPerMm);
+    EXPECT_NEAR(page.height(), 297 * PixelsPerMm, 0.5 * PixelsPerMm);
+    expectSealAt(page, 105.0, 100.0);
+}
