@@ -33,8 +33,8 @@ static void WriteDefaultDesign(benchmark::State& state)
 }
 BENCHMARK(WriteDefaultDesign)->Unit(benchmark::kMicrosecond);
 
-// The same with pictures that the writer has not seen, as in the first save
-// after pictures were loaded or drawn: each distinct picture is encoded.
+// The same with pictures freshly copied, as in the first save after
+// pictures were loaded or drawn.
 static void WriteDefaultDesignWithNewPictures(benchmark::State& state)
 {
     SealDocument doc;

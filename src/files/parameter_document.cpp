@@ -294,11 +294,10 @@ ParameterRecord parameterRecord(const SealDocument& doc)
     r.OutlineEntries.assign(doc.OutlinePoints.begin(),
                             doc.OutlinePoints.begin() + count + ExtraOutlineEntries);
 
-    RepeatedBmpFiles files;
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i)
-        r.PictureMasks[i] = files.file(doc.Pictures[i].PictureMask);
+        r.PictureMasks[i] = bmpFile(doc.Pictures[i].PictureMask);
     for (size_t i = 0; i < size_t(TextLineCount); ++i)
-        r.UnderlinePictures[i] = files.file(doc.UnderlinePictures[i]);
+        r.UnderlinePictures[i] = bmpFile(doc.UnderlinePictures[i]);
     r.RichTexts = {writeRtf(*doc.UpperText), writeRtf(*doc.LowerText), writeRtf(*doc.CentreText)};
 
     writeControls(doc, r);

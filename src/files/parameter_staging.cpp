@@ -116,28 +116,21 @@ QString stage(QByteArrayView bytes, StagedParameters& staged)
     if (!allFinite(r))
         return QStringLiteral("число вне представимых значений");
 
-    RepeatedPictures pictures;
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i) {
-        const QImage* picture = pictures.decode(r.PictureMasks[i]);
+        std::optional<QImage> picture = pictureOfBmp(r.PictureMasks[i]);
         if (!picture)
             return unreadableBmp(QStringLiteral("рисунок %1 в центре").arg(i + 1), r.PictureMasks[i]);
-        staged.pictureMasks[i] = *picture;
+        staged.pictureMasks[i] = std::move(*picture);
     }
     for (size_t i = 0; i < size_t(TextLineCount); ++i) {
-        const QImage* picture = pictures.decode(r.UnderlinePictures[i]);
+        std::optional<QImage> picture = pictureOfBmp(r.UnderlinePictures[i]);
         if (!picture)
             return unreadableBmp(QStringLiteral("рисунок подчёркивания строки %1").arg(i + 1),
                                  r.UnderlinePictures[i]);
-        staged.underlinePictures[i] = *picture;
+        staged.underlinePictures[i] = std::move(*picture);
     }
     const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
     for (size_t i = 0; i < size_t(RichTextCount); ++i) {
-        // A text that is a copy of the one before (as the empty texts of
-        // the start-up design) is read once.
-        if (i > 0 && r.RichTexts[i] == r.RichTexts[i - 1]) {
-            staged.richTexts[i] = staged.richTexts[i - 1];
-            continue;
-        }
         std::optional<RichText> text = readRtf(r.RichTexts[i]);
         if (!text)
             return QStringLiteral("текст «%1» не читается как RTF").arg(QString::fromUtf8(editors[i]));

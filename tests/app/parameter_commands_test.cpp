@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "designer_fixture.h"
+#include "differing_fields.h"
 #include "document/numbers.h"
 #include "files/design_json.h"
 #include "files/parameter_file.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -89,34 +89,10 @@ QJsonObject designFieldsOf(const QString& path)
     return QJsonDocument::fromJson(designJson(doc)).object();
 }
 
-QString compact(const QJsonValue& value)
+// Each field in which two parameter files differ, with its two values.
+QStringList differingFieldsOfFiles(const QString& first, const QString& second)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
-}
-
-// Each field in which two parameter files differ, with its two values (an
-// array's differing elements by their index), so that a failure names it.
-QStringList differingFields(const QString& first, const QString& second)
-{
-    const QJsonObject a = designFieldsOf(first);
-    const QJsonObject b = designFieldsOf(second);
-    QStringList fields;
-    for (const QString& key : a.keys()) {
-        if (a[key] == b[key])
-            continue;
-        if (a[key].isArray() && b[key].isArray()) {
-            const QJsonArray x = a[key].toArray(), y = b[key].toArray();
-            for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i)
-                if (x.at(i) != y.at(i))
-                    fields << QStringLiteral("%1[%2]: %3 / %4")
-                                  .arg(key)
-                                  .arg(i)
-                                  .arg(compact(x.at(i)), compact(y.at(i)));
-        } else {
-            fields << QStringLiteral("%1: %2 / %3").arg(key, compact(a[key]), compact(b[key]));
-        }
-    }
-    return fields;
+    return differingFields(designFieldsOf(first), designFieldsOf(second));
 }
 
 // The designer on the page "Форма".
@@ -451,7 +427,7 @@ TEST_F(DesignRoundTrip, EveryOutlineKindOpensAsMadeAndSavesBackTheSameBytes)
 
         const QString second = save(QString::fromUtf8(c.kind) + QStringLiteral(" again.t80"));
         EXPECT_EQ(fileBytes(second), fileBytes(first));
-        const QStringList fields = differingFields(first, second);
+        const QStringList fields = differingFieldsOfFiles(first, second);
         EXPECT_TRUE(fields.isEmpty()) << fields.join('\n').toStdString();
     }
 }

@@ -1,7 +1,5 @@
 #include "files/bmp_blobs.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -20,9 +18,14 @@ struct OneBitLayout {
     int gap = 0;             // bytes between the colours and the rows
 };
 
-// A file after the BMP format's layout, with ink (bit 1) on a diagonal and
-// on the last column, and the spare bits of each row set as a careless
-// writer leaves them.
+// Where oneBitFile puts ink: on a diagonal and on the last column.
+bool isInkOf(const OneBitLayout& l, int x, int y)
+{
+    return x == y % l.width || x == l.width - 1;
+}
+
+// A file after the BMP format's layout, with ink (bit 1) where isInkOf says,
+// and the spare bits of each row set as a careless writer leaves them.
 QByteArray oneBitFile(const OneBitLayout& l)
 {
     const int stride = (l.width + 31) / 32 * 4;
@@ -45,7 +48,7 @@ QByteArray oneBitFile(const OneBitLayout& l)
     for (int y = 0; y < l.height; ++y) {
         char* row = b + rowsAt + (l.topDown ? y : l.height - 1 - y) * stride;
         for (int x = 0; x < l.width; ++x) {
-            if (x == y % l.width || x == l.width - 1)
+            if (isInkOf(l, x, y))
                 row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
         }
         for (int x = l.width; x < stride * 8; ++x)
@@ -54,18 +57,9 @@ QByteArray oneBitFile(const OneBitLayout& l)
     return file;
 }
 
-std::optional<QImage> readByQt(const QByteArray& file)
-{
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    const QImage picture = QImageReader(&buffer, "BMP").read();
-    return picture.isNull() ? std::nullopt : std::optional<QImage>(picture);
-}
-
-// One-bit files, which are read without Qt's reader, give the picture that
-// Qt's reader gives.
-TEST(BmpReading, OneBitFilesGiveWhatQtsReaderGives)
+// One-bit files of every layout a writer may choose give the colours their
+// bits name, pixel by pixel.
+TEST(BmpReading, OneBitFilesGiveTheColoursOfTheirBits)
 {
     const OneBitLayout layouts[] = {
         {"13 by 5", 13, 5},
@@ -80,47 +74,15 @@ TEST(BmpReading, OneBitFilesGiveWhatQtsReaderGives)
         {"rows after a gap", 9, 4, false, {0xFFFFFF, 0x000000}, 2, 0, 6},
     };
     for (const OneBitLayout& layout : layouts) {
-        const QByteArray file = oneBitFile(layout);
-        const std::optional<QImage> expected = readByQt(file);
-        const std::optional<QImage> read = pictureOfBmp(file);
-        ASSERT_EQ(read.has_value(), expected.has_value()) << layout.name;
-        if (!expected)
-            continue;
-        EXPECT_EQ(read->format(), expected->format()) << layout.name;
-        EXPECT_EQ(read->colorTable(), expected->colorTable()) << layout.name;
-        EXPECT_EQ(read->size(), expected->size()) << layout.name;
-        EXPECT_EQ(read->convertToFormat(QImage::Format_RGB32),
-                  expected->convertToFormat(QImage::Format_RGB32))
-            << layout.name;
+        const std::optional<QImage> read = pictureOfBmp(oneBitFile(layout));
+        ASSERT_TRUE(read.has_value()) << layout.name;
+        ASSERT_EQ(read->size(), QSize(layout.width, layout.height)) << layout.name;
+        for (int y = 0; y < layout.height; ++y) {
+            for (int x = 0; x < layout.width; ++x)
+                EXPECT_EQ(read->pixel(x, y) & 0xFFFFFF, layout.colours[isInkOf(layout, x, y)] & 0xFFFFFF)
+                    << layout.name << " at " << x << ", " << y;
+        }
     }
-}
-
-// Files read again come from memory; a file whose bytes are a view of a
-// buffer that is then overwritten is read as it was, and its new bytes anew.
-TEST(BmpReading, RememberedFilesGiveThePictureOfTheirBytes)
-{
-    QByteArray buffer = oneBitFile({"first", 9, 4});
-    const QByteArray view = QByteArray::fromRawData(buffer.constData(), buffer.size());
-    const std::optional<QImage> first = cachedPictureOfBmp(view);
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->convertToFormat(QImage::Format_RGB32),
-              readByQt(buffer)->convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(cachedPictureOfBmp(buffer)->cacheKey(),
-              first->cacheKey()); // the same picture, not decoded again
-
-    const QByteArray second = oneBitFile({"black first", 9, 4, false, {0x000000, 0xFFFFFF}});
-    ASSERT_EQ(second.size(), buffer.size());
-    std::copy(second.begin(), second.end(), buffer.begin());
-    const std::optional<QImage> changed = cachedPictureOfBmp(view);
-    ASSERT_TRUE(changed.has_value());
-    EXPECT_EQ(changed->convertToFormat(QImage::Format_RGB32),
-              readByQt(second)->convertToFormat(QImage::Format_RGB32));
-    EXPECT_NE(changed->convertToFormat(QImage::Format_RGB32), first->convertToFormat(QImage::Format_RGB32));
-
-    QByteArray garbage = buffer;
-    garbage[30] = 9; // a compression that no reader knows
-    EXPECT_FALSE(cachedPictureOfBmp(garbage).has_value());
-    EXPECT_FALSE(cachedPictureOfBmp(garbage).has_value());
 }
 
 } // namespace

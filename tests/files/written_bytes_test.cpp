@@ -1,8 +1,10 @@
 #include "editing/char_attributes.h"
+#include "differing_fields.h"
 #include "files/bmp_blobs.h"
+#include "files/design_json.h"
 #include "files/parameter_file.h"
 
-#include <QCryptographicHash>
+#include <QFile>
 #include <QLocale>
 #include <QTextCursor>
 #include <QtEndian>
@@ -115,8 +117,8 @@ TEST(WrittenBytes, APictureChangedAfterItWasWrittenIsWrittenAsItIsNow)
 }
 
 // The start-up design and one with pictures of every kind, texts and
-// numbers of many shapes: the bytes that the build before the writer was
-// made faster wrote for them, under either decimal separator.
+// numbers of many shapes: the bytes written for them before, kept in
+// tests/data, under either decimal separator.
 void changeTextsAndPictures(SealDocument& doc)
 {
     const std::vector<PictureCase> pictures = pictureCases();
@@ -141,31 +143,54 @@ void changeTextsAndPictures(SealDocument& doc)
     QTextCursor(doc.CentreText.get()).insertText(QStringLiteral("Line\nСтрока\t€ 中"));
 }
 
+// A parameter file read back as the JSON dump of its design.
+QJsonValue fieldsOf(const QByteArray& bytes)
+{
+    std::variant<StagedParameters, QString> staged = stageParameters(bytes);
+    if (const QString* problem = std::get_if<QString>(&staged)) {
+        ADD_FAILURE() << problem->toStdString();
+        return {};
+    }
+    SealDocument doc;
+    applyParameters(std::get<StagedParameters>(std::move(staged)), doc);
+    return QJsonDocument::fromJson(designJson(doc)).object();
+}
+
+QByteArray expectedFile(const char* name)
+{
+    QFile file(QStringLiteral(TESMO_TEST_DATA "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
 TEST(WrittenBytes, DesignsAreWrittenAsBefore)
 {
     struct Case {
-        const char* name;
         bool changed;
         const char* locale;
-        const char* sha256;
+        const char* expected; // in tests/data
     };
     const Case cases[] = {
-        {"start-up, C", false, "C", "ae58a1c4c32eedc67028ef4b50bd1b7993b54e3f9e3083d3db58f8947260732b"},
-        {"start-up, ru_RU", false, "ru_RU",
-         "69db7f709d6b9d93ca1caae99b059a72c11fc554721b466d6a42e97dd03ce28c"},
-        {"changed, C", true, "C", "3fb9771b4902c7bf29822fb85eef489c25be36fd00654a53b482502d6f2fd3ed"},
-        {"changed, ru_RU", true, "ru_RU", "669d072379691e3489e709ac3d9d3eab4e061ea33fb173f3fb0011e5da04675d"},
+        {false, "C", "startup_design_c.t80"},
+        {false, "ru_RU", "startup_design_ru.t80"},
+        {true, "C", "changed_design_c.t80"},
+        {true, "ru_RU", "changed_design_ru.t80"},
     };
     for (const Case& c : cases) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const QByteArray expected = expectedFile(c.expected);
         SealDocument doc;
         if (c.changed)
             changeTextsAndPictures(doc);
-        // Twice: what is kept from writing a design must not change its next bytes.
+        // Twice: writing a design must leave its next bytes as they were.
         for (int time = 1; time <= 2; ++time) {
-            const QByteArray hash
-                = QCryptographicHash::hash(parameterFileBytes(doc), QCryptographicHash::Sha256);
-            EXPECT_EQ(hash.toHex().toStdString(), c.sha256) << c.name << ", time " << time;
+            const QByteArray written = parameterFileBytes(doc);
+            const QStringList fields = differingFields(fieldsOf(written), fieldsOf(expected));
+            EXPECT_TRUE(fields.isEmpty()) << c.expected << ", time " << time << ":\n"
+                                          << fields.join('\n').toStdString();
+            EXPECT_TRUE(written == expected) << c.expected << ", time " << time << ": "
+                                             << written.size() << " bytes written, " << expected.size()
+                                             << " expected";
         }
         QLocale::setDefault(QLocale::c());
     }
