@@ -4,6 +4,7 @@
 #include "document/numbers.h"
 #include "files/design_json.h"
 #include "files/parameter_file.h"
+#include "files/stored_controls.h"
 #include "pages/outline/shape_editor_widget.h"
 #include "pages/outline/shape_group_widget.h"
 #include "pages/raster/ink_colour_widget.h"
@@ -11,9 +12,11 @@
 #include "qstring_printer.h"
 #include "render/renderer.h"
 #include "ui/dialogs.h"
+#include "ui/up_down_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonDocument>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -154,6 +158,55 @@ protected:
 };
 
 } // namespace
+
+// The controls that a design file stores are the designer's own: each name
+// is one control of its kind, but for CheckBox11, which the designer does not
+// have. The buttons that stay down and the panels that show a colour are the
+// ones whose stored state a read design shows.
+TEST_F(ParameterCommands, EveryStoredControlIsOneControlOfItsKind)
+{
+    const QStringList buttonsThatStayDown = {
+        "BoldButton",    "ItalicButton",  "SpeedButton4",  "SpeedButton5",  "SpeedButton6",
+        "SpeedButton7",  "SpeedButton8",  "SpeedButton11", "SpeedButton12", "SpeedButton17",
+        "SpeedButton28", "SpeedButton29", "SpeedButton35"};
+    const QStringList colourPanels = {"Panel3", "Panel4", "Panel5"};
+    for (const StoredControl& control : StoredControls) {
+        const QString name = QString::fromLatin1(control.name);
+        const QList<QWidget*> found = form1->findChildren<QWidget*>(name);
+        if (name == QLatin1String("CheckBox11")) {
+            EXPECT_TRUE(found.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1) << control.name;
+        QWidget* widget = found.front();
+        switch (control.kind) {
+        case StoredKind::Text:
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) << control.name;
+            break;
+        case StoredKind::CheckBox:
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(widget)) << control.name;
+            break;
+        case StoredKind::Button: {
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            ASSERT_TRUE(button) << control.name;
+            EXPECT_EQ(button->isCheckable(), buttonsThatStayDown.contains(name)) << control.name;
+            break;
+        }
+        case StoredKind::SpinEdit:
+            EXPECT_TRUE(qobject_cast<QSpinBox*>(widget)) << control.name;
+            break;
+        case StoredKind::Panel:
+            EXPECT_EQ(qobject_cast<QPushButton*>(widget) != nullptr, colourPanels.contains(name)) << control.name;
+            break;
+        case StoredKind::TrackBar:
+            EXPECT_TRUE(qobject_cast<QSlider*>(widget)) << control.name;
+            break;
+        case StoredKind::UpDown:
+            EXPECT_TRUE(qobject_cast<UpDown*>(widget)) << control.name;
+            break;
+        }
+    }
+}
 
 TEST_F(ParameterCommands, SavingWritesTheHeadlessWritersBytesUnderTheT80Name)
 {
