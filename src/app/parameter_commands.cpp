@@ -93,7 +93,7 @@ void showStoredControl(StoredKind kind, size_t slot, QWidget* control, const Par
 
 } // namespace
 
-void TForm1::N1Click()
+void TForm1::onSaveDesignClicked()
 {
     const QString chosen = askSaveFile(this, parameterFileFilter(), parameterSuffix());
     if (chosen.isEmpty())
@@ -102,14 +102,14 @@ void TForm1::N1Click()
         showErrorBox(error);
 }
 
-void TForm1::N3Click()
+void TForm1::onOpenDesignClicked()
 {
     const QString chosen = askOpenFile(this, parameterFileFilter(), parameterSuffix());
     if (!chosen.isEmpty())
         openParameters(parameterFileName(chosen));
 }
 
-void TForm1::SpeedButton41Click()
+void TForm1::onNewDesignClicked()
 {
     applyStaged(stageParameters(startUpDesign_));
 }
@@ -150,13 +150,13 @@ void TForm1::showDesignInControls()
     // ink, the frame, the outline and the sheet.
     lineSettingsPage_->changel();
     centrePage_->pictures()->showCurrentPicture();
-    rasterPage_->inkGroup->showInkColour();
+    rasterPage_->inkGroup()->showInkColour();
     outlinePage_->frameGroup()->showramka();
     outlinePage_->shapeGroup()->showReadOutline();
-    findChild<SheetGroupWidget*>()->showcr();
+    rasterPage_->sheetGroup()->showcr();
     // The preview window follows its button, which the file has set.
     if (preview_ != nullptr && doc_.PreviewShown != preview_->isVisible())
-        SpeedButton35Click();
+        onPreviewClicked();
     showr();
 }
 
