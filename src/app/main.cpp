@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "display_check.h"
 #include "editing/font_registry.h"
 #include "main_window.h"
 #include "preview_window.h"
@@ -23,14 +24,6 @@ void withoutRuntimeDirNote(QtMsgType type, const QMessageLogContext& context, co
     toolkitHandler(type, context, message);
 }
 
-// Whether the designer's windows have somewhere to show: without a display
-// the toolkit aborts. A platform named outright (offscreen, say) is trusted.
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,7 +41,7 @@ int main(int argc, char** argv)
         tesmo::registerBundledFonts();
         return tesmo::runCommandLine(arguments);
     }
-    if (const std::optional<int> answered = tesmo::answerWithoutDesigner(arguments, hasDisplay()))
+    if (const std::optional<int> answered = tesmo::answerWithoutDesigner(arguments, tesmo::hasDisplay()))
         return *answered;
 
     QApplication app(argc, argv);

@@ -356,7 +356,7 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
         return 2;
     }
     if (!hasDisplay) {
-        warn(QStringLiteral("конструктору печатей нужен дисплей, а его нет (не задан DISPLAY); "
+        warn(QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
                             "без дисплея работают tesmo render и tesmo dump"),
              "");
         return 2;
