@@ -111,6 +111,7 @@ LineitArgs outlineLineArgs(const SealDocument& doc, double inset)
     outlineLine.inset = inset;
     outlineLine.colour = doc.picture(1).PictureColour;
     outlineLine.settings = &doc.FramePictureSettings;
+    outlineLine.role = RingRole::OutlineLine;
     return outlineLine;
 }
 
@@ -134,6 +135,7 @@ RenderReport preview(const SealDocument& doc, QImage& target, const RenderOption
 
     RenderState state;
     state.Progress = options.progress;
+    state.Drawn = options.drawn;
     state.OutlinePointCount = doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
     state.CentreXPx = target.width() / 2;
     state.CentreYPx = target.height() / 2;

@@ -34,6 +34,7 @@ struct RenderOptions {
     bool targetVisible = true;
     ProgressSink* progress = nullptr;
     const SealLayers* layers = nullptr; // the standard layers when none are given
+    DrawnItems* drawn = nullptr;        // receives what was drawn where, when given
 };
 
 // What a render leaves for its caller.
