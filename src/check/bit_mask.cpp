@@ -18,6 +18,21 @@ BitMask maskOf(const QImage& picture, bool ink)
         for (int x = 0; x < mask.width; ++x)
             out[x] = ((row[x] & 0xFFFFFF) != 0xFFFFFF) == ink ? 1 : 0;
     }
+    // A lone pixel (a speck of white in ink, or of ink in white) is what
+    // drawing without antialiasing leaves where edges meet; at a hundredth of
+    // a millimetre no cliché holds it, and it would make a gap or a stroke of
+    // one pixel. It counts as what surrounds it.
+    const BitMask drawn = mask;
+    for (int y = 1; y + 1 < mask.height; ++y)
+        for (int x = 1; x + 1 < mask.width; ++x) {
+            const bool own = drawn.at(x, y);
+            bool lone = true;
+            for (int dy = -1; dy <= 1 && lone; ++dy)
+                for (int dx = -1; dx <= 1 && lone; ++dx)
+                    lone = (dx == 0 && dy == 0) || drawn.at(x + dx, y + dy) != own;
+            if (lone)
+                mask.bits[size_t(y) * size_t(mask.width) + size_t(x)] = own ? 0 : 1;
+        }
     return mask;
 }
 

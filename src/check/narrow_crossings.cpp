@@ -160,36 +160,57 @@ double runAcross(const BitMask& mask, double x, double y, double dx, double dy, 
     return reach(1.0) + reach(-1.0) - 1.0;
 }
 
-// The run across the stroke at `side` pixels from the crossing's middle
-// along the stroke; -1 when the stroke does not go on there. A crossing of a
-// thin stroke knows its direction only roughly (to the nearest of a few
-// directions between pixels): where the stroke has drifted off the probe, it
-// is looked for across, as far off as the probe lies along.
-double runBeside(const BitMask& mask, const Crossing& c, double side)
+// The run across the stroke `steps` pixel steps from the crossing's middle
+// along the stroke (sign: which way); -1 when the stroke does not go on so
+// far. The steps follow the set pixels, each to the neighbour that goes
+// most nearly along the stroke: a crossing of a thin stroke knows its
+// direction only roughly (to the nearest of a few directions between
+// pixels), and a slanting hair line drifts off a straight probe; following
+// its pixels never jumps across what is unset to another part.
+double runAlong(const BitMask& mask, const Crossing& c, double sign, int steps)
 {
-    const double x = c.x - side * c.dy;
-    const double y = c.y + side * c.dx;
-    constexpr double Step = 0.5;
-    for (double off = 0.0; off <= std::abs(side); off += Step)
-        for (double sign : {1.0, -1.0}) {
-            const double run = runAcross(mask, x + sign * off * c.dx, y + sign * off * c.dy, c.dx, c.dy, c.widthPx);
-            if (run >= 0.0)
-                return run;
-        }
-    return -1.0;
+    const double tx = -sign * c.dy;
+    const double ty = sign * c.dx;
+    int x = int(std::floor(c.x + 0.5));
+    int y = int(std::floor(c.y + 0.5));
+    if (!mask.at(x, y))
+        return -1.0;
+    for (int step = 0; step < steps; ++step) {
+        // A step goes within 68 degrees of the stroke's direction: the steps
+        // of a hair line go within 45 degrees of it, and its direction is
+        // known to 22.5 degrees. Wider, a step could go along the cut end of
+        // a stroke instead.
+        double best = 0.37;
+        int nextX = 0;
+        int nextY = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const double along = (dx * tx + dy * ty) / std::sqrt(double(dx * dx + dy * dy) + 1e-9);
+                if (along > best && mask.at(x + dx, y + dy)) {
+                    best = along;
+                    nextX = dx;
+                    nextY = dy;
+                }
+            }
+        if (nextX == 0 && nextY == 0)
+            return -1.0;
+        x += nextX;
+        y += nextY;
+    }
+    return runAcross(mask, x, y, c.dx, c.dy, c.widthPx);
 }
 
-// True when the stroke goes on at least as wide (less a pixel) a little to
-// both sides of the crossing: 6 pixels, or the width when that is more.
+// True when the stroke goes on a little to both sides of the crossing (10
+// pixel steps, or the width when that is more) at least as wide, less a
+// pixel, and about as wide on both: a wedge narrows to one side as much as
+// it widens to the other.
 bool goesOnBothSides(const BitMask& mask, const Crossing& c)
 {
-    const double side = std::max(c.widthPx, 6.0);
-    for (double sign : {-1.0, 1.0}) {
-        const double run = runBeside(mask, c, sign * side);
-        if (run < 0.0 || run < c.widthPx - 1.0)
-            return false;
-    }
-    return true;
+    const int steps = int(std::max(c.widthPx, 10.0));
+    const double before = runAlong(mask, c, -1.0, steps);
+    const double after = runAlong(mask, c, 1.0, steps);
+    return before >= 0.0 && after >= 0.0 && std::min(before, after) >= c.widthPx - 1.0
+           && std::abs(before - after) <= std::max(1.5, 0.25 * c.widthPx);
 }
 
 // The crossing between two unset pixels, if it is narrower than belowPx and

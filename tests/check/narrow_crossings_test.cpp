@@ -100,14 +100,17 @@ TEST(NarrowCrossings, ARingIsCrossedAllRound)
         EXPECT_TRUE(eighth[i]) << "no crossing in eighth " << i;
 }
 
-// A hair line one pixel wide is found, level or slanting.
+// A hair line one pixel wide is found at every slant.
 TEST(NarrowCrossings, FindsHairLines)
 {
-    for (const QLine& line : {QLine(50, 200, 350, 200), QLine(50, 50, 350, 350), QLine(80, 40, 300, 360)}) {
+    for (double degrees = 0; degrees < 180; degrees += 7.5) {
+        SCOPED_TRACE(degrees);
+        const double dx = 150 * std::cos(degrees * M_PI / 180);
+        const double dy = 150 * std::sin(degrees * M_PI / 180);
         QImage picture = white();
         QPainter painter(&picture);
         painter.setPen(Qt::black);
-        painter.drawLine(line);
+        painter.drawLine(QPointF(Side / 2.0 - dx, Side / 2.0 - dy), QPointF(Side / 2.0 + dx, Side / 2.0 + dy));
         painter.end();
         const std::vector<Crossing> crossings = narrowCrossings(inkMask(picture), 3);
         ASSERT_FALSE(crossings.empty());
@@ -156,4 +159,20 @@ TEST(NarrowCrossings, GapsBetweenRingsMeasureTheirWidth)
             EXPECT_NEAR(c.widthPx, gap, 1.0);
         }
     }
+}
+
+// The white between the arms of a V, or inside a square corner, closes to a
+// point: no gap.
+TEST(NarrowCrossings, NotchesAreNoGaps)
+{
+    QImage picture = white();
+    fill(picture, bar(20, 75).translated(-60, 0));
+    fill(picture, bar(20, 105).translated(-60, 0)); // a V of 30 degrees
+    QPainterPath upright;
+    upright.addRect(250, 50, 30, 300);
+    QPainterPath foot;
+    foot.addRect(250, 320, 120, 30);
+    fill(picture, upright); // an L
+    fill(picture, foot);
+    EXPECT_TRUE(narrowCrossings(whiteMask(picture), 20).empty());
 }
