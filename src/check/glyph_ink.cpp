@@ -65,9 +65,10 @@ void forEachInkedPixel(const GlyphShape& shape, const GlyphCell& cell, const std
     local.left = reach;
     local.top = reach;
     rottext(scratch, shape, local, qRgb(0, 0, 0));
-    for (int y = 0; y < scratch.height(); ++y) {
+    const int side = scratch.width();
+    for (int y = 0; y < side; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x)
+        for (int x = 0; x < side; ++x)
             if ((row[x] & 0xFFFFFF) != 0xFFFFFF)
                 visit(x - reach + cell.left, y - reach + cell.top);
     }
