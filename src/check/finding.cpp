@@ -2,6 +2,8 @@
 
 #include "document/numbers.h"
 
+#include <cmath>
+
 namespace tesmo {
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 QString measureName(CheckRule rule)
 {
     switch (rule) {
-    case CheckRule::Outline:
-        return QStringLiteral("форма");
+    case CheckRule::Outline: // no size: findingText says it whole
+        return QString();
     case CheckRule::Diameter:
         return QStringLiteral("диаметр");
     case CheckRule::OuterLine:
@@ -25,6 +27,12 @@ QString measureName(CheckRule rule)
         return QStringLiteral("просвет");
     }
     return QString();
+}
+
+// Millimetres as the user reads them: to a hundredth, decimal comma.
+QString millimetres(double mm)
+{
+    return formatNumber(double(roundHalfEven(mm * 100.0)) / 100.0, QLatin1Char(',')) + QStringLiteral(" мм");
 }
 
 } // namespace
@@ -50,9 +58,13 @@ QString ruleKey(CheckRule rule)
     return QString();
 }
 
-QString millimetres(double mm)
+double shownValueMm(const Finding& finding)
 {
-    return formatNumber(double(roundHalfEven(mm * 100.0)) / 100.0, QLatin1Char(',')) + QStringLiteral(" мм");
+    // A design's own figure such as 0.29 is 28.999... hundredths in a double:
+    // the millionth of a hundredth keeps it 0.29.
+    constexpr double Slack = 1e-6;
+    const double hundredths = *finding.valueMm * 100.0;
+    return (finding.limitIsMaximum ? std::ceil(hundredths - Slack) : std::floor(hundredths + Slack)) / 100.0;
 }
 
 QString findingText(const Finding& finding)
@@ -60,7 +72,7 @@ QString findingText(const Finding& finding)
     if (finding.rule == CheckRule::Outline)
         return finding.where + QStringLiteral(": не круг, нужен круг");
     QString text = finding.where + QStringLiteral(": ")
-                   + (finding.valueMm ? measureName(finding.rule) + QLatin1Char(' ') + millimetres(*finding.valueMm)
+                   + (finding.valueMm ? measureName(finding.rule) + QLatin1Char(' ') + millimetres(shownValueMm(finding))
                                       : QStringLiteral("нет"));
     if (finding.limitMm)
         text += (finding.limitIsMaximum ? QStringLiteral(", нужно не больше ") : QStringLiteral(", нужно не меньше "))

@@ -38,7 +38,8 @@ QString ruleKey(CheckRule rule);
 // нужно не меньше 1,5 мм».
 QString findingText(const Finding& finding);
 
-// Millimetres as the user reads them: to a hundredth, decimal comma.
-QString millimetres(double mm);
+// The finding's value to a hundredth of a millimetre, rounded away from the
+// limit, so that a value just short of it never reads as the limit itself.
+double shownValueMm(const Finding& finding);
 
 } // namespace tesmo

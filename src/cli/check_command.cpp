@@ -2,7 +2,6 @@
 
 #include "check/design_check.h"
 #include "design_options.h"
-#include "document/numbers.h"
 #include "messages.h"
 
 #include <QCommandLineParser>
@@ -17,13 +16,16 @@ namespace {
 
 constexpr const char* Verb = "check";
 
-// A size in mm as the JSON list gives it, to a hundredth like the text; null
-// when there is none.
-QJsonValue jsonMillimetres(const std::optional<double>& mm)
+// The sizes in mm as the text gives them, to a hundredth; null where there
+// is none.
+QJsonValue jsonValue(const Finding& finding)
 {
-    if (!mm)
-        return QJsonValue(QJsonValue::Null);
-    return double(roundHalfEven(*mm * 100.0)) / 100.0;
+    return finding.valueMm ? QJsonValue(shownValueMm(finding)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue jsonLimit(const Finding& finding)
+{
+    return finding.limitMm ? QJsonValue(*finding.limitMm) : QJsonValue(QJsonValue::Null);
 }
 
 QByteArray findingsJson(const std::vector<Finding>& findings)
@@ -32,8 +34,8 @@ QByteArray findingsJson(const std::vector<Finding>& findings)
     for (const Finding& f : findings)
         list.append(QJsonObject{{QStringLiteral("rule"), ruleKey(f.rule)},
                                 {QStringLiteral("where"), f.where},
-                                {QStringLiteral("value_mm"), jsonMillimetres(f.valueMm)},
-                                {QStringLiteral("limit_mm"), jsonMillimetres(f.limitMm)}});
+                                {QStringLiteral("value_mm"), jsonValue(f)},
+                                {QStringLiteral("limit_mm"), jsonLimit(f)}});
     return QJsonDocument(list).toJson(QJsonDocument::Indented);
 }
 
