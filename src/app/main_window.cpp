@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "check_window.h"
 #include "demo_driver.h"
 #include "document/temp_files.h"
 #include "pages/centre/centre_page.h"
@@ -124,6 +125,8 @@ void TForm1::buildMenu()
     connect(open, &QAction::triggered, this, &TForm1::N3Click);
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
+    QAction* check = addItem(file, "checkAction", QStringLiteral("Проверить для изготовления"));
+    connect(check, &QAction::triggered, this, [this] { openCheckWindow(doc_, this); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
     connect(exit, &QAction::triggered, this, &TForm1::N6Click);
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
@@ -145,6 +148,7 @@ void TForm1::buildToolBar(QWidget* panel)
         {"SpeedButton37", "Сохранить рисунок печати", QStyle::SP_DriveFDIcon},
         {"SpeedButton38", "Распечатать", QStyle::SP_ComputerIcon},
         {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView},
+        {"checkButton", "Проверить для изготовления", QStyle::SP_DialogApplyButton},
     };
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(3, 3, 3, 3);
@@ -173,6 +177,8 @@ void TForm1::buildToolBar(QWidget* panel)
                     [this] { saveSealPicture(this, doc_, workingRaster()); });
         } else if (button->objectName() == QLatin1String("SpeedButton38")) {
             connect(button, &QToolButton::clicked, this, [this] { printSeal(this, doc_, workingRaster()); });
+        } else if (button->objectName() == QLatin1String("checkButton")) {
+            connect(button, &QToolButton::clicked, this, [this] { openCheckWindow(doc_, this); });
         }
     }
     row->addStretch();

@@ -52,6 +52,20 @@ void checkOutline(const SealDocument& doc, const CheckRules& rules, std::vector<
         findings.push_back({CheckRule::Diameter, where, diameter, rules.roundDiameterMm->max, true, std::nullopt});
 }
 
+// A pixel of a ring, to mark it by: the first met going down the middle
+// column (across the top of every ring of an oval), else anywhere.
+std::optional<QPointF> ringPixel(const InkOwners& owners, int ring)
+{
+    for (int y = 0; y < owners.height; ++y)
+        if (owners.at(owners.width / 2, y) == ring)
+            return QPointF(owners.width / 2, y);
+    for (int y = 0; y < owners.height; ++y)
+        for (int x = 0; x < owners.width; ++x)
+            if (owners.at(x, y) == ring)
+                return QPointF(x, y);
+    return std::nullopt;
+}
+
 // The ring lines as the design gives them: each line thick enough, and
 // under ГОСТ Р 51511 the frame's outer line within its range.
 void checkRings(const CheckContext& check, std::vector<Finding>& findings)
@@ -63,17 +77,23 @@ void checkRings(const CheckContext& check, std::vector<Finding>& findings)
         });
         const SizeRange range = *check.rules.outerLineMm;
         const QString where = QStringLiteral("Внешняя линия рамки");
-        if (outer == rings.end())
+        if (outer == rings.end()) {
             findings.push_back({CheckRule::OuterLine, where, std::nullopt, range.min, false, std::nullopt});
-        else if (outer->thicknessMm < range.min)
-            findings.push_back(tooSmall(CheckRule::OuterLine, where, outer->thicknessMm, range.min));
-        else if (outer->thicknessMm > range.max)
-            findings.push_back({CheckRule::OuterLine, where, outer->thicknessMm, range.max, true, std::nullopt});
+        } else if (outer->thicknessMm < range.min || outer->thicknessMm > range.max) {
+            const bool tooThick = outer->thicknessMm > range.max;
+            findings.push_back({CheckRule::OuterLine, where, outer->thicknessMm, tooThick ? range.max : range.min,
+                                tooThick, ringPixel(check.owners, int(outer - rings.begin()))});
+        }
     }
     if (check.rules.lineMinMm)
-        for (const DrawnRing& ring : rings)
-            if (ring.role != RingRole::InvertedBand && !ring.fromPictures && ring.thicknessMm < *check.rules.lineMinMm)
-                findings.push_back(tooSmall(CheckRule::Line, ringName(ring), ring.thicknessMm, *check.rules.lineMinMm));
+        for (size_t r = 0; r < rings.size(); ++r) {
+            const DrawnRing& ring = rings[r];
+            if (ring.role == RingRole::InvertedBand || ring.fromPictures || ring.thicknessMm >= *check.rules.lineMinMm)
+                continue;
+            Finding finding = tooSmall(CheckRule::Line, ringName(ring), ring.thicknessMm, *check.rules.lineMinMm);
+            finding.place = ringPixel(check.owners, int(r));
+            findings.push_back(finding);
+        }
 }
 
 // The middle of a character's cell in the picture.
