@@ -19,12 +19,12 @@ namespace tesmo {
 namespace {
 
 // The maker's figures one by one: the settings key, the caption, the field.
-struct FigureSpec {
+struct MakerFigure {
     const char* key;
     const char* caption;
     double MakerFigures::*field;
 };
-constexpr std::array<FigureSpec, 4> Figures{{
+constexpr std::array<MakerFigure, 4> Figures{{
     {"check/lineMm", "Линии не тоньше, мм", &MakerFigures::lineMm},
     {"check/letterHeightMm", "Буквы не ниже, мм", &MakerFigures::letterHeightMm},
     {"check/strokeMm", "Штрихи не тоньше, мм", &MakerFigures::strokeMm},
@@ -39,18 +39,18 @@ constexpr int MarkRadiusPx = 12;
 MakerFigures loadMakerFigures(QSettings& settings)
 {
     MakerFigures figures;
-    for (const FigureSpec& spec : Figures) {
-        const std::optional<double> value = parseNumber(settings.value(QLatin1String(spec.key)).toString());
+    for (const MakerFigure& figure : Figures) {
+        const std::optional<double> value = parseNumber(settings.value(QLatin1String(figure.key)).toString());
         if (value && *value > 0)
-            figures.*spec.field = *value;
+            figures.*figure.field = *value;
     }
     return figures;
 }
 
 void saveMakerFigures(QSettings& settings, const MakerFigures& figures)
 {
-    for (const FigureSpec& spec : Figures)
-        settings.setValue(QLatin1String(spec.key), formatNumber(figures.*spec.field, QLatin1Char('.')));
+    for (const MakerFigure& figure : Figures)
+        settings.setValue(QLatin1String(figure.key), formatNumber(figures.*figure.field, QLatin1Char('.')));
 }
 
 CheckWindow::CheckWindow(const SealDocument& doc, QSettings* settings, QWidget* parent)

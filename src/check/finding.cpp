@@ -8,25 +8,29 @@ namespace tesmo {
 
 namespace {
 
-// What is measured, as the finding names it.
-QString measureName(CheckRule rule)
+// Each rule's key in the JSON list and what it measures, as the finding
+// names it (the outline's kind has no size: findingText says it whole).
+struct RuleNames {
+    CheckRule rule;
+    const char* key;
+    const char* measure;
+};
+constexpr RuleNames Names[] = {
+    {CheckRule::Outline, "outline", ""},
+    {CheckRule::Diameter, "diameter", "диаметр"},
+    {CheckRule::OuterLine, "outer-line", "толщина"},
+    {CheckRule::Line, "line", "толщина"},
+    {CheckRule::LetterHeight, "letter-height", "высота"},
+    {CheckRule::Stroke, "stroke", "толщина штриха"},
+    {CheckRule::Gap, "gap", "просвет"},
+};
+
+const RuleNames& namesOf(CheckRule rule)
 {
-    switch (rule) {
-    case CheckRule::Outline: // no size: findingText says it whole
-        return QString();
-    case CheckRule::Diameter:
-        return QStringLiteral("диаметр");
-    case CheckRule::OuterLine:
-    case CheckRule::Line:
-        return QStringLiteral("толщина");
-    case CheckRule::LetterHeight:
-        return QStringLiteral("высота");
-    case CheckRule::Stroke:
-        return QStringLiteral("толщина штриха");
-    case CheckRule::Gap:
-        return QStringLiteral("просвет");
-    }
-    return QString();
+    for (const RuleNames& names : Names)
+        if (names.rule == rule)
+            return names;
+    return Names[0];
 }
 
 // Millimetres as the user reads them: to a hundredth, decimal comma.
@@ -39,23 +43,7 @@ QString millimetres(double mm)
 
 QString ruleKey(CheckRule rule)
 {
-    switch (rule) {
-    case CheckRule::Outline:
-        return QStringLiteral("outline");
-    case CheckRule::Diameter:
-        return QStringLiteral("diameter");
-    case CheckRule::OuterLine:
-        return QStringLiteral("outer-line");
-    case CheckRule::Line:
-        return QStringLiteral("line");
-    case CheckRule::LetterHeight:
-        return QStringLiteral("letter-height");
-    case CheckRule::Stroke:
-        return QStringLiteral("stroke");
-    case CheckRule::Gap:
-        return QStringLiteral("gap");
-    }
-    return QString();
+    return QString::fromLatin1(namesOf(rule).key);
 }
 
 double shownValueMm(const Finding& finding)
@@ -72,7 +60,8 @@ QString findingText(const Finding& finding)
     if (finding.rule == CheckRule::Outline)
         return finding.where + QStringLiteral(": не круг, нужен круг");
     QString text = finding.where + QStringLiteral(": ")
-                   + (finding.valueMm ? measureName(finding.rule) + QLatin1Char(' ') + millimetres(shownValueMm(finding))
+                   + (finding.valueMm ? QString::fromUtf8(namesOf(finding.rule).measure) + QLatin1Char(' ')
+                                            + millimetres(shownValueMm(finding))
                                       : QStringLiteral("нет"));
     if (finding.limitMm)
         text += (finding.limitIsMaximum ? QStringLiteral(", нужно не больше ") : QStringLiteral(", нужно не меньше "))

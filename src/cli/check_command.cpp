@@ -59,12 +59,9 @@ int runCheck(const QStringList& arguments)
                       QStringLiteral("maker|gost"), QStringLiteral("maker")});
     parser.addOption({QStringLiteral("json"),
                       QStringLiteral("Print the findings as a JSON list of {rule, where, value_mm, limit_mm}.")});
-    if (!parser.parse(QStringList{QStringLiteral("tesmo check")} + arguments))
-        return fail(parser.errorText(), Verb);
-    if (parser.isSet(QStringLiteral("help"))) {
-        printVerbHelp(parser, QStringLiteral("Usage: tesmo check [FILE.t80] [options]"));
-        return 0;
-    }
+    if (const std::optional<int> status
+        = parseVerbArguments(parser, arguments, Verb, QStringLiteral("Usage: tesmo check [FILE.t80] [options]")))
+        return *status;
 
     const QString ruleName = parser.value(QStringLiteral("rules"));
     if (ruleName != QLatin1String("maker") && ruleName != QLatin1String("gost"))

@@ -84,12 +84,9 @@ int render(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("FILE.t80"), QStringLiteral("A saved design (optional)."));
     addRenderOptions(parser);
     addFinishingOptions(parser);
-    if (!parser.parse(QStringList{QStringLiteral("tesmo render")} + arguments))
-        return fail(parser.errorText(), Verb);
-    if (parser.isSet(QStringLiteral("help"))) {
-        printVerbHelp(parser, QStringLiteral("Usage: tesmo render [FILE.t80] [options] -o FILE"));
-        return 0;
-    }
+    if (const std::optional<int> status = parseVerbArguments(
+            parser, arguments, Verb, QStringLiteral("Usage: tesmo render [FILE.t80] [options] -o FILE")))
+        return *status;
 
     const QString output = parser.value(QStringLiteral("output"));
     if (output.isEmpty())

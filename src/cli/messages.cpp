@@ -18,11 +18,17 @@ int fail(const QString& message, const char* verb)
     return 2;
 }
 
-void printVerbHelp(const QCommandLineParser& parser, const QString& usage)
+std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments, const char* verb,
+                                      const QString& usage)
 {
+    if (!parser.parse(QStringList{QStringLiteral("tesmo ") + QLatin1String(verb)} + arguments))
+        return fail(parser.errorText(), verb);
+    if (!parser.isSet(QStringLiteral("help")))
+        return std::nullopt;
     QString help = parser.helpText();
     help.replace(0, help.indexOf(QLatin1Char('\n')), usage);
     QTextStream(stdout) << help;
+    return 0;
 }
 
 } // namespace tesmo

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QCommandLineParser;
 
@@ -12,8 +15,10 @@ void warn(const QString& message, const char* verb);
 // The same, for an error: returns the exit status 2.
 int fail(const QString& message, const char* verb);
 
-// A verb's help on standard output, its first line the verb's usage (the
-// toolkit would name the program by its file path).
-void printVerbHelp(const QCommandLineParser& parser, const QString& usage);
+// Parses a verb's arguments. Returns the exit status when the run ends
+// here: 2 after saying what is wrong, 0 after printing the help (its first
+// line the verb's usage: the toolkit would name the program by its file path).
+std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments, const char* verb,
+                                      const QString& usage);
 
 } // namespace tesmo

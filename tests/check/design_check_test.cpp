@@ -71,18 +71,37 @@ QStringList texts(const std::vector<Finding>& findings)
     return result;
 }
 
+// A design that passes but for one figure, changed by `set`, and the
+// findings of the given rules that it must give.
+struct FigureCase {
+    const char* name;
+    std::function<void(SealDocument&)> set;
+    QStringList expected;
+};
+
+void expectFigureFindings(const FigureCase& c, const CheckRules& rules, const std::vector<CheckRule>& judged,
+                          const std::function<void(SealDocument&)>& passing)
+{
+    SCOPED_TRACE(c.name);
+    SealDocument doc;
+    removePictures(doc);
+    passing(doc);
+    c.set(doc);
+    const DesignCheck check = checkDesign(doc, rules, CoarsePx);
+    ASSERT_TRUE(check.drawn);
+    QStringList found;
+    for (CheckRule rule : judged)
+        found << texts(findingsOf(check, rule));
+    EXPECT_EQ(found, c.expected);
+}
+
 } // namespace
 
 // The ring lines are judged by the design's figures: just below the
 // maker's 0.3 mm is a finding that names the line, just above is none.
 TEST(DesignCheck, RingLinesThinnerThanTheMakersLimit)
 {
-    struct Case {
-        const char* name;
-        std::function<void(SealDocument&)> set;
-        QStringList expected;
-    };
-    const Case cases[] = {
+    const FigureCase cases[] = {
         {"outer frame line 0.29", [](SealDocument& d) { d.FrameLine1Mm = 0.29; },
          {"Внешняя линия рамки: толщина 0,29 мм, нужно не меньше 0,3 мм"}},
         {"outer frame line 0.31", [](SealDocument& d) { d.FrameLine1Mm = 0.31; }, {}},
@@ -98,28 +117,17 @@ TEST(DesignCheck, RingLinesThinnerThanTheMakersLimit)
          },
          {"Подчёркивание строки 2: толщина 0,29 мм, нужно не меньше 0,3 мм"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SealDocument doc;
-        removePictures(doc);
-        doc.FrameLine2Mm = 0.4; // the start-up inner line is 0.2 mm
-        c.set(doc);
-        const DesignCheck check = checkDesign(doc, makerRules(), CoarsePx);
-        ASSERT_TRUE(check.drawn);
-        EXPECT_EQ(texts(findingsOf(check, CheckRule::Line)), c.expected);
-    }
+    for (const FigureCase& c : cases)
+        expectFigureFindings(c, makerRules(), {CheckRule::Line}, [](SealDocument& doc) {
+            doc.FrameLine2Mm = 0.4; // the start-up inner line is 0.2 mm
+        });
 }
 
 // Under ГОСТ Р 51511 the outline is a circle of 40 to 50 mm with an outer
 // line of 1.3 to 1.4 mm.
 TEST(DesignCheck, GostOutlineAndOuterLine)
 {
-    struct Case {
-        const char* name;
-        std::function<void(SealDocument&)> set;
-        QStringList expected;
-    };
-    const Case cases[] = {
+    const FigureCase cases[] = {
         {"diameter 39.9", [](SealDocument& d) { d.OutlineRadiusMm = 19.95; },
          {"Контур: диаметр 39,9 мм, нужно не меньше 40 мм"}},
         {"diameter 40", [](SealDocument& d) { d.OutlineRadiusMm = 20.0; }, {}},
@@ -135,23 +143,15 @@ TEST(DesignCheck, GostOutlineAndOuterLine)
         {"a frame of pictures", [](SealDocument& d) { d.FrameFromPictures = true; },
          {"Внешняя линия рамки: нет, нужно не меньше 1,3 мм"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SealDocument doc;
-        removePictures(doc);
-        doc.OutlineRadiusMm = 20.0;
-        doc.OutlineHalfWidthMm = 20.0;
-        doc.OutlineHalfHeightMm = 18.0;
-        doc.SealSizeMm = 52;
-        doc.FrameLine1Mm = 1.3;
-        c.set(doc);
-        const DesignCheck check = checkDesign(doc, gostRules(), CoarsePx);
-        ASSERT_TRUE(check.drawn);
-        QStringList found;
-        for (CheckRule rule : {CheckRule::Outline, CheckRule::Diameter, CheckRule::OuterLine})
-            found << texts(findingsOf(check, rule));
-        EXPECT_EQ(found, c.expected);
-    }
+    for (const FigureCase& c : cases)
+        expectFigureFindings(c, gostRules(), {CheckRule::Outline, CheckRule::Diameter, CheckRule::OuterLine},
+                             [](SealDocument& doc) {
+                                 doc.OutlineRadiusMm = 20.0;
+                                 doc.OutlineHalfWidthMm = 20.0;
+                                 doc.OutlineHalfHeightMm = 18.0;
+                                 doc.SealSizeMm = 52;
+                                 doc.FrameLine1Mm = 1.3;
+                             });
 }
 
 // A text line whose capitals are 1.4 mm high breaks the 1.5 mm rule letter
@@ -284,4 +284,22 @@ TEST(DesignCheck, NothingToCheckWithoutAnOutline)
     doc.OutlineKind = Polyline;
     doc.OutlinePointCount = 0;
     EXPECT_FALSE(checkDesign(doc, makerRules(), CoarsePx).drawn);
+}
+
+// The letters of an inverted line are white on its band: their strokes are
+// gaps in the band's ink, and a gap too narrow names the letter.
+TEST(DesignCheck, WhiteLettersOfAnInvertedLine)
+{
+    SealDocument doc;
+    removePictures(doc);
+    setText(*doc.UpperText, QStringLiteral("НИЛ"), QStringLiteral("Arial"), 10);
+    doc.TextMmPerPoint = cellForCapitals(QStringLiteral("Arial"), 1.0) / 10; // strokes of about 0.13 mm
+    doc.line(1).Inverted = true;
+    const std::vector<Finding> gaps = findingsOf(checkDesign(doc, makerRules()), CheckRule::Gap);
+    QStringList where;
+    for (const Finding& f : gaps)
+        where << f.where;
+    EXPECT_EQ(where, (QStringList{"Верхняя строка 1, символ 1 «Н»", "Верхняя строка 1, символ 2 «И»",
+                                  "Верхняя строка 1, символ 3 «Л»"}));
+    EXPECT_TRUE(findingsOf(checkDesign(doc, makerRules()), CheckRule::Stroke).empty());
 }

@@ -114,6 +114,14 @@ TEST(CheckCommandLine, ADamagedDesignExitsTwoWithTheReadersMessage)
     EXPECT_EQ(run.err, QStringLiteral("tesmo check: ") + readersMessage + '\n');
 }
 
+TEST(CheckCommandLine, HelpNamesTheVerb)
+{
+    const CheckRun run = runCheck({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tesmo check [FILE.t80] [options]\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("--rules <maker|gost>")));
+}
+
 TEST(CheckCommandLine, BadArgumentsExitTwo)
 {
     for (const QStringList& arguments :
