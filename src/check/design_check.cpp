@@ -117,7 +117,8 @@ void checkLetterHeights(const CheckContext& check, std::vector<Finding>& finding
         const bool small = QChar::isLower(c.ch) && QChar::toUpper(c.ch) != c.ch;
         const char32_t measured = small ? QChar::toUpper(c.ch) : c.ch;
         const GlyphShape& shape = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
-        const double height = inkHeightPx(shape, drawnCell(c)) * check.mmPerPx;
+        const double height = inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
+                              * check.mmPerPx;
         if (height >= check.rules.letterHeightMinMm)
             continue;
         QString where = characterName(c);

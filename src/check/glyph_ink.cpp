@@ -5,6 +5,7 @@
 #include "text/outline_text.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -52,29 +53,37 @@ GlyphCell drawnCell(const DrawnCharacter& character)
     return {character.left, character.top, character.height, character.advance, character.escapement};
 }
 
-void forEachInkedPixel(const GlyphShape& shape, const GlyphCell& cell, const std::function<void(int, int)>& visit)
+void forEachInkedPixel(const GlyphShape& shape, const GlyphCell& cell, QSize picture,
+                       const std::function<void(int, int)>& visit)
 {
     if (cell.empty())
         return;
-    // A scratch picture around the cell, wide enough for the cell turned any
-    // way and for ink beyond the advance (italics, wide letters).
-    const int reach = cell.height + cell.advance + 2;
-    QImage scratch(2 * reach, 2 * reach, QImage::Format_RGB32);
+    // A scratch picture over the part of the picture around the cell, wide
+    // enough for the cell turned any way and for ink beyond the advance
+    // (italics, wide letters).
+    const qint64 reach = qint64(cell.height) + cell.advance + 2;
+    const QRect around(QPoint(int(std::max<qint64>(cell.left - reach, 0)), int(std::max<qint64>(cell.top - reach, 0))),
+                       QPoint(int(std::min<qint64>(cell.left + reach, picture.width() - 1)),
+                              int(std::min<qint64>(cell.top + reach, picture.height() - 1))));
+    if (around.isEmpty())
+        return;
+    QImage scratch(around.size(), QImage::Format_RGB32);
     scratch.fill(Qt::white);
     GlyphCell local = cell;
-    local.left = reach;
-    local.top = reach;
+    local.left -= around.left();
+    local.top -= around.top();
     rottext(scratch, shape, local, qRgb(0, 0, 0));
-    const int side = scratch.width();
-    for (int y = 0; y < side; ++y) {
+    const int width = scratch.width();
+    const int height = scratch.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < side; ++x)
+        for (int x = 0; x < width; ++x)
             if ((row[x] & 0xFFFFFF) != 0xFFFFFF)
-                visit(x - reach + cell.left, y - reach + cell.top);
+                visit(x + around.left(), y + around.top());
     }
 }
 
-double inkHeightPx(const GlyphShape& shape, const GlyphCell& cell)
+double inkHeightPx(const GlyphShape& shape, const GlyphCell& cell, QSize picture)
 {
     // The cell's downward direction on the screen: (sin a, cos a) for a turn
     // a anticlockwise.
@@ -84,7 +93,7 @@ double inkHeightPx(const GlyphShape& shape, const GlyphCell& cell)
     double top = 0.0;
     double bottom = 0.0;
     bool any = false;
-    forEachInkedPixel(shape, cell, [&](int x, int y) {
+    forEachInkedPixel(shape, cell, picture, [&](int x, int y) {
         const double depth = x * downX + y * downY;
         top = any ? std::min(top, depth) : depth;
         bottom = any ? std::max(bottom, depth) : depth;

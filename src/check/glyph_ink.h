@@ -6,6 +6,8 @@
 #include "glyphs/glyph_cache.h"
 #include "glyphs/glyph_geometry.h"
 
+#include <QSize>
+
 #include <functional>
 #include <vector>
 
@@ -21,13 +23,14 @@ std::vector<GlyphRecord> drawnRecords(const SealDocument& doc, const DrawnItems&
 // The cell a character was drawn into.
 GlyphCell drawnCell(const DrawnCharacter& character);
 
-// Calls visit(x, y) for every pixel of the picture that the shape inks when
-// drawn alone into the cell.
-void forEachInkedPixel(const GlyphShape& shape, const GlyphCell& cell, const std::function<void(int, int)>& visit);
+// Calls visit(x, y) for every pixel of a picture of the given size that the
+// shape inks when drawn alone into the cell.
+void forEachInkedPixel(const GlyphShape& shape, const GlyphCell& cell, QSize picture,
+                       const std::function<void(int, int)>& visit);
 
-// The height of the shape's ink in the cell, in pixels, measured along the
-// cell's own upward direction (so a turned letter measures as an upright
-// one); 0 when it inks nothing.
-double inkHeightPx(const GlyphShape& shape, const GlyphCell& cell);
+// The height of the shape's ink in the cell, as far as it lies in the
+// picture, in pixels, measured along the cell's own upward direction (so a
+// turned letter measures as an upright one); 0 when it inks nothing there.
+double inkHeightPx(const GlyphShape& shape, const GlyphCell& cell, QSize picture);
 
 } // namespace tesmo

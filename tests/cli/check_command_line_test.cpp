@@ -114,6 +114,24 @@ TEST(CheckCommandLine, ADamagedDesignExitsTwoWithTheReadersMessage)
     EXPECT_EQ(run.err, QStringLiteral("tesmo check: ") + readersMessage + '\n');
 }
 
+// Absurd designs are checked like any other: letters far larger than the
+// seal, a seal of 1 mm, outlines of no size or of any size.
+TEST(CheckCommandLine, AbsurdDesignsEndWithAStatus)
+{
+    const QList<QStringList> runs{
+        {"--line", "1:height=999", "--upper", "ЖЖЖ"},
+        {"--seal-size", "1"},
+        {"--outline", "circle:1e-308"},
+        {"--outline", "rectangle:1e308x1e308", "--upper", "ОБРАЗЕЦ"},
+        {"--upper", QString(3000, QChar(0x0416))},
+        {"--centre", QString(200, QChar(0x0416)), "--line", "1:inverted"},
+    };
+    for (const QStringList& arguments : runs) {
+        const CheckRun run = runCheck(arguments);
+        EXPECT_TRUE(run.status == 0 || run.status == 1) << arguments.join(' ').left(80).toStdString();
+    }
+}
+
 TEST(CheckCommandLine, HelpNamesTheVerb)
 {
     const CheckRun run = runCheck({"--help"});
