@@ -21,7 +21,7 @@ namespace tesmo {
 class DemoDriver : public QObject {
     Q_OBJECT
 public:
-    // `editors`: Editor1, Editor2 and editorc, numbered 1 to 3 as in the file.
+    // `editors`: upperEditor_, lowerEditor_ and centreEditor_, numbered 1 to 3 as in the file.
     DemoDriver(QWidget& mainWindow, std::array<QWidget*, 3> editors, QObject* parent = nullptr);
     ~DemoDriver() override;
 

@@ -52,8 +52,7 @@ void TForm1::FormCreate()
     // 4. Centre spacings and the outline line; the centre page shows picture 1.
     doc_.CentreCharSpacingMm = 0.1;
     doc_.CentreLineSpacingMm = 0.1;
-    writeNumber(centrePage_->textSettings()->LabeledEdit16, doc_.CentreCharSpacingMm);
-    writeNumber(centrePage_->textSettings()->LabeledEdit17, doc_.CentreLineSpacingMm);
+    centrePage_->textSettings()->showSpacings();
     doc_.OutlineLineThicknessMm = 0.3;
     doc_.CurrentPicture = 1;
 
@@ -64,7 +63,7 @@ void TForm1::FormCreate()
         = setStartCentrePictures(doc_, QDir::current().filePath(QString::fromLatin1(StartPictureFileName)));
         !problem.isEmpty())
         std::fprintf(stderr, "tesmo: %s\n", problem.toLocal8Bit().constData());
-    writeNumber(centrePage_->pictures()->LabeledEdit13, doc_.OutlineLineThicknessMm);
+    centrePage_->pictures()->showOutlineLine();
     centrePage_->pictures()->showCurrentPicture();
 
     // 10. Every text line starts with the default settings and a copy of the
@@ -77,7 +76,7 @@ void TForm1::FormCreate()
     // 11. Line 1 is the current line; show its settings.
     doc_.CurrentLine = 1;
     doc_.line(1).TopIndentMm = 0.2;
-    doc_.line(1).SeparatorKind = quint8(lineSettingsPage_->UpDown20->position());
+    doc_.line(1).SeparatorKind = quint8(lineSettingsPage_->shownSeparatorKind());
     lineSettingsPage_->showSeparator();
     lineSettingsPage_->changel();
 
@@ -92,7 +91,7 @@ void TForm1::FormCreate()
     FrameGroupWidget* frame = outlinePage_->frameGroup();
     doc_.FramePictureSettings.ThicknessMm = 1.5;
     doc_.FramePictureSettings.Count = 40;
-    frame->UpDown5->setPosition(40);
+    frame->setPictureCountPosition(40);
     doc_.PreviewShown = false;
 
     // 15. The face lists of both font rows: every installed family, sorted.
@@ -109,8 +108,8 @@ void TForm1::FormCreate()
     centreFonts->setSizePosition(15);
     linesFonts->setSizePosition(15);
 
-    // 17. "Arial", 15 points for the text typed first into Editor2 and
-    //     editorc, then into Editor1, each row filled from its editor.
+    // 17. "Arial", 15 points for the text typed first into lowerEditor_ and
+    //     centreEditor_, then into upperEditor_, each row filled from its editor.
     doc_.CurrentEditor = 2;
     linesFonts->applyStartFont();
     centreFonts->applyStartFont();
@@ -129,17 +128,16 @@ void TForm1::FormCreate()
     // 19. The spacing between characters, and the switches for all lines as
     //     their check boxes start.
     doc_.CharIntervalMm = 0.2;
-    writeNumber(lineSettingsPage_->Edit10, doc_.CharIntervalMm);
-    doc_.MinimalIndent = lineSettingsPage_->CheckBox3->isChecked();
-    doc_.AutoDistribute = lineSettingsPage_->CheckBox4->isChecked();
+    lineSettingsPage_->showCharInterval();
+    lineSettingsPage_->readSwitches();
 
     ShapeGroupWidget& shape = *outlinePage_->shapeGroup();
 
     // 21. The frame colour: black, shown with a white caption; the seal size
     //     as the spin edit shows it.
     doc_.FrameColour = 0;
-    paintColourPanel(frame->Panel3, doc_.FrameColour);
-    doc_.SealSizeMm = shape.SpinEdit1->value();
+    frame->showFrameColour();
+    doc_.SealSizeMm = shape.shownSealSize();
 
     // 22. The frame widths, the start values of the picture frame and the
     //     outline radius.
@@ -153,18 +151,12 @@ void TForm1::FormCreate()
     // 23. The size edits and the frame edits; their handlers set the half
     //     sizes, the editor's pixel sizes and the picture frame from the
     //     texts, and draw the frame sample.
-    writeNumber(shape.Edit6, doc_.OutlineRadiusMm);
-    writeNumber(shape.Edit7, doc_.OutlineRadiusMm);
-    writeNumber(frame->Edit4, doc_.FramePictureThicknessInit);
-    writeNumber(frame->Edit5, doc_.FramePictureCountInit);
-    frame->UpDown5->setPosition(doc_.FramePictureCountInit);
-    writeNumber(frame->Edit1, doc_.FrameLine1Mm);
-    writeNumber(frame->Edit2, doc_.FrameLine2Mm);
-    writeNumber(frame->Edit3, doc_.FrameGapMm);
+    shape.showRadius();
+    frame->showStartValues();
 
     // 24. The placed circle.
     doc_.OutlinePlaced = true;
-    doc_.CornerCount = shape.spinedit2->value();
+    doc_.CornerCount = shape.shownCornerCount();
     doc_.OutlineKind = Circle;
     doc_.ShapePreviewRadiusPx = qint32(mmtop(150, doc_.OutlineRadiusMm, doc_.SealSizeMm));
 
@@ -177,7 +169,7 @@ void TForm1::FormCreate()
     shape.arrangeSideOptions();
     showr();
     setStatusText(QString());
-    shape.sform->unsetCursor();
+    shape.unsetEditorCursor();
 
     // 26. The defaults, which "Создать новую печать" reads back: kept in
     //     memory, the same bytes as a saved parameter file.

@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace tesmo {
 
 namespace {
@@ -65,25 +67,28 @@ TForm1::TForm1(QWidget* parent)
     buildToolBar(panel6);
     column->addWidget(panel6);
 
-    TabbedNotebook1 = new QTabWidget(central);
-    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setFixedSize(505, 357);
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    tabs_->setFixedSize(505, 357);
     linesPage_ = new LinesPage(*this);
     lineSettingsPage_ = new LineSettingsPage(*this);
     centrePage_ = new CentrePage(*this);
     outlinePage_ = new OutlinePage(*this);
     rasterPage_ = new RasterPage(*this);
-    TabbedNotebook1->addTab(linesPage_, QStringLiteral("Строки"));
-    TabbedNotebook1->addTab(lineSettingsPage_, QStringLiteral("Параметры строк"));
-    TabbedNotebook1->addTab(centrePage_, QStringLiteral("Центр"));
-    TabbedNotebook1->addTab(outlinePage_, QStringLiteral("Форма"));
-    TabbedNotebook1->addTab(rasterPage_, QStringLiteral("Создание и редактирование"));
-    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
-    const FrameGroupWidget* frame = outlinePage_->frameGroup();
-    outlinePage_->shapeGroup()->setSideOptionBoxes(
-        {frame->CheckBox2, frame->CheckBox7, lineSettingsPage_->CheckBox6, lineSettingsPage_->CheckBox8,
-         lineSettingsPage_->CheckBox9});
-    column->addWidget(TabbedNotebook1);
+    tabs_->addTab(linesPage_, QStringLiteral("Строки"));
+    tabs_->addTab(lineSettingsPage_, QStringLiteral("Параметры строк"));
+    tabs_->addTab(centrePage_, QStringLiteral("Центр"));
+    tabs_->addTab(outlinePage_, QStringLiteral("Форма"));
+    tabs_->addTab(rasterPage_, QStringLiteral("Создание и редактирование"));
+    connect(tabs_, &QTabWidget::currentChanged, this, &TForm1::onTabsChanged);
+    // The side options of the frame and of the underlines follow the kind
+    // of outline.
+    const ShapeGroupWidget* shape = outlinePage_->shapeGroup();
+    connect(shape, &ShapeGroupWidget::outlineKindShown, outlinePage_->frameGroup(),
+            &FrameGroupWidget::arrangeSideOptions);
+    connect(shape, &ShapeGroupWidget::outlineKindShown, lineSettingsPage_,
+            &LineSettingsPage::arrangeSideOptions);
+    column->addWidget(tabs_);
     column->addStretch();
     setCentralWidget(central);
 
@@ -118,20 +123,20 @@ void TForm1::buildMenu()
         return action;
     };
     QAction* create = addItem(file, "N5", QStringLiteral("Создать новую печать"));
-    connect(create, &QAction::triggered, this, &TForm1::SpeedButton41Click);
+    connect(create, &QAction::triggered, this, &TForm1::onNewDesignClicked);
     QAction* save = addItem(file, "N1", QStringLiteral("Сохранить параметры"));
-    connect(save, &QAction::triggered, this, &TForm1::N1Click);
+    connect(save, &QAction::triggered, this, &TForm1::onSaveDesignClicked);
     QAction* open = addItem(file, "N3", QStringLiteral("Открыть параметры"));
-    connect(open, &QAction::triggered, this, &TForm1::N3Click);
+    connect(open, &QAction::triggered, this, &TForm1::onOpenDesignClicked);
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
     QAction* check = addItem(file, "checkAction", QStringLiteral("Проверить для изготовления"));
     connect(check, &QAction::triggered, this, [this] { openCheckWindow(doc_, this); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
-    connect(exit, &QAction::triggered, this, &TForm1::N6Click);
+    connect(exit, &QAction::triggered, this, &TForm1::onExitClicked);
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("N4"));
-    connect(about, &QAction::triggered, this, &TForm1::N4Click);
+    connect(about, &QAction::triggered, this, &TForm1::onAboutClicked);
 }
 
 void TForm1::buildToolBar(QWidget* panel)
@@ -140,15 +145,23 @@ void TForm1::buildToolBar(QWidget* panel)
         const char* name;
         const char* hint;
         QStyle::StandardPixmap icon;
+        std::function<void()> command;
+        bool staysDown = false; // the preview's button, down while the preview shows
     };
     const ButtonSpec buttons[] = {
-        {"SpeedButton41", "Создать новую печать", QStyle::SP_FileIcon},
-        {"SpeedButton39", "Открыть параметры печати", QStyle::SP_DialogOpenButton},
-        {"SpeedButton36", "Сохранить параметры печати", QStyle::SP_DialogSaveButton},
-        {"SpeedButton37", "Сохранить рисунок печати", QStyle::SP_DriveFDIcon},
-        {"SpeedButton38", "Распечатать", QStyle::SP_ComputerIcon},
-        {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView},
-        {"checkButton", "Проверить для изготовления", QStyle::SP_DialogApplyButton},
+        {"SpeedButton41", "Создать новую печать", QStyle::SP_FileIcon, [this] { onNewDesignClicked(); }},
+        {"SpeedButton39", "Открыть параметры печати", QStyle::SP_DialogOpenButton,
+         [this] { onOpenDesignClicked(); }},
+        {"SpeedButton36", "Сохранить параметры печати", QStyle::SP_DialogSaveButton,
+         [this] { onSaveDesignClicked(); }},
+        {"SpeedButton37", "Сохранить рисунок печати", QStyle::SP_DriveFDIcon,
+         [this] { saveSealPicture(this, doc_, workingRaster()); }},
+        {"SpeedButton38", "Распечатать", QStyle::SP_ComputerIcon,
+         [this] { printSeal(this, doc_, workingRaster()); }},
+        {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView,
+         [this] { onPreviewClicked(); }, true},
+        {"checkButton", "Проверить для изготовления", QStyle::SP_DialogApplyButton,
+         [this] { openCheckWindow(doc_, this); }},
     };
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(3, 3, 3, 3);
@@ -162,23 +175,10 @@ void TForm1::buildToolBar(QWidget* panel)
         button->setFocusPolicy(Qt::NoFocus); // a flat button leaves the focus where the user typed
         button->setFixedSize(25, 25);
         row->addWidget(button);
-        if (button->objectName() == QLatin1String("SpeedButton35")) {
-            SpeedButton35 = button;
+        connect(button, &QToolButton::clicked, this, spec.command);
+        if (spec.staysDown) {
             button->setCheckable(true);
-            connect(button, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
-        } else if (button->objectName() == QLatin1String("SpeedButton41")) {
-            connect(button, &QToolButton::clicked, this, &TForm1::SpeedButton41Click);
-        } else if (button->objectName() == QLatin1String("SpeedButton39")) {
-            connect(button, &QToolButton::clicked, this, &TForm1::N3Click);
-        } else if (button->objectName() == QLatin1String("SpeedButton36")) {
-            connect(button, &QToolButton::clicked, this, &TForm1::N1Click);
-        } else if (button->objectName() == QLatin1String("SpeedButton37")) {
-            connect(button, &QToolButton::clicked, this,
-                    [this] { saveSealPicture(this, doc_, workingRaster()); });
-        } else if (button->objectName() == QLatin1String("SpeedButton38")) {
-            connect(button, &QToolButton::clicked, this, [this] { printSeal(this, doc_, workingRaster()); });
-        } else if (button->objectName() == QLatin1String("checkButton")) {
-            connect(button, &QToolButton::clicked, this, [this] { openCheckWindow(doc_, this); });
+            previewButton_ = button;
         }
     }
     row->addStretch();
@@ -189,7 +189,7 @@ void TForm1::attachWindows(TForm2* preview, TForm3* about)
     preview_ = preview;
     about_ = about;
     preview_->setRenderer([this] { renderPreview(); });
-    connect(preview_, &TForm2::closedByUser, this, [this] { SpeedButton35->setChecked(false); });
+    connect(preview_, &TForm2::closedByUser, this, [this] { previewButton_->setChecked(false); });
 }
 
 QImage TForm1::workingRaster() const
@@ -250,14 +250,14 @@ void TForm1::Timer2Render()
         renderPreview();
 }
 
-void TForm1::SpeedButton35Click()
+void TForm1::onPreviewClicked()
 {
     if (!outlineReady(doc_)) {
-        SpeedButton35->setChecked(!SpeedButton35->isChecked());
+        previewButton_->setChecked(!previewButton_->isChecked());
         showMessage(QStringLiteral("Установите форму!"));
         return;
     }
-    doc_.PreviewShown = SpeedButton35->isChecked();
+    doc_.PreviewShown = previewButton_->isChecked();
     if (preview_ == nullptr)
         return;
     if (doc_.PreviewShown) {
@@ -268,18 +268,18 @@ void TForm1::SpeedButton35Click()
     }
 }
 
-void TForm1::TabbedNotebook1Change()
+void TForm1::onTabsChanged()
 {
     setStatusText(QString());
 }
 
-void TForm1::N4Click()
+void TForm1::onAboutClicked()
 {
     if (about_ != nullptr)
         about_->showOver(*this);
 }
 
-void TForm1::N6Click()
+void TForm1::onExitClicked()
 {
     close();
 }

@@ -64,13 +64,13 @@ public:
     void openParametersLater(const QString& path);
 
 public slots:
-    void SpeedButton35Click();
-    void N1Click();            // "Сохранить параметры"
-    void N3Click();            // "Открыть параметры"
-    void SpeedButton41Click(); // "Создать новую печать"
-    void TabbedNotebook1Change();
-    void N4Click();
-    void N6Click();
+    void onPreviewClicked();    // SpeedButton35's click handler
+    void onSaveDesignClicked(); // "Сохранить параметры"
+    void onOpenDesignClicked(); // "Открыть параметры"
+    void onNewDesignClicked();  // "Создать новую печать"
+    void onTabsChanged();       // TabbedNotebook1's change handler
+    void onAboutClicked();      // N4's click handler
+    void onExitClicked();       // N6's click handler
     void Timer2Render();
 
 protected:
@@ -96,8 +96,6 @@ private:
     QByteArray startUpDesign_; // the parameter file of the start-up design, for "Создать новую печать"
 
     QLabel* vers_ = nullptr;
-    QTabWidget* TabbedNotebook1 = nullptr;
-    QToolButton* SpeedButton35 = nullptr;
     LinesPage* linesPage_ = nullptr;
     LineSettingsPage* lineSettingsPage_ = nullptr;
     CentrePage* centrePage_ = nullptr;
@@ -107,6 +105,8 @@ private:
     TForm3* about_ = nullptr;
     DemoDriver* demo_ = nullptr;
     bool formShown_ = false;
+    QTabWidget* tabs_ = nullptr;
+    QToolButton* previewButton_ = nullptr;
 };
 
 } // namespace tesmo

@@ -111,6 +111,46 @@ QJsonArray outlineJson(const ParameterRecord& record)
     return entries;
 }
 
+// The stored controls by name, in the order of the file; the second
+// UpDown9 as "UpDown9 (2)".
+QJsonObject controlsJson(const ParameterRecord& r)
+{
+    QJsonObject controls;
+    for (size_t i = 0; i < StoredControls.size(); ++i) {
+        const size_t slot = StoredSlots[i];
+        QJsonValue value;
+        switch (StoredControls[i].kind) {
+        case StoredKind::Text:
+            value = r.ControlTexts[slot];
+            break;
+        case StoredKind::CheckBox:
+            value = r.CheckBoxes[slot];
+            break;
+        case StoredKind::Button:
+            value = r.Buttons[slot];
+            break;
+        case StoredKind::SpinEdit:
+            value = r.SpinEdits[slot];
+            break;
+        case StoredKind::Panel:
+            value = QJsonObject{{QStringLiteral("colour"), r.Panels[slot].colour},
+                                {QStringLiteral("caption"), r.Panels[slot].caption}};
+            break;
+        case StoredKind::TrackBar:
+            value = r.TrackBars[slot];
+            break;
+        case StoredKind::UpDown:
+            value = r.UpDowns[slot];
+            break;
+        }
+        QString name = QString::fromLatin1(StoredControls[i].name);
+        if (controls.contains(name))
+            name += QStringLiteral(" (2)");
+        controls[name] = value;
+    }
+    return controls;
+}
+
 } // namespace
 
 QByteArray designJson(const SealDocument& doc)
@@ -133,18 +173,7 @@ QByteArray designJson(const SealDocument& doc)
     json[QStringLiteral("Editor2")] = textJson(*doc.LowerText);
     json[QStringLiteral("editorc")] = textJson(*doc.CentreText);
 
-    json[QStringLiteral("ControlTexts")] = arrayOf(r.ControlTexts);
-    json[QStringLiteral("CheckBoxes")] = arrayOf(r.CheckBoxes);
-    json[QStringLiteral("Buttons")] = arrayOf(r.Buttons);
-    json[QStringLiteral("SpinEdit1")] = r.SpinEdit1;
-    json[QStringLiteral("spinedit2")] = r.spinedit2;
-    QJsonArray panels;
-    for (const ParameterRecord::PanelColours& panel : r.Panels)
-        panels.append(QJsonObject{{QStringLiteral("colour"), panel.colour},
-                                  {QStringLiteral("caption"), panel.caption}});
-    json[QStringLiteral("Panels")] = panels;
-    json[QStringLiteral("TrackBars")] = arrayOf(r.TrackBars);
-    json[QStringLiteral("UpDowns")] = arrayOf(r.UpDowns);
+    json[QStringLiteral("Controls")] = controlsJson(r);
     json[QStringLiteral("Lines")] = lines;
 
     const std::pair<const char*, double> numbers[] = {

@@ -33,60 +33,52 @@ const CentrePicture& currentPicture(const SealDocument& doc)
 // The up-downs whose position shows a field, kept within their range; every
 // other one only steps its edit, and its position is kept as it is.
 struct TiedUpDown {
-    int number;
+    std::string_view name;
     int low;
     int high;
     qint32 (*field)(const SealDocument&);
 };
 const TiedUpDown TiedUpDowns[] = {
-    {5, 1, 1000, [](const SealDocument& d) { return d.FramePictureSettings.Count; }},
-    {13, -100, 100, [](const SealDocument& d) { return currentLine(d).ShiftPct; }},
-    {14, 1, 300, [](const SealDocument& d) { return d.TextFontSizePt; }},
-    {17, 1, 999, [](const SealDocument& d) { return currentLine(d).Underline.Count; }},
-    {18, 1, 999, [](const SealDocument& d) { return currentLine(d).CharWidthPct; }},
-    {19, 1, 999, [](const SealDocument& d) { return currentLine(d).CharHeightPct; }},
-    {20, 1, SeparatorKindCount, [](const SealDocument& d) { return qint32(currentLine(d).SeparatorKind); }},
-    {21, 1, TextLineCount, [](const SealDocument& d) { return TextLineCount + 1 - d.CurrentLine; }},
-    {22, 250, 2800, [](const SealDocument& d) { return d.RasterResolutionPx; }},
-    {23, 1, 300, [](const SealDocument& d) { return d.CentreFontSizePt; }},
-    {25, 1, 999, [](const SealDocument& d) { return d.CentreCharWidthPct; }},
-    {26, 1, 999, [](const SealDocument& d) { return d.CentreCharHeightPct; }},
-    {27, 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureWidthPct; }},
-    {28, 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureHeightPct; }},
-    {32, 1, CentrePictureCount,
+    {"UpDown5", 1, 1000, [](const SealDocument& d) { return d.FramePictureSettings.Count; }},
+    {"UpDown13", -100, 100, [](const SealDocument& d) { return currentLine(d).ShiftPct; }},
+    {"UpDown14", 1, 300, [](const SealDocument& d) { return d.TextFontSizePt; }},
+    {"UpDown17", 1, 999, [](const SealDocument& d) { return currentLine(d).Underline.Count; }},
+    {"UpDown18", 1, 999, [](const SealDocument& d) { return currentLine(d).CharWidthPct; }},
+    {"UpDown19", 1, 999, [](const SealDocument& d) { return currentLine(d).CharHeightPct; }},
+    {"UpDown20", 1, SeparatorKindCount, [](const SealDocument& d) { return qint32(currentLine(d).SeparatorKind); }},
+    {"UpDown21", 1, TextLineCount, [](const SealDocument& d) { return TextLineCount + 1 - d.CurrentLine; }},
+    {"UpDown22", 250, 2800, [](const SealDocument& d) { return d.RasterResolutionPx; }},
+    {"UpDown23", 1, 300, [](const SealDocument& d) { return d.CentreFontSizePt; }},
+    {"UpDown25", 1, 999, [](const SealDocument& d) { return d.CentreCharWidthPct; }},
+    {"UpDown26", 1, 999, [](const SealDocument& d) { return d.CentreCharHeightPct; }},
+    {"UpDown27", 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureWidthPct; }},
+    {"UpDown28", 1, 999, [](const SealDocument& d) { return currentPicture(d).PictureHeightPct; }},
+    {"UpDown32", 1, CentrePictureCount,
      [](const SealDocument& d) { return CentrePictureCount + 1 - d.CurrentPicture; }},
-    {39, -360, 360, [](const SealDocument& d) { return d.RotationAngle; }},
-    {40, 1, 10000, [](const SealDocument& d) { return d.StrokeCount; }},
-    {41, 1, 20, [](const SealDocument& d) { return d.Tolerance; }},
+    {"UpDown39", -360, 360, [](const SealDocument& d) { return d.RotationAngle; }},
+    {"UpDown40", 1, 10000, [](const SealDocument& d) { return d.StrokeCount; }},
+    {"UpDown41", 1, 20, [](const SealDocument& d) { return d.Tolerance; }},
 };
 
-const TiedUpDown* tiedUpDown(int number)
+const TiedUpDown* tiedUpDown(std::string_view name)
 {
-    // Asked for every up-down each time a design is saved or opened.
-    using ByNumber
-        = std::array<const TiedUpDown*, std::tuple_size_v<decltype(SealDocument::StepperPositions)>>;
-    static const ByNumber byNumber = [] {
-        ByNumber table{};
-        for (const TiedUpDown& tied : TiedUpDowns)
-            table[size_t(tied.number)] = &tied;
-        return table;
-    }();
-    return number >= 0 && size_t(number) < byNumber.size() ? byNumber[size_t(number)] : nullptr;
+    const auto tied = std::ranges::find(TiedUpDowns, name, &TiedUpDown::name);
+    return tied != std::end(TiedUpDowns) ? tied : nullptr;
 }
 
-qint16 upDownPosition(const SealDocument& doc, int number)
+qint16 upDownPosition(const SealDocument& doc, std::string_view name)
 {
-    if (const TiedUpDown* tied = tiedUpDown(number))
+    if (const TiedUpDown* tied = tiedUpDown(name))
         return qint16(std::clamp(tied->field(doc), tied->low, tied->high));
-    return doc.StepperPositions[size_t(number)];
+    return doc.StepperPositions[size_t(upDownNumber(name))];
 }
 
 // The position of an up-down whose edit holds a field of its own, as its
 // edit's handler stores it.
-qint32 tiedField(const ParameterRecord& r, int number)
+qint32 tiedField(const ParameterRecord& r, std::string_view name)
 {
-    const TiedUpDown* tied = tiedUpDown(number);
-    return std::clamp<qint32>(r.UpDowns[slotOfUpDown(number)], tied->low, tied->high);
+    const TiedUpDown* tied = tiedUpDown(name);
+    return std::clamp<qint32>(r.UpDowns[storedSlot(name)], tied->low, tied->high);
 }
 
 // Edit6 .. Edit9: the first and second size, or for a polyline the ends of
@@ -111,59 +103,59 @@ std::array<QString, 4> outlineTexts(const SealDocument& doc)
     }
 }
 
-std::array<QString, ControlTextCount> controlTexts(const SealDocument& doc)
+decltype(ParameterRecord::ControlTexts) controlTexts(const SealDocument& doc)
 {
     const TextLineSettings& line = currentLine(doc);
     const CentrePicture& picture = currentPicture(doc);
     const QChar point = decimalSeparator(); // asked once: the locale's answer is slow
     const auto number = [point](double value) { return formatNumber(value, point); };
-    std::array<QString, ControlTextCount> t;
+    decltype(ParameterRecord::ControlTexts) t;
     if (line.Placement >= 0 && line.Placement < 3)
-        t[0] = QString::fromUtf8(PlacementNames[line.Placement]);
-    t[CentreFontNameText] = doc.CentreFontName;
-    t[FontNameText] = doc.TextFontName;
-    t[3] = QString::number(doc.CentreFontSizePt);
-    t[4] = QString::number(doc.TextFontSizePt);
-    t[textOfLabeledEdit(1)] = number(line.TopIndentMm);
-    t[textOfLabeledEdit(2)] = number(line.BottomIndentMm);
-    t[textOfLabeledEdit(3)] = QString::number(line.ShiftPct);
-    t[textOfLabeledEdit(4)] = QString::number(line.CharWidthPct);
-    t[textOfLabeledEdit(5)] = number(line.Underline.ThicknessMm);
-    t[textOfLabeledEdit(6)] = QString::number(line.CharHeightPct);
-    t[textOfLabeledEdit(7)] = QString::number(line.Underline.Count);
+        t[slotOf("ComboBox1")] = QString::fromUtf8(PlacementNames[line.Placement]);
+    t[slotOf("fontnamec")] = doc.CentreFontName;
+    t[slotOf("FontName")] = doc.TextFontName;
+    t[slotOf("Fontsizec")] = QString::number(doc.CentreFontSizePt);
+    t[slotOf("FontSize")] = QString::number(doc.TextFontSizePt);
+    t[slotOf("LabeledEdit1")] = number(line.TopIndentMm);
+    t[slotOf("LabeledEdit2")] = number(line.BottomIndentMm);
+    t[slotOf("LabeledEdit3")] = QString::number(line.ShiftPct);
+    t[slotOf("LabeledEdit4")] = QString::number(line.CharWidthPct);
+    t[slotOf("LabeledEdit5")] = number(line.Underline.ThicknessMm);
+    t[slotOf("LabeledEdit6")] = QString::number(line.CharHeightPct);
+    t[slotOf("LabeledEdit7")] = QString::number(line.Underline.Count);
     // The separator's code, which the edit shows in the separator's face.
     const int kind = std::clamp(int(line.SeparatorKind), 1, SeparatorKindCount);
     const char32_t code = windows1251Char(SeparatorChars[kind]);
-    t[SeparatorText] = QString::fromUcs4(&code, 1);
-    t[textOfLabeledEdit(9)] = QString::number(doc.CentreCharWidthPct);
-    t[textOfLabeledEdit(10)] = QString::number(doc.CentreCharHeightPct);
-    t[textOfLabeledEdit(11)] = QString::number(picture.PictureWidthPct);
-    t[textOfLabeledEdit(12)] = QString::number(picture.PictureHeightPct);
-    t[textOfLabeledEdit(13)] = number(doc.OutlineLineThicknessMm);
-    t[textOfLabeledEdit(14)] = number(picture.PictureOffsetYMm);
-    t[textOfLabeledEdit(15)] = number(picture.PictureOffsetXMm);
-    t[textOfLabeledEdit(16)] = number(doc.CentreCharSpacingMm);
-    t[textOfLabeledEdit(17)] = number(doc.CentreLineSpacingMm);
-    t[textOfLabeledEdit(18)] = number(doc.SheetWidthCm);
-    t[textOfLabeledEdit(19)] = number(doc.SheetHeightCm);
-    t[textOfLabeledEdit(20)] = number(doc.SealPosXCm);
-    t[textOfLabeledEdit(21)] = number(doc.SealPosYCm);
-    t[textOfEdit(1)] = number(doc.FrameLine1Mm);
-    t[textOfEdit(2)] = number(doc.FrameLine2Mm);
-    t[textOfEdit(3)] = number(doc.FrameGapMm);
-    t[textOfEdit(4)] = number(doc.FramePictureSettings.ThicknessMm);
-    t[textOfEdit(5)] = QString::number(doc.FramePictureSettings.Count);
+    t[slotOf("LabeledEdit8")] = QString::fromUcs4(&code, 1);
+    t[slotOf("LabeledEdit9")] = QString::number(doc.CentreCharWidthPct);
+    t[slotOf("LabeledEdit10")] = QString::number(doc.CentreCharHeightPct);
+    t[slotOf("LabeledEdit11")] = QString::number(picture.PictureWidthPct);
+    t[slotOf("LabeledEdit12")] = QString::number(picture.PictureHeightPct);
+    t[slotOf("LabeledEdit13")] = number(doc.OutlineLineThicknessMm);
+    t[slotOf("LabeledEdit14")] = number(picture.PictureOffsetYMm);
+    t[slotOf("LabeledEdit15")] = number(picture.PictureOffsetXMm);
+    t[slotOf("LabeledEdit16")] = number(doc.CentreCharSpacingMm);
+    t[slotOf("LabeledEdit17")] = number(doc.CentreLineSpacingMm);
+    t[slotOf("LabeledEdit18")] = number(doc.SheetWidthCm);
+    t[slotOf("LabeledEdit19")] = number(doc.SheetHeightCm);
+    t[slotOf("LabeledEdit20")] = number(doc.SealPosXCm);
+    t[slotOf("LabeledEdit21")] = number(doc.SealPosYCm);
+    t[slotOf("Edit1")] = number(doc.FrameLine1Mm);
+    t[slotOf("Edit2")] = number(doc.FrameLine2Mm);
+    t[slotOf("Edit3")] = number(doc.FrameGapMm);
+    t[slotOf("Edit4")] = number(doc.FramePictureSettings.ThicknessMm);
+    t[slotOf("Edit5")] = QString::number(doc.FramePictureSettings.Count);
     const std::array<QString, 4> outline = outlineTexts(doc);
-    std::copy(outline.begin(), outline.end(), t.begin() + textOfEdit(6));
-    t[textOfEdit(10)] = number(doc.CharIntervalMm);
-    t[textOfEdit(11)] = number(doc.TextMmPerPoint);
-    t[textOfEdit(12)] = number(doc.TextFontSizePt * doc.TextMmPerPoint);
-    t[textOfEdit(13)] = QString::number(doc.RasterResolutionPx);
-    t[textOfEdit(14)] = QString::number(doc.RotationAngle);
-    t[textOfEdit(15)] = number(doc.CentreMmPerPoint);
-    t[textOfEdit(16)] = number(doc.CentreFontSizePt * doc.CentreMmPerPoint);
-    t[textOfEdit(17)] = QString::number(doc.StrokeCount);
-    t[textOfEdit(18)] = QString::number(doc.Tolerance);
+    std::copy(outline.begin(), outline.end(), t.begin() + slotOf("Edit6"));
+    t[slotOf("Edit10")] = number(doc.CharIntervalMm);
+    t[slotOf("Edit11")] = number(doc.TextMmPerPoint);
+    t[slotOf("Edit12")] = number(doc.TextFontSizePt * doc.TextMmPerPoint);
+    t[slotOf("Edit13")] = QString::number(doc.RasterResolutionPx);
+    t[slotOf("Edit14")] = QString::number(doc.RotationAngle);
+    t[slotOf("Edit15")] = number(doc.CentreMmPerPoint);
+    t[slotOf("Edit16")] = number(doc.CentreFontSizePt * doc.CentreMmPerPoint);
+    t[slotOf("Edit17")] = QString::number(doc.StrokeCount);
+    t[slotOf("Edit18")] = QString::number(doc.Tolerance);
     return t;
 }
 
@@ -173,48 +165,57 @@ void writeControls(const SealDocument& doc, ParameterRecord& r)
     const CentrePicture& picture = currentPicture(doc);
     r.ControlTexts = controlTexts(doc);
 
-    r.CheckBoxes = {doc.FrameFromPictures,
-                    doc.FramePictureSettings.Even,
-                    doc.MinimalIndent,
-                    doc.AutoDistribute,
-                    line.Inverted,
-                    line.UnderlineFromPictures,
-                    doc.FramePictureSettings.EachSide,
-                    line.Underline.EachSide,
-                    line.Underline.Even,
-                    doc.SplitBySides,
-                    doc.CheckBox11,
-                    picture.PictureEnabled,
-                    picture.PictureAutoSize,
-                    doc.AngleQuotes};
+    auto& box = r.CheckBoxes;
+    box[slotOf("CheckBox1")] = doc.FrameFromPictures;
+    box[slotOf("CheckBox2")] = doc.FramePictureSettings.Even;
+    box[slotOf("CheckBox3")] = doc.MinimalIndent;
+    box[slotOf("CheckBox4")] = doc.AutoDistribute;
+    box[slotOf("CheckBox5")] = line.Inverted;
+    box[slotOf("CheckBox6")] = line.UnderlineFromPictures;
+    box[slotOf("CheckBox7")] = doc.FramePictureSettings.EachSide;
+    box[slotOf("CheckBox8")] = line.Underline.EachSide;
+    box[slotOf("CheckBox9")] = line.Underline.Even;
+    box[slotOf("CheckBox10")] = doc.SplitBySides;
+    box[slotOf("CheckBox11")] = doc.CheckBox11;
+    box[slotOf("CheckBox12")] = picture.PictureEnabled;
+    box[slotOf("CheckBox13")] = picture.PictureAutoSize;
+    box[slotOf("CheckBox14")] = doc.AngleQuotes;
 
-    r.Buttons = {};
-    r.Buttons[0] = doc.TextBoldDown;
-    r.Buttons[1] = doc.TextItalicDown;
-    for (int kind = Polyline; kind <= Rectangle; ++kind)
-        r.Buttons[stateOfSpeedButton(3 + kind)] = doc.OutlineKind == kind; // SpeedButton4 .. SpeedButton8
-    r.Buttons[stateOfSpeedButton(11)] = doc.CentreBoldDown;
-    r.Buttons[stateOfSpeedButton(12)] = doc.CentreItalicDown;
-    r.Buttons[stateOfSpeedButton(17)] = doc.ZoomDown;
-    r.Buttons[stateOfSpeedButton(28)] = doc.WearBlur;
-    r.Buttons[stateOfSpeedButton(29)] = !doc.WearBlur;
-    r.Buttons[stateOfSpeedButton(35)] = doc.PreviewShown;
+    // Only the buttons that stay down have a state; the rest are stored up.
+    auto& down = r.Buttons;
+    down = {};
+    down[slotOf("BoldButton")] = doc.TextBoldDown;
+    down[slotOf("ItalicButton")] = doc.TextItalicDown;
+    down[slotOf("SpeedButton4")] = doc.OutlineKind == Polyline;
+    down[slotOf("SpeedButton5")] = doc.OutlineKind == RegularPolygon;
+    down[slotOf("SpeedButton6")] = doc.OutlineKind == Ellipse;
+    down[slotOf("SpeedButton7")] = doc.OutlineKind == Circle;
+    down[slotOf("SpeedButton8")] = doc.OutlineKind == Rectangle;
+    down[slotOf("SpeedButton11")] = doc.CentreBoldDown;
+    down[slotOf("SpeedButton12")] = doc.CentreItalicDown;
+    down[slotOf("SpeedButton17")] = doc.ZoomDown;
+    down[slotOf("SpeedButton28")] = doc.WearBlur;
+    down[slotOf("SpeedButton29")] = !doc.WearBlur;
+    down[slotOf("SpeedButton35")] = doc.PreviewShown;
 
-    r.SpinEdit1 = doc.SealSizeMm;
-    r.spinedit2 = doc.CornerCount;
+    r.SpinEdits[slotOf("SpinEdit1")] = doc.SealSizeMm;
+    r.SpinEdits[slotOf("spinedit2")] = doc.CornerCount;
 
     auto shown = [](Colour c) { return ParameterRecord::PanelColours{qint32(c), qint32(inverseColour(c))}; };
     r.Panels.fill({ButtonFaceColour, WindowTextColour});
-    r.Panels[2] = shown(doc.FrameColour);
-    r.Panels[3] = shown(line.UnderlineColour);
-    r.Panels[4] = shown(picture.PictureColour);
+    r.Panels[slotOf("Panel3")] = shown(doc.FrameColour);
+    r.Panels[slotOf("Panel4")] = shown(line.UnderlineColour);
+    r.Panels[slotOf("Panel5")] = shown(picture.PictureColour);
 
-    r.TrackBars = {doc.BrightnessThreshold, qint32(doc.InkColour & 0xFF), qint32((doc.InkColour >> 8) & 0xFF),
-                   qint32((doc.InkColour >> 16) & 0xFF)};
+    r.TrackBars[slotOf("TrackBar1")] = doc.BrightnessThreshold;
+    r.TrackBars[slotOf("TrackBar2")] = qint32(doc.InkColour & 0xFF);
+    r.TrackBars[slotOf("TrackBar3")] = qint32((doc.InkColour >> 8) & 0xFF);
+    r.TrackBars[slotOf("TrackBar4")] = qint32((doc.InkColour >> 16) & 0xFF);
 
-    for (int n = 2; n < int(doc.StepperPositions.size()); ++n)
-        r.UpDowns[slotOfUpDown(n)] = upDownPosition(doc, n);
-    r.UpDowns[SecondSlotOfUpDown9] = r.UpDowns[slotOfUpDown(9)];
+    for (size_t i = 0; i < StoredControls.size(); ++i) {
+        if (StoredControls[i].kind == StoredKind::UpDown)
+            r.UpDowns[StoredSlots[i]] = upDownPosition(doc, StoredControls[i].name);
+    }
 }
 
 // The raw fields: each field of the document beside its place in the record,
@@ -322,39 +323,41 @@ void readParameters(StagedParameters&& staged, SealDocument& doc)
     setRichText(*doc.LowerText, staged.richTexts[1]);
     setRichText(*doc.CentreText, staged.richTexts[2]);
 
-    doc.CentreFontName = r.ControlTexts[CentreFontNameText];
-    doc.TextFontName = r.ControlTexts[FontNameText];
-    doc.SegmentEndTexts = {r.ControlTexts[textOfEdit(8)], r.ControlTexts[textOfEdit(9)]};
+    doc.CentreFontName = r.ControlTexts[slotOf("fontnamec")];
+    doc.TextFontName = r.ControlTexts[slotOf("FontName")];
+    doc.SegmentEndTexts = {r.ControlTexts[slotOf("Edit8")], r.ControlTexts[slotOf("Edit9")]};
 
-    doc.FrameFromPictures = r.CheckBoxes[stateOfCheckBox(1)];
-    doc.CheckBox11 = r.CheckBoxes[stateOfCheckBox(11)];
-    doc.AngleQuotes = r.CheckBoxes[stateOfCheckBox(14)];
+    doc.FrameFromPictures = r.CheckBoxes[slotOf("CheckBox1")];
+    doc.CheckBox11 = r.CheckBoxes[slotOf("CheckBox11")];
+    doc.AngleQuotes = r.CheckBoxes[slotOf("CheckBox14")];
     // The editors' change handlers convert the quotes of a loaded text while
     // the box is ticked, and ticking the box runs them again.
     if (quotesBefore || doc.AngleQuotes)
         convertQuotes(doc);
 
-    doc.TextBoldDown = r.Buttons[0];
-    doc.TextItalicDown = r.Buttons[1];
-    doc.CentreBoldDown = r.Buttons[stateOfSpeedButton(11)];
-    doc.CentreItalicDown = r.Buttons[stateOfSpeedButton(12)];
-    doc.ZoomDown = r.Buttons[stateOfSpeedButton(17)];
-    doc.PreviewShown = r.Buttons[stateOfSpeedButton(35)];
+    doc.TextBoldDown = r.Buttons[slotOf("BoldButton")];
+    doc.TextItalicDown = r.Buttons[slotOf("ItalicButton")];
+    doc.CentreBoldDown = r.Buttons[slotOf("SpeedButton11")];
+    doc.CentreItalicDown = r.Buttons[slotOf("SpeedButton12")];
+    doc.ZoomDown = r.Buttons[slotOf("SpeedButton17")];
+    doc.PreviewShown = r.Buttons[slotOf("SpeedButton35")];
 
-    doc.BrightnessThreshold = std::clamp(r.TrackBars[0], 0, 254);
+    doc.BrightnessThreshold = std::clamp(r.TrackBars[slotOf("TrackBar1")], 0, 254);
 
-    for (int n = 2; n < int(doc.StepperPositions.size()); ++n) {
-        if (!tiedUpDown(n))
-            doc.StepperPositions[size_t(n)] = r.UpDowns[n == 9 ? SecondSlotOfUpDown9 : slotOfUpDown(n)];
+    // In list order, so that of UpDown9's two slots the later one counts.
+    for (size_t i = 0; i < StoredControls.size(); ++i) {
+        const StoredControl& control = StoredControls[i];
+        if (control.kind == StoredKind::UpDown && !tiedUpDown(control.name))
+            doc.StepperPositions[size_t(upDownNumber(control.name))] = r.UpDowns[StoredSlots[i]];
     }
     // The up-downs that hold a field of their own: their edits take the
     // position, and the edits' handlers store it.
-    doc.TextFontSizePt = tiedField(r, 14);
-    doc.RasterResolutionPx = tiedField(r, 22);
-    doc.CentreFontSizePt = tiedField(r, 23);
-    doc.RotationAngle = tiedField(r, 39);
-    doc.StrokeCount = tiedField(r, 40);
-    doc.Tolerance = tiedField(r, 41);
+    doc.TextFontSizePt = tiedField(r, "UpDown14");
+    doc.RasterResolutionPx = tiedField(r, "UpDown22");
+    doc.CentreFontSizePt = tiedField(r, "UpDown23");
+    doc.RotationAngle = tiedField(r, "UpDown39");
+    doc.StrokeCount = tiedField(r, "UpDown40");
+    doc.Tolerance = tiedField(r, "UpDown41");
 
     rawFields(doc, r,
               [](auto& field, const auto& slot) { field = std::remove_cvref_t<decltype(field)>(slot); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/seal_document.h"
+#include "stored_controls.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,43 +11,11 @@
 
 namespace tesmo {
 
-constexpr int ControlTextCount = 44;
-constexpr int CheckBoxCount = 14;
-constexpr int ButtonCount = 37;
-constexpr int PanelCount = 7;
-constexpr int TrackBarCount = 4;
-constexpr int UpDownSlotCount = 41;
 constexpr int RichTextCount = 3;
 
 // Slots beyond the last segment that the file keeps: the working slot after
 // it and three more, as the format has always stored them.
 constexpr int ExtraOutlineEntries = 5;
-
-// Where a control's value sits in the record, by the control's number.
-constexpr size_t CentreFontNameText = 1; // fontnamec
-constexpr size_t FontNameText = 2;
-constexpr size_t textOfLabeledEdit(int n)
-{
-    return size_t(4 + n); // after ComboBox1, fontnamec, FontName, Fontsizec, FontSize
-}
-constexpr size_t textOfEdit(int n)
-{
-    return size_t(25 + n); // after LabeledEdit21
-}
-constexpr size_t SeparatorText = textOfLabeledEdit(8); // the separator's glyph, not a number
-constexpr size_t stateOfCheckBox(int n)
-{
-    return size_t(n - 1);
-}
-constexpr size_t stateOfSpeedButton(int n)
-{
-    return size_t(1 + n); // after BoldButton, ItalicButton
-}
-constexpr size_t slotOfUpDown(int n)
-{
-    return size_t(n <= 9 ? n - 2 : n - 1); // UpDown1 is not stored; of UpDown9's two slots, the first
-}
-constexpr size_t SecondSlotOfUpDown9 = slotOfUpDown(9) + 1;
 
 // Everything a parameter file holds, field by field in the order of the file
 // (the walk in parameters.h), as plain values: the blobs as the bytes of their
@@ -63,22 +32,19 @@ struct ParameterRecord {
     std::array<QByteArray, TextLineCount> UnderlinePictures;
     std::array<QByteArray, RichTextCount> RichTexts;
 
-    // 5.-11. Controls: ComboBox1, fontnamec, FontName, Fontsizec, FontSize,
-    // LabeledEdit1..21, Edit1..18; CheckBox1..14; BoldButton, ItalicButton,
-    // SpeedButton1..35; SpinEdit1, spinedit2; Panel1..7 colour and caption
-    // colour; TrackBar1..4; UpDown2..9, UpDown9 again, UpDown10..41.
-    std::array<QString, ControlTextCount> ControlTexts;
-    std::array<bool, CheckBoxCount> CheckBoxes{};
-    std::array<bool, ButtonCount> Buttons{};
-    qint32 SpinEdit1 = 0;
-    qint32 spinedit2 = 0;
+    // 5.-11. The stored controls (stored_controls.h), kind by kind, each
+    // array in the order of the list.
+    std::array<QString, storedCount(StoredKind::Text)> ControlTexts;
+    std::array<bool, storedCount(StoredKind::CheckBox)> CheckBoxes{};
+    std::array<bool, storedCount(StoredKind::Button)> Buttons{};
+    std::array<qint32, storedCount(StoredKind::SpinEdit)> SpinEdits{};
     struct PanelColours {
         qint32 colour = 0;
         qint32 caption = 0;
     };
-    std::array<PanelColours, PanelCount> Panels{};
-    std::array<qint32, TrackBarCount> TrackBars{};
-    std::array<qint16, UpDownSlotCount> UpDowns{};
+    std::array<PanelColours, storedCount(StoredKind::Panel)> Panels{};
+    std::array<qint32, storedCount(StoredKind::TrackBar)> TrackBars{};
+    std::array<qint16, storedCount(StoredKind::UpDown)> UpDowns{};
 
     // 12. The 50 line records.
     std::array<TextLineSettings, TextLineCount> Lines{};

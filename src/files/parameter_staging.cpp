@@ -26,7 +26,7 @@ void useDecimalPoint(QString& text, QChar point)
 // Every text after the face names is a number, but for the separator's glyph.
 bool isNumberText(size_t index)
 {
-    return index > FontNameText && index != SeparatorText;
+    return index > slotOf("FontName") && index != slotOf("LabeledEdit8");
 }
 
 // The fields that index the design or divide by: a file that puts them out

@@ -53,8 +53,7 @@ template <typename Stream> void controls(Stream& s, ParameterRecord& r)
     s.part("кнопки");
     s.each(r.Buttons, &Stream::flag);
     s.part("размер формы и число углов");
-    s.int32(r.SpinEdit1);
-    s.int32(r.spinedit2);
+    s.each(r.SpinEdits, &Stream::int32);
     s.part("цвета панелей");
     for (ParameterRecord::PanelColours& panel : r.Panels) {
         s.int32(panel.colour);

@@ -104,7 +104,7 @@ TEST_F(Designer, PreviewWindowOpensBesideTheMainWindowAndRendersAtOnce)
 
 TEST_F(Designer, AboutWindowShowsTheVersionOverTheMainWindow)
 {
-    form1->N4Click();
+    form1->onAboutClicked();
     EXPECT_TRUE(form3->isVisible());
     EXPECT_EQ(form3->windowTitle(), QStringLiteral("О программе"));
     EXPECT_EQ(form3->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Tesmo 0.81"));

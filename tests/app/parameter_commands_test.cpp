@@ -4,6 +4,8 @@
 #include "document/numbers.h"
 #include "files/design_json.h"
 #include "files/parameter_file.h"
+#include "files/stored_controls.h"
+#include "named_control.h"
 #include "pages/outline/shape_editor_widget.h"
 #include "pages/outline/shape_group_widget.h"
 #include "pages/raster/ink_colour_widget.h"
@@ -11,9 +13,11 @@
 #include "qstring_printer.h"
 #include "render/renderer.h"
 #include "ui/dialogs.h"
+#include "ui/up_down_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonDocument>
@@ -21,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -114,8 +119,8 @@ protected:
 
     void clickAt(Qt::MouseButton mouseButton, int x, int y)
     {
-        QTest::mouseMove(shape->sform, QPoint(x, y));
-        QTest::mouseClick(shape->sform, mouseButton, {}, QPoint(x, y));
+        QTest::mouseMove(control<ShapeEditor>(shape, "sform"), QPoint(x, y));
+        QTest::mouseClick(control<ShapeEditor>(shape, "sform"), mouseButton, {}, QPoint(x, y));
     }
 
     void open(const QString& path)
@@ -128,24 +133,26 @@ protected:
     QString edits()
     {
         return QStringList(
-                   {shape->Edit6->text(), shape->Edit7->text(), shape->Edit8->text(), shape->Edit9->text()})
+                   {control<QLineEdit>(shape, "Edit6")->text(), control<QLineEdit>(shape, "Edit7")->text(),
+                    control<QLineEdit>(shape, "Edit8")->text(), control<QLineEdit>(shape, "Edit9")->text()})
             .join(QStringLiteral(" | "));
     }
 
     // The edits of the first and second size, and their up-downs.
     void expectSizeEditsEnabled(const char* when)
     {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{shape->Edit6, shape->Edit7, shape->UpDown6, shape->UpDown7})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 control<QLineEdit>(shape, "Edit6"), control<QLineEdit>(shape, "Edit7"),
+                 control<UpDown>(shape, "UpDown6"), control<UpDown>(shape, "UpDown7")})
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString() << " after " << when;
     }
 
     // The swatch and the sheet's cross show the ink.
     void expectInkShown(QRgb colour, const char* when)
     {
-        EXPECT_EQ(ink->Shape3->palette().color(QPalette::Window).rgb(), colour) << when;
-        EXPECT_EQ(sheet->Shape1->palette().color(QPalette::Window).rgb(), colour) << when;
-        EXPECT_EQ(sheet->Shape2->palette().color(QPalette::Window).rgb(), colour) << when;
+        EXPECT_EQ(control<QFrame>(ink, "Shape3")->palette().color(QPalette::Window).rgb(), colour) << when;
+        EXPECT_EQ(control<QWidget>(sheet, "Shape1")->palette().color(QPalette::Window).rgb(), colour) << when;
+        EXPECT_EQ(control<QWidget>(sheet, "Shape2")->palette().color(QPalette::Window).rgb(), colour) << when;
     }
 
     ShapeGroupWidget* shape = nullptr;
@@ -154,6 +161,56 @@ protected:
 };
 
 } // namespace
+
+// The controls that a design file stores are the designer's own: each name
+// is one control of its kind, but for CheckBox11, which the designer does not
+// have. The buttons that stay down and the panels that show a colour are the
+// ones whose stored state a read design shows.
+TEST_F(ParameterCommands, EveryStoredControlIsOneControlOfItsKind)
+{
+    const QStringList buttonsThatStayDown
+        = {"BoldButton",    "ItalicButton",  "SpeedButton4",  "SpeedButton5",  "SpeedButton6",
+           "SpeedButton7",  "SpeedButton8",  "SpeedButton11", "SpeedButton12", "SpeedButton17",
+           "SpeedButton28", "SpeedButton29", "SpeedButton35"};
+    const QStringList colourPanels = {"Panel3", "Panel4", "Panel5"};
+    for (const StoredControl& control : StoredControls) {
+        const QString name = QString::fromLatin1(control.name);
+        const QList<QWidget*> found = form1->findChildren<QWidget*>(name);
+        if (name == QLatin1String("CheckBox11")) {
+            EXPECT_TRUE(found.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1) << control.name;
+        QWidget* widget = found.front();
+        switch (control.kind) {
+        case StoredKind::Text:
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) << control.name;
+            break;
+        case StoredKind::CheckBox:
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(widget)) << control.name;
+            break;
+        case StoredKind::Button: {
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            ASSERT_TRUE(button) << control.name;
+            EXPECT_EQ(button->isCheckable(), buttonsThatStayDown.contains(name)) << control.name;
+            break;
+        }
+        case StoredKind::SpinEdit:
+            EXPECT_TRUE(qobject_cast<QSpinBox*>(widget)) << control.name;
+            break;
+        case StoredKind::Panel:
+            EXPECT_EQ(qobject_cast<QPushButton*>(widget) != nullptr, colourPanels.contains(name))
+                << control.name;
+            break;
+        case StoredKind::TrackBar:
+            EXPECT_TRUE(qobject_cast<QSlider*>(widget)) << control.name;
+            break;
+        case StoredKind::UpDown:
+            EXPECT_TRUE(qobject_cast<UpDown*>(widget)) << control.name;
+            break;
+        }
+    }
+}
 
 TEST_F(ParameterCommands, SavingWritesTheHeadlessWritersBytesUnderTheT80Name)
 {
@@ -353,45 +410,45 @@ TEST_F(DesignRoundTrip, EveryOutlineKindOpensAsMadeAndSavesBackTheSameBytes)
     const Case cases[] = {
         {"polyline",
          [this] {
-             QTest::mouseClick(shape->SpeedButton4, Qt::LeftButton);
+             QTest::mouseClick(control<QToolButton>(shape, "SpeedButton4"), Qt::LeftButton);
              for (const QPoint p :
                   {QPoint(20, 20), QPoint(120, 30), QPoint(100, 130), QPoint(40, 110), QPoint(30, 60)})
                  clickAt(Qt::LeftButton, p.x(), p.y());
              clickAt(Qt::RightButton, 30, 60); // four segments, finished
-             shape->spinedit2->setValue(2);
+             control<QSpinBox>(shape, "spinedit2")->setValue(2);
          },
          2, "Номер линии"},
         {"hexagon",
          [this] {
-             QTest::mouseClick(shape->SpeedButton5, Qt::LeftButton);
-             shape->spinedit2->setValue(6);
+             QTest::mouseClick(control<QToolButton>(shape, "SpeedButton5"), Qt::LeftButton);
+             control<QSpinBox>(shape, "spinedit2")->setValue(6);
              clickAt(Qt::LeftButton, 100, 40);
          },
          6, "Кол-во углов"},
         {"ellipse",
          [this] {
-             QTest::mouseClick(shape->SpeedButton6, Qt::LeftButton);
+             QTest::mouseClick(control<QToolButton>(shape, "SpeedButton6"), Qt::LeftButton);
              clickAt(Qt::LeftButton, 130, 100);
-             shape->Edit7->setText(formatNumber(12.5));
+             control<QLineEdit>(shape, "Edit7")->setText(formatNumber(12.5));
          },
          3, nullptr},
         // The hidden end-point edits keep the polyline's last texts.
         {"circle after a polyline",
          [this] {
-             QTest::mouseClick(shape->SpeedButton4, Qt::LeftButton);
+             QTest::mouseClick(control<QToolButton>(shape, "SpeedButton4"), Qt::LeftButton);
              clickAt(Qt::LeftButton, 20, 20);
              clickAt(Qt::LeftButton, 120, 30);
              clickAt(Qt::RightButton, 120, 30);
-             shape->spinedit2->setValue(1);
-             shape->Edit8->setText(formatNumber(1.5));
-             shape->Edit9->setText(QStringLiteral("0"));
-             QTest::mouseClick(shape->SpeedButton7, Qt::LeftButton);
+             control<QSpinBox>(shape, "spinedit2")->setValue(1);
+             control<QLineEdit>(shape, "Edit8")->setText(formatNumber(1.5));
+             control<QLineEdit>(shape, "Edit9")->setText(QStringLiteral("0"));
+             QTest::mouseClick(control<QToolButton>(shape, "SpeedButton7"), Qt::LeftButton);
              clickAt(Qt::LeftButton, 60, 110);
          },
          1, nullptr},
         {"rectangle",
          [this] {
-             QTest::mouseClick(shape->SpeedButton8, Qt::LeftButton);
+             QTest::mouseClick(control<QToolButton>(shape, "SpeedButton8"), Qt::LeftButton);
              clickAt(Qt::LeftButton, 140, 110);
          },
          3, nullptr},
@@ -401,9 +458,9 @@ TEST_F(DesignRoundTrip, EveryOutlineKindOpensAsMadeAndSavesBackTheSameBytes)
         SCOPED_TRACE(c.kind);
         button("SpeedButton41")->click();
         c.make();
-        ink->TrackBar2->setValue(qRed(Ink));
-        ink->TrackBar3->setValue(qGreen(Ink));
-        ink->TrackBar4->setValue(qBlue(Ink));
+        control<QSlider>(ink, "TrackBar2")->setValue(qRed(Ink));
+        control<QSlider>(ink, "TrackBar3")->setValue(qGreen(Ink));
+        control<QSlider>(ink, "TrackBar4")->setValue(qBlue(Ink));
         const QString made = edits();
         const OutlineShape kind = doc().OutlineKind;
         const QString first = save(QString::fromUtf8(c.kind) + QStringLiteral(".t80"));
@@ -419,8 +476,8 @@ TEST_F(DesignRoundTrip, EveryOutlineKindOpensAsMadeAndSavesBackTheSameBytes)
         EXPECT_EQ(edits(), made);
         EXPECT_EQ(doc().CornerCount, c.shownCount);
         if (c.countCaption != nullptr) {
-            EXPECT_EQ(shape->spinedit2->value(), c.shownCount);
-            EXPECT_EQ(shape->label3->text(), QString::fromUtf8(c.countCaption));
+            EXPECT_EQ(control<QSpinBox>(shape, "spinedit2")->value(), c.shownCount);
+            EXPECT_EQ(control<QLabel>(shape, "label3")->text(), QString::fromUtf8(c.countCaption));
         }
         expectSizeEditsEnabled("opening");
         expectInkShown(Ink, "opening");

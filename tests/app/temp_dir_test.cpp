@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "document/temp_files.h"
+#include "named_control.h"
 #include "pages/raster/raster_page.h"
 #include "qstring_printer.h"
 #include "ui/message_boxes.h"
@@ -50,11 +51,11 @@ protected:
     static QImage firstUndo(TForm1& form)
     {
         auto* page = form.findChild<RasterPage*>();
-        page->Edit13->setText(QStringLiteral("100"));
-        page->SpeedButton3->click();
+        control<QLineEdit>(page, "Edit13")->setText(QStringLiteral("100"));
+        control<QToolButton>(page, "SpeedButton3")->click();
         EXPECT_TRUE(form.document().RasterCreated);
         const QImage created = form.document().WorkingRaster.copy();
-        page->SpeedButton34->click();
+        control<QToolButton>(page, "SpeedButton34")->click();
         return created;
     }
 

@@ -1,6 +1,7 @@
 #include "document/seal_document.h"
 #include "editing/char_attributes.h"
 #include "files/design_json.h"
+#include "local_decimal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,6 +90,11 @@ TEST(DesignJson, EveryRawFieldHasItsKey)
     ASSERT_EQ(lines.size(), TextLineCount);
     EXPECT_TRUE(lines[1].toObject()[QStringLiteral("Inverted")].toBool());
     EXPECT_FALSE(lines[0].toObject()[QStringLiteral("Inverted")].toBool());
-    EXPECT_EQ(json[QStringLiteral("ControlTexts")].toArray().size(), 44);
-    EXPECT_EQ(json[QStringLiteral("UpDowns")].toArray().size(), 41);
+    // The controls by name: 44 texts, 14 check boxes, 37 buttons, 2 spin
+    // edits, 7 panels, 4 track bars and 41 up-down slots (UpDown9 twice).
+    const QJsonObject controls = json[QStringLiteral("Controls")].toObject();
+    EXPECT_EQ(controls.size(), 44 + 14 + 37 + 2 + 7 + 4 + 41);
+    EXPECT_EQ(controls[QStringLiteral("SpinEdit1")].toInt(), 42);
+    EXPECT_EQ(controls[QStringLiteral("LabeledEdit18")].toString(), localDecimal("14.8"));
+    EXPECT_TRUE(controls.contains(QStringLiteral("UpDown9 (2)")));
 }

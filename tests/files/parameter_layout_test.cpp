@@ -130,7 +130,7 @@ TEST(ParameterLayout, LineRecordOffsets)
 TEST(ParameterLayout, UpDownBlockHoldsUpDown9Twice)
 {
     ParameterRecord record = bareRecord();
-    for (int slot = 0; slot < UpDownSlotCount; ++slot)
+    for (int slot = 0; slot < 41; ++slot) // UpDown2 .. UpDown41 with UpDown9 twice
         record.UpDowns[size_t(slot)] = qint16(slot - 20);
     const QByteArray bytes = written(record);
     EXPECT_EQ(int32At(bytes, UpDownsAt), -20);                                     // UpDown2

@@ -43,77 +43,78 @@ void CentrePicturesWidget::buildControls()
     const SealDocument& doc = context_.document();
     const CentrePicture& slot = doc.picture(doc.CurrentPicture);
 
-    UpDown32 = new UpDown(this);
-    UpDown32->setObjectName(QStringLiteral("UpDown32"));
-    UpDown32->setToolTip(QStringLiteral("Переключение рисунков"));
-    UpDown32->setRange(1, CentrePictureCount);
-    UpDown32->setPosition(CentrePictureCount + 1 - doc.CurrentPicture);
-    CheckBox12 = new QCheckBox(slotCaption(doc.CurrentPicture), this);
-    CheckBox12->setObjectName(QStringLiteral("CheckBox12"));
-    CheckBox12->setChecked(slot.PictureEnabled);
+    pictureUpDown_ = new UpDown(this);
+    pictureUpDown_->setObjectName(QStringLiteral("UpDown32"));
+    pictureUpDown_->setToolTip(QStringLiteral("Переключение рисунков"));
+    pictureUpDown_->setRange(1, CentrePictureCount);
+    pictureUpDown_->setPosition(CentrePictureCount + 1 - doc.CurrentPicture);
+    pictureEnabledBox_ = new QCheckBox(slotCaption(doc.CurrentPicture), this);
+    pictureEnabledBox_->setObjectName(QStringLiteral("CheckBox12"));
+    pictureEnabledBox_->setChecked(slot.PictureEnabled);
 
     slotControls_ = new QWidget(this);
-    Image4 = new QLabel(slotControls_);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setFixedSize(84, 84);
-    Image4->setScaledContents(true);
-    Image4->setFrameShape(QFrame::Box);
-    SpeedButton16 = new QPushButton(QStringLiteral("Открыть"), slotControls_);
-    SpeedButton16->setObjectName(QStringLiteral("SpeedButton16"));
-    Panel5 = makeColourPanel(slotControls_, QStringLiteral("Panel5"), QStringLiteral("Выбрать цвет"));
-    paintColourPanel(Panel5, slot.PictureColour);
-    Label27 = new QLabel(QStringLiteral("Яркость"), slotControls_);
-    Label27->setObjectName(QStringLiteral("Label27"));
-    TrackBar1 = new QSlider(Qt::Horizontal, slotControls_);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setToolTip(QStringLiteral("Яркость"));
-    TrackBar1->setRange(0, 254);
-    TrackBar1->setValue(doc.BrightnessThreshold);
-    CheckBox13 = new QCheckBox(QStringLiteral("Авторазмер"), slotControls_);
-    CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
-    CheckBox13->setChecked(slot.PictureAutoSize);
+    pictureImage_ = new QLabel(slotControls_);
+    pictureImage_->setObjectName(QStringLiteral("Image4"));
+    pictureImage_->setFixedSize(84, 84);
+    pictureImage_->setScaledContents(true);
+    pictureImage_->setFrameShape(QFrame::Box);
+    pictureOpenButton_ = new QPushButton(QStringLiteral("Открыть"), slotControls_);
+    pictureOpenButton_->setObjectName(QStringLiteral("SpeedButton16"));
+    pictureColourPanel_
+        = makeColourPanel(slotControls_, QStringLiteral("Panel5"), QStringLiteral("Выбрать цвет"));
+    paintColourPanel(pictureColourPanel_, slot.PictureColour);
+    brightnessLabel_ = new QLabel(QStringLiteral("Яркость"), slotControls_);
+    brightnessLabel_->setObjectName(QStringLiteral("Label27"));
+    brightnessSlider_ = new QSlider(Qt::Horizontal, slotControls_);
+    brightnessSlider_->setObjectName(QStringLiteral("TrackBar1"));
+    brightnessSlider_->setToolTip(QStringLiteral("Яркость"));
+    brightnessSlider_->setRange(0, 254);
+    brightnessSlider_->setValue(doc.BrightnessThreshold);
+    autoSizeBox_ = new QCheckBox(QStringLiteral("Авторазмер"), slotControls_);
+    autoSizeBox_->setObjectName(QStringLiteral("CheckBox13"));
+    autoSizeBox_->setChecked(slot.PictureAutoSize);
     auto* width = new CaptionedEdit(QStringLiteral("LabeledEdit11"), QStringLiteral("Ширина в %"),
                                     QString::number(slot.PictureWidthPct), slotControls_);
-    LabeledEdit11 = width->edit();
-    UpDown27 = width->addCountingUpDown(QStringLiteral("UpDown27"), 1, 999);
+    pictureWidthEdit_ = width->edit();
+    pictureWidthUpDown_ = width->addCountingUpDown(QStringLiteral("UpDown27"), 1, 999);
     auto* height = new CaptionedEdit(QStringLiteral("LabeledEdit12"), QStringLiteral("Высота в %"),
                                      QString::number(slot.PictureHeightPct), slotControls_);
-    LabeledEdit12 = height->edit();
-    UpDown28 = height->addCountingUpDown(QStringLiteral("UpDown28"), 1, 999);
-    Label33 = new QLabel(QStringLiteral("Смещение рисунка"), slotControls_);
-    Label33->setObjectName(QStringLiteral("Label33"));
+    pictureHeightEdit_ = height->edit();
+    pictureHeightUpDown_ = height->addCountingUpDown(QStringLiteral("UpDown28"), 1, 999);
+    offsetLabel_ = new QLabel(QStringLiteral("Смещение рисунка"), slotControls_);
+    offsetLabel_->setObjectName(QStringLiteral("Label33"));
     auto* offsetX = new CaptionedEdit(QStringLiteral("LabeledEdit15"), QStringLiteral("По X"),
                                       formatNumber(slot.PictureOffsetXMm), slotControls_);
-    LabeledEdit15 = offsetX->edit();
-    UpDown31 = offsetX->addSteppingUpDown(QStringLiteral("UpDown31"));
+    offsetXEdit_ = offsetX->edit();
+    offsetXUpDown_ = offsetX->addSteppingUpDown(QStringLiteral("UpDown31"));
     auto* offsetY = new CaptionedEdit(QStringLiteral("LabeledEdit14"), QStringLiteral("По Y"),
                                       formatNumber(slot.PictureOffsetYMm), slotControls_);
-    LabeledEdit14 = offsetY->edit();
-    UpDown30 = offsetY->addSteppingUpDown(QStringLiteral("UpDown30"));
+    offsetYEdit_ = offsetY->edit();
+    offsetYUpDown_ = offsetY->addSteppingUpDown(QStringLiteral("UpDown30"));
     auto* thickness = new CaptionedEdit(QStringLiteral("LabeledEdit13"), QStringLiteral("Толщина обвода"),
                                         formatNumber(doc.OutlineLineThicknessMm), this);
-    LabeledEdit13 = thickness->edit();
-    UpDown29 = thickness->addSteppingUpDown(QStringLiteral("UpDown29"));
+    outlineLineEdit_ = thickness->edit();
+    outlineLineUpDown_ = thickness->addSteppingUpDown(QStringLiteral("UpDown29"));
 
     auto* grid = new QGridLayout(slotControls_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(3);
-    grid->addWidget(Image4, 0, 0, 4, 1);
-    grid->addWidget(SpeedButton16, 0, 1);
-    grid->addWidget(Panel5, 1, 1);
-    grid->addWidget(Label27, 2, 1);
-    grid->addWidget(TrackBar1, 3, 1);
-    grid->addWidget(CheckBox13, 4, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(pictureImage_, 0, 0, 4, 1);
+    grid->addWidget(pictureOpenButton_, 0, 1);
+    grid->addWidget(pictureColourPanel_, 1, 1);
+    grid->addWidget(brightnessLabel_, 2, 1);
+    grid->addWidget(brightnessSlider_, 3, 1);
+    grid->addWidget(autoSizeBox_, 4, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(width, 5, 0);
     grid->addWidget(height, 5, 1);
-    grid->addWidget(Label33, 6, 0, 1, 2);
+    grid->addWidget(offsetLabel_, 6, 0, 1, 2);
     grid->addWidget(offsetX, 7, 0);
     grid->addWidget(offsetY, 7, 1);
 
     auto* switchRow = new QHBoxLayout;
-    switchRow->addWidget(CheckBox12);
+    switchRow->addWidget(pictureEnabledBox_);
     switchRow->addStretch();
-    switchRow->addWidget(UpDown32);
+    switchRow->addWidget(pictureUpDown_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -128,20 +129,20 @@ void CentrePicturesWidget::buildControls()
 
 void CentrePicturesWidget::connectControls()
 {
-    connect(UpDown32, &UpDown::clicked, this, &CentrePicturesWidget::UpDown32Click);
-    connect(CheckBox12, &QCheckBox::toggled, this, &CentrePicturesWidget::CheckBox12Click);
-    connect(SpeedButton16, &QPushButton::clicked, this, &CentrePicturesWidget::SpeedButton16Click);
-    connect(Panel5, &QPushButton::clicked, this, &CentrePicturesWidget::Panel5Click);
-    connect(CheckBox13, &QCheckBox::toggled, this, &CentrePicturesWidget::CheckBox13Click);
-    connectNumberEdit(LabeledEdit11, this, &CentrePicturesWidget::LabeledEdit11Change);
-    connectNumberEdit(LabeledEdit12, this, &CentrePicturesWidget::LabeledEdit12Change);
-    connectNumberEdit(LabeledEdit15, this, &CentrePicturesWidget::LabeledEdit15Change);
-    connectNumberEdit(LabeledEdit14, this, &CentrePicturesWidget::LabeledEdit14Change);
-    connect(UpDown31, &UpDown::clicked, this, &CentrePicturesWidget::UpDown31Click);
-    connect(UpDown30, &UpDown::clicked, this, &CentrePicturesWidget::UpDown30Click);
-    connectNumberEdit(LabeledEdit13, this, &CentrePicturesWidget::LabeledEdit13Change);
-    connect(UpDown29, &UpDown::clicked, this, &CentrePicturesWidget::UpDown29Click);
-    connect(TrackBar1, &QSlider::valueChanged, this, &CentrePicturesWidget::TrackBar1Change);
+    connect(pictureUpDown_, &UpDown::clicked, this, &CentrePicturesWidget::onPictureStepped);
+    connect(pictureEnabledBox_, &QCheckBox::toggled, this, &CentrePicturesWidget::onPictureEnabledClicked);
+    connect(pictureOpenButton_, &QPushButton::clicked, this, &CentrePicturesWidget::onPictureOpenClicked);
+    connect(pictureColourPanel_, &QPushButton::clicked, this, &CentrePicturesWidget::onPictureColourClicked);
+    connect(autoSizeBox_, &QCheckBox::toggled, this, &CentrePicturesWidget::onAutoSizeClicked);
+    connectNumberEdit(pictureWidthEdit_, this, &CentrePicturesWidget::onPictureWidthEdited);
+    connectNumberEdit(pictureHeightEdit_, this, &CentrePicturesWidget::onPictureHeightEdited);
+    connectNumberEdit(offsetXEdit_, this, &CentrePicturesWidget::onOffsetXEdited);
+    connectNumberEdit(offsetYEdit_, this, &CentrePicturesWidget::onOffsetYEdited);
+    connect(offsetXUpDown_, &UpDown::clicked, this, &CentrePicturesWidget::onOffsetXStepped);
+    connect(offsetYUpDown_, &UpDown::clicked, this, &CentrePicturesWidget::onOffsetYStepped);
+    connectNumberEdit(outlineLineEdit_, this, &CentrePicturesWidget::onOutlineLineEdited);
+    connect(outlineLineUpDown_, &UpDown::clicked, this, &CentrePicturesWidget::onOutlineLineStepped);
+    connect(brightnessSlider_, &QSlider::valueChanged, this, &CentrePicturesWidget::onBrightnessMoved);
 }
 
 CentrePicture& CentrePicturesWidget::shownSlot()
@@ -152,7 +153,7 @@ CentrePicture& CentrePicturesWidget::shownSlot()
 
 void CentrePicturesWidget::showMask()
 {
-    Image4->setPixmap(QPixmap::fromImage(shownSlot().PictureMask));
+    pictureImage_->setPixmap(QPixmap::fromImage(shownSlot().PictureMask));
 }
 
 void CentrePicturesWidget::showCurrentPicture()
@@ -160,30 +161,30 @@ void CentrePicturesWidget::showCurrentPicture()
     const int number = context_.document().CurrentPicture;
     const CentrePicture& slot = shownSlot();
     showMask();
-    CheckBox12->setChecked(slot.PictureEnabled);
-    CheckBox12->setText(slotCaption(number));
-    paintColourPanel(Panel5, slot.PictureColour);
-    CheckBox13->setChecked(slot.PictureAutoSize);
-    LabeledEdit11->setText(QString::number(slot.PictureWidthPct));
-    LabeledEdit12->setText(QString::number(slot.PictureHeightPct));
-    writeNumber(LabeledEdit15, slot.PictureOffsetXMm);
-    writeNumber(LabeledEdit14, slot.PictureOffsetYMm);
+    pictureEnabledBox_->setChecked(slot.PictureEnabled);
+    pictureEnabledBox_->setText(slotCaption(number));
+    paintColourPanel(pictureColourPanel_, slot.PictureColour);
+    autoSizeBox_->setChecked(slot.PictureAutoSize);
+    pictureWidthEdit_->setText(QString::number(slot.PictureWidthPct));
+    pictureHeightEdit_->setText(QString::number(slot.PictureHeightPct));
+    writeNumber(offsetXEdit_, slot.PictureOffsetXMm);
+    writeNumber(offsetYEdit_, slot.PictureOffsetYMm);
 }
 
-void CentrePicturesWidget::UpDown32Click()
+void CentrePicturesWidget::onPictureStepped()
 {
-    context_.document().CurrentPicture = CentrePictureCount + 1 - UpDown32->position();
+    context_.document().CurrentPicture = CentrePictureCount + 1 - pictureUpDown_->position();
     showCurrentPicture();
 }
 
-void CentrePicturesWidget::CheckBox12Click()
+void CentrePicturesWidget::onPictureEnabledClicked()
 {
-    shownSlot().PictureEnabled = CheckBox12->isChecked();
-    slotControls_->setVisible(CheckBox12->isChecked());
+    shownSlot().PictureEnabled = pictureEnabledBox_->isChecked();
+    slotControls_->setVisible(pictureEnabledBox_->isChecked());
     context_.showr();
 }
 
-void CentrePicturesWidget::SpeedButton16Click()
+void CentrePicturesWidget::onPictureOpenClicked()
 {
     const QString path = askOpenFile(context_.mainWindow(), pictureFileFilter());
     if (!path.isEmpty())
@@ -205,78 +206,83 @@ void CentrePicturesWidget::openPictureFile(const QString& path)
     context_.showr();
 }
 
-void CentrePicturesWidget::Panel5Click()
+void CentrePicturesWidget::onPictureColourClicked()
 {
     const std::optional<Colour> chosen = askColour(context_.mainWindow(), shownSlot().PictureColour);
     if (!chosen)
         return;
     shownSlot().PictureColour = *chosen;
-    paintColourPanel(Panel5, *chosen);
+    paintColourPanel(pictureColourPanel_, *chosen);
     context_.showr();
 }
 
-void CentrePicturesWidget::CheckBox13Click()
+void CentrePicturesWidget::onAutoSizeClicked()
 {
-    shownSlot().PictureAutoSize = CheckBox13->isChecked();
+    shownSlot().PictureAutoSize = autoSizeBox_->isChecked();
     context_.showr();
 }
 
-void CentrePicturesWidget::LabeledEdit11Change()
+void CentrePicturesWidget::onPictureWidthEdited()
 {
-    if (const std::optional<qint32> value = readInteger(LabeledEdit11)) {
+    if (const std::optional<qint32> value = readInteger(pictureWidthEdit_)) {
         shownSlot().PictureWidthPct = *value;
         context_.showr();
     }
 }
 
-void CentrePicturesWidget::LabeledEdit12Change()
+void CentrePicturesWidget::onPictureHeightEdited()
 {
-    if (const std::optional<qint32> value = readInteger(LabeledEdit12)) {
+    if (const std::optional<qint32> value = readInteger(pictureHeightEdit_)) {
         shownSlot().PictureHeightPct = *value;
         context_.showr();
     }
 }
 
-void CentrePicturesWidget::LabeledEdit15Change()
+void CentrePicturesWidget::onOffsetXEdited()
 {
-    if (const std::optional<double> value = readNumber(LabeledEdit15)) {
+    if (const std::optional<double> value = readNumber(offsetXEdit_)) {
         shownSlot().PictureOffsetXMm = *value;
         context_.showr();
     }
 }
 
-void CentrePicturesWidget::LabeledEdit14Change()
+void CentrePicturesWidget::onOffsetYEdited()
 {
-    if (const std::optional<double> value = readNumber(LabeledEdit14)) {
+    if (const std::optional<double> value = readNumber(offsetYEdit_)) {
         shownSlot().PictureOffsetYMm = *value;
         context_.showr();
     }
 }
 
-void CentrePicturesWidget::UpDown31Click(UpDown::Button button)
+void CentrePicturesWidget::onOffsetXStepped(UpDown::Button button)
 {
-    incr4(LabeledEdit15, UpDown::step(button));
+    incr4(offsetXEdit_, UpDown::step(button));
 }
 
-void CentrePicturesWidget::UpDown30Click(UpDown::Button button)
+void CentrePicturesWidget::onOffsetYStepped(UpDown::Button button)
 {
-    incr4(LabeledEdit14, UpDown::step(button));
+    incr4(offsetYEdit_, UpDown::step(button));
 }
 
-void CentrePicturesWidget::LabeledEdit13Change()
+void CentrePicturesWidget::onOutlineLineEdited()
 {
-    if (readNonNegative(LabeledEdit13, context_.document().OutlineLineThicknessMm))
+    if (readNonNegative(outlineLineEdit_, context_.document().OutlineLineThicknessMm))
         context_.showr();
 }
 
-void CentrePicturesWidget::UpDown29Click(UpDown::Button button)
+void CentrePicturesWidget::onOutlineLineStepped(UpDown::Button button)
 {
-    incr3(LabeledEdit13, UpDown::step(button));
+    incr3(outlineLineEdit_, UpDown::step(button));
 }
 
-void CentrePicturesWidget::TrackBar1Change()
+void CentrePicturesWidget::onBrightnessMoved()
 {
-    context_.document().BrightnessThreshold = TrackBar1->value();
+    context_.document().BrightnessThreshold = brightnessSlider_->value();
+}
+
+void CentrePicturesWidget::showOutlineLine()
+{
+    writeNumber(outlineLineEdit_, context_.document().OutlineLineThicknessMm);
 }
 
 } // namespace tesmo

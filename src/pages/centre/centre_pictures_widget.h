@@ -25,21 +25,25 @@ public:
     // runs their handlers, which store the same values back.
     void showCurrentPicture();
 
-public slots:
-    void UpDown32Click();
-    void CheckBox12Click();
-    void SpeedButton16Click();
-    void Panel5Click();
-    void CheckBox13Click();
-    void LabeledEdit11Change();
-    void LabeledEdit12Change();
-    void LabeledEdit15Change();
-    void LabeledEdit14Change();
-    void UpDown31Click(tesmo::UpDown::Button button);
-    void UpDown30Click(tesmo::UpDown::Button button);
-    void LabeledEdit13Change();
-    void UpDown29Click(tesmo::UpDown::Button button);
-    void TrackBar1Change();
+    // Writes the outline line's thickness into its edit, whose handler
+    // stores it again.
+    void showOutlineLine();
+
+private slots:
+    void onPictureStepped();                                 // UpDown32's click handler
+    void onPictureEnabledClicked();                          // CheckBox12's click handler
+    void onPictureOpenClicked();                             // SpeedButton16's click handler
+    void onPictureColourClicked();                           // Panel5's click handler
+    void onAutoSizeClicked();                                // CheckBox13's click handler
+    void onPictureWidthEdited();                             // LabeledEdit11's change handler
+    void onPictureHeightEdited();                            // LabeledEdit12's change handler
+    void onOffsetXEdited();                                  // LabeledEdit15's change handler
+    void onOffsetYEdited();                                  // LabeledEdit14's change handler
+    void onOffsetXStepped(tesmo::UpDown::Button button);     // UpDown31's click handler
+    void onOffsetYStepped(tesmo::UpDown::Button button);     // UpDown30's click handler
+    void onOutlineLineEdited();                              // LabeledEdit13's change handler
+    void onOutlineLineStepped(tesmo::UpDown::Button button); // UpDown29's click handler
+    void onBrightnessMoved();                                // TrackBar1's change handler
 
 private:
     CentrePicture& shownSlot();
@@ -52,29 +56,26 @@ private:
     void connectControls();
 
     DesignerContext& context_;
-
-public:
-    // The controls, by the names the parameter file and the shell know them by.
-    UpDown* UpDown32 = nullptr;
-    QCheckBox* CheckBox12 = nullptr;
     QWidget* slotControls_ = nullptr; // hidden while the shown slot is off
-    QLabel* Image4 = nullptr;
-    QPushButton* SpeedButton16 = nullptr;
-    QPushButton* Panel5 = nullptr;
-    QLabel* Label27 = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QCheckBox* CheckBox13 = nullptr;
-    QLineEdit* LabeledEdit11 = nullptr;
-    UpDown* UpDown27 = nullptr;
-    QLineEdit* LabeledEdit12 = nullptr;
-    UpDown* UpDown28 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLineEdit* LabeledEdit15 = nullptr;
-    UpDown* UpDown31 = nullptr;
-    QLineEdit* LabeledEdit14 = nullptr;
-    UpDown* UpDown30 = nullptr;
-    QLineEdit* LabeledEdit13 = nullptr;
-    UpDown* UpDown29 = nullptr;
+    UpDown* pictureUpDown_ = nullptr;
+    QCheckBox* pictureEnabledBox_ = nullptr;
+    QLabel* pictureImage_ = nullptr;
+    QPushButton* pictureOpenButton_ = nullptr;
+    QPushButton* pictureColourPanel_ = nullptr;
+    QLabel* brightnessLabel_ = nullptr;
+    QSlider* brightnessSlider_ = nullptr;
+    QCheckBox* autoSizeBox_ = nullptr;
+    QLineEdit* pictureWidthEdit_ = nullptr;
+    UpDown* pictureWidthUpDown_ = nullptr;
+    QLineEdit* pictureHeightEdit_ = nullptr;
+    UpDown* pictureHeightUpDown_ = nullptr;
+    QLabel* offsetLabel_ = nullptr;
+    QLineEdit* offsetXEdit_ = nullptr;
+    UpDown* offsetXUpDown_ = nullptr;
+    QLineEdit* offsetYEdit_ = nullptr;
+    UpDown* offsetYUpDown_ = nullptr;
+    QLineEdit* outlineLineEdit_ = nullptr;
+    UpDown* outlineLineUpDown_ = nullptr;
 };
 
 } // namespace tesmo

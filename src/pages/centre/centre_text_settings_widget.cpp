@@ -19,22 +19,22 @@ CentreTextSettingsWidget::CentreTextSettingsWidget(DesignerContext& context, QWi
     const SealDocument& doc = context_.document();
     auto* widthBox = new CaptionedEdit(QStringLiteral("LabeledEdit9"), QStringLiteral("Ширина симв."),
                                        QString::number(doc.CentreCharWidthPct), this);
-    LabeledEdit9 = widthBox->edit();
-    UpDown25 = widthBox->addCountingUpDown(QStringLiteral("UpDown25"), 1, 999);
+    centreCharWidthEdit_ = widthBox->edit();
+    centreCharWidthUpDown_ = widthBox->addCountingUpDown(QStringLiteral("UpDown25"), 1, 999);
     auto* heightBox = new CaptionedEdit(QStringLiteral("LabeledEdit10"), QStringLiteral("Высота сиволов в %"),
                                         QString::number(doc.CentreCharHeightPct), this);
-    LabeledEdit10 = heightBox->edit();
-    UpDown26 = heightBox->addCountingUpDown(QStringLiteral("UpDown26"), 1, 999);
+    centreCharHeightEdit_ = heightBox->edit();
+    centreCharHeightUpDown_ = heightBox->addCountingUpDown(QStringLiteral("UpDown26"), 1, 999);
     auto* charSpacingBox
         = new CaptionedEdit(QStringLiteral("LabeledEdit16"), QStringLiteral("Между символами"),
                             formatNumber(doc.CentreCharSpacingMm), this);
-    LabeledEdit16 = charSpacingBox->edit();
-    UpDown33 = charSpacingBox->addSteppingUpDown(QStringLiteral("UpDown33"));
+    charSpacingEdit_ = charSpacingBox->edit();
+    charSpacingUpDown_ = charSpacingBox->addSteppingUpDown(QStringLiteral("UpDown33"));
     auto* lineSpacingBox
         = new CaptionedEdit(QStringLiteral("LabeledEdit17"), QStringLiteral("Между строками"),
                             formatNumber(doc.CentreLineSpacingMm), this);
-    LabeledEdit17 = lineSpacingBox->edit();
-    UpDown34 = lineSpacingBox->addSteppingUpDown(QStringLiteral("UpDown34"));
+    lineSpacingEdit_ = lineSpacingBox->edit();
+    lineSpacingUpDown_ = lineSpacingBox->addSteppingUpDown(QStringLiteral("UpDown34"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -44,12 +44,12 @@ CentreTextSettingsWidget::CentreTextSettingsWidget(DesignerContext& context, QWi
     grid->addWidget(charSpacingBox, 1, 0);
     grid->addWidget(lineSpacingBox, 1, 1);
 
-    connectNumberEdit(LabeledEdit9, this, &CentreTextSettingsWidget::LabeledEdit9Change);
-    connectNumberEdit(LabeledEdit10, this, &CentreTextSettingsWidget::LabeledEdit10Change);
-    connectNumberEdit(LabeledEdit16, this, &CentreTextSettingsWidget::LabeledEdit16Change);
-    connectNumberEdit(LabeledEdit17, this, &CentreTextSettingsWidget::LabeledEdit17Change);
-    connect(UpDown33, &UpDown::clicked, this, &CentreTextSettingsWidget::UpDown33Click);
-    connect(UpDown34, &UpDown::clicked, this, &CentreTextSettingsWidget::UpDown34Click);
+    connectNumberEdit(centreCharWidthEdit_, this, &CentreTextSettingsWidget::onCentreCharWidthEdited);
+    connectNumberEdit(centreCharHeightEdit_, this, &CentreTextSettingsWidget::onCentreCharHeightEdited);
+    connectNumberEdit(charSpacingEdit_, this, &CentreTextSettingsWidget::onCharSpacingEdited);
+    connectNumberEdit(lineSpacingEdit_, this, &CentreTextSettingsWidget::onLineSpacingEdited);
+    connect(charSpacingUpDown_, &UpDown::clicked, this, &CentreTextSettingsWidget::onCharSpacingStepped);
+    connect(lineSpacingUpDown_, &UpDown::clicked, this, &CentreTextSettingsWidget::onLineSpacingStepped);
 }
 
 // A character proportion: below 1 is stored as 1, while the box keeps the
@@ -63,36 +63,43 @@ void CentreTextSettingsWidget::readPercent(QLineEdit* edit, qint32& field)
     }
 }
 
-void CentreTextSettingsWidget::LabeledEdit9Change()
+void CentreTextSettingsWidget::onCentreCharWidthEdited()
 {
-    readPercent(LabeledEdit9, context_.document().CentreCharWidthPct);
+    readPercent(centreCharWidthEdit_, context_.document().CentreCharWidthPct);
 }
 
-void CentreTextSettingsWidget::LabeledEdit10Change()
+void CentreTextSettingsWidget::onCentreCharHeightEdited()
 {
-    readPercent(LabeledEdit10, context_.document().CentreCharHeightPct);
+    readPercent(centreCharHeightEdit_, context_.document().CentreCharHeightPct);
 }
 
-void CentreTextSettingsWidget::LabeledEdit16Change()
+void CentreTextSettingsWidget::onCharSpacingEdited()
 {
-    if (readNonNegative(LabeledEdit16, context_.document().CentreCharSpacingMm))
+    if (readNonNegative(charSpacingEdit_, context_.document().CentreCharSpacingMm))
         context_.showr();
 }
 
-void CentreTextSettingsWidget::LabeledEdit17Change()
+void CentreTextSettingsWidget::onLineSpacingEdited()
 {
-    if (readNonNegative(LabeledEdit17, context_.document().CentreLineSpacingMm))
+    if (readNonNegative(lineSpacingEdit_, context_.document().CentreLineSpacingMm))
         context_.showr();
 }
 
-void CentreTextSettingsWidget::UpDown33Click(UpDown::Button button)
+void CentreTextSettingsWidget::onCharSpacingStepped(UpDown::Button button)
 {
-    incr3(LabeledEdit16, UpDown::step(button));
+    incr3(charSpacingEdit_, UpDown::step(button));
 }
 
-void CentreTextSettingsWidget::UpDown34Click(UpDown::Button button)
+void CentreTextSettingsWidget::onLineSpacingStepped(UpDown::Button button)
 {
-    incr3(LabeledEdit17, UpDown::step(button));
+    incr3(lineSpacingEdit_, UpDown::step(button));
+}
+
+void CentreTextSettingsWidget::showSpacings()
+{
+    const SealDocument& doc = context_.document();
+    writeNumber(charSpacingEdit_, doc.CentreCharSpacingMm);
+    writeNumber(lineSpacingEdit_, doc.CentreLineSpacingMm);
 }
 
 } // namespace tesmo

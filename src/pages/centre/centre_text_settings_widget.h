@@ -15,29 +15,31 @@ class CentreTextSettingsWidget : public QWidget {
 public:
     explicit CentreTextSettingsWidget(DesignerContext& context, QWidget* parent = nullptr);
 
-public slots:
-    void LabeledEdit9Change();
-    void LabeledEdit10Change();
-    void LabeledEdit16Change();
-    void LabeledEdit17Change();
-    void UpDown33Click(tesmo::UpDown::Button button);
-    void UpDown34Click(tesmo::UpDown::Button button);
+    // Writes the document's spacings into their edits, whose handlers
+    // store them again.
+    void showSpacings();
+
+private slots:
+    void onCentreCharWidthEdited();                          // LabeledEdit9's change handler
+    void onCentreCharHeightEdited();                         // LabeledEdit10's change handler
+    void onCharSpacingEdited();                              // LabeledEdit16's change handler
+    void onLineSpacingEdited();                              // LabeledEdit17's change handler
+    void onCharSpacingStepped(tesmo::UpDown::Button button); // UpDown33's click handler
+    void onLineSpacingStepped(tesmo::UpDown::Button button); // UpDown34's click handler
 
 private:
     void readPercent(QLineEdit* edit, qint32& field);
 
     DesignerContext& context_;
 
-public:
-    // The controls, by the names the parameter file and the shell know them by.
-    QLineEdit* LabeledEdit9 = nullptr;
-    UpDown* UpDown25 = nullptr;
-    QLineEdit* LabeledEdit10 = nullptr;
-    UpDown* UpDown26 = nullptr;
-    QLineEdit* LabeledEdit16 = nullptr;
-    UpDown* UpDown33 = nullptr;
-    QLineEdit* LabeledEdit17 = nullptr;
-    UpDown* UpDown34 = nullptr;
+    QLineEdit* centreCharWidthEdit_ = nullptr;
+    UpDown* centreCharWidthUpDown_ = nullptr;
+    QLineEdit* centreCharHeightEdit_ = nullptr;
+    UpDown* centreCharHeightUpDown_ = nullptr;
+    QLineEdit* charSpacingEdit_ = nullptr;
+    UpDown* charSpacingUpDown_ = nullptr;
+    QLineEdit* lineSpacingEdit_ = nullptr;
+    UpDown* lineSpacingUpDown_ = nullptr;
 };
 
 } // namespace tesmo

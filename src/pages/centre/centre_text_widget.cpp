@@ -12,8 +12,8 @@ CentreTextWidget::CentreTextWidget(DesignerContext& context, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CentreText"));
-    editorc = new RichTextEditorWidget(context, QStringLiteral("editorc"),
-                                       context.document().CentreText.get(), this);
+    centreEditor_ = new RichTextEditorWidget(context, QStringLiteral("editorc"),
+                                             context.document().CentreText.get(), this);
     const FontRowWidget::Setup row{
         "CentreFontRow",
         {"fontnamec", "Fontsizec", "UpDown23", "Edit15", "UpDown24", "Edit16", "SpeedButton11",
@@ -23,18 +23,18 @@ CentreTextWidget::CentreTextWidget(DesignerContext& context, QWidget* parent)
         false,
     };
     fontRow_ = new FontRowWidget(
-        context, row, [this] { return editorc; }, this);
+        context, row, [this] { return centreEditor_; }, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     column->addWidget(fontRow_);
     column->addWidget(new QLabel(QStringLiteral("Строки в центре печати"), this));
-    column->addWidget(editorc, 1);
+    column->addWidget(centreEditor_, 1);
 
     // editorcSelectionChange
-    connect(editorc, &QTextEdit::cursorPositionChanged, fontRow_, &FontRowWidget::fillFromSelection);
-    connect(editorc, &QTextEdit::currentCharFormatChanged, fontRow_, &FontRowWidget::fillFromSelection);
+    connect(centreEditor_, &QTextEdit::cursorPositionChanged, fontRow_, &FontRowWidget::fillFromSelection);
+    connect(centreEditor_, &QTextEdit::currentCharFormatChanged, fontRow_, &FontRowWidget::fillFromSelection);
 }
 
 } // namespace tesmo

@@ -123,134 +123,141 @@ LineSettingsPage::LineSettingsPage(DesignerContext& context, QWidget* parent)
 
 void LineSettingsPage::buildLineGroup()
 {
-    GroupBox3 = new QGroupBox(QStringLiteral("Строка 1"), this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    QWidget* box = GroupBox3;
+    lineGroup_ = new QGroupBox(QStringLiteral("Строка 1"), this);
+    lineGroup_->setObjectName(QStringLiteral("GroupBox3"));
+    QWidget* box = lineGroup_;
 
-    LabeledEdit1 = makeEdit(box, "LabeledEdit1");
-    LabeledEdit2 = makeEdit(box, "LabeledEdit2");
-    LabeledEdit3 = makeEdit(box, "LabeledEdit3");
-    LabeledEdit4 = makeEdit(box, "LabeledEdit4");
-    LabeledEdit5 = makeEdit(box, "LabeledEdit5");
-    LabeledEdit6 = makeEdit(box, "LabeledEdit6");
-    LabeledEdit7 = makeEdit(box, "LabeledEdit7");
-    LabeledEdit8 = makeEdit(box, "LabeledEdit8");
-    LabeledEdit8->setReadOnly(true);
-    LabeledEdit8->setFixedWidth(40);
-    UpDown11 = makeUpDown(box, "UpDown11", -UnboundRange, UnboundRange, 0);
-    UpDown12 = makeUpDown(box, "UpDown12", -UnboundRange, UnboundRange, 0);
-    UpDown13 = makeUpDown(box, "UpDown13", -100, 100, 0, LabeledEdit3);
-    UpDown15 = makeUpDown(box, "UpDown15", -UnboundRange, UnboundRange, 0);
-    UpDown17 = makeUpDown(box, "UpDown17", 1, 999, 40, LabeledEdit7);
-    UpDown18 = makeUpDown(box, "UpDown18", 1, 999, 100, LabeledEdit4);
-    UpDown19 = makeUpDown(box, "UpDown19", 1, 999, 100, LabeledEdit6);
-    UpDown20 = makeUpDown(box, "UpDown20", 1, SeparatorKindCount, 1);
+    topIndentEdit_ = makeEdit(box, "LabeledEdit1");
+    bottomIndentEdit_ = makeEdit(box, "LabeledEdit2");
+    shiftEdit_ = makeEdit(box, "LabeledEdit3");
+    charWidthEdit_ = makeEdit(box, "LabeledEdit4");
+    underlineThicknessEdit_ = makeEdit(box, "LabeledEdit5");
+    charHeightEdit_ = makeEdit(box, "LabeledEdit6");
+    underlinePictureCountEdit_ = makeEdit(box, "LabeledEdit7");
+    separatorEdit_ = makeEdit(box, "LabeledEdit8");
+    separatorEdit_->setReadOnly(true);
+    separatorEdit_->setFixedWidth(40);
+    topIndentUpDown_ = makeUpDown(box, "UpDown11", -UnboundRange, UnboundRange, 0);
+    bottomIndentUpDown_ = makeUpDown(box, "UpDown12", -UnboundRange, UnboundRange, 0);
+    shiftUpDown_ = makeUpDown(box, "UpDown13", -100, 100, 0, shiftEdit_);
+    underlineThicknessUpDown_ = makeUpDown(box, "UpDown15", -UnboundRange, UnboundRange, 0);
+    underlinePictureCountUpDown_ = makeUpDown(box, "UpDown17", 1, 999, 40, underlinePictureCountEdit_);
+    charWidthUpDown_ = makeUpDown(box, "UpDown18", 1, 999, 100, charWidthEdit_);
+    charHeightUpDown_ = makeUpDown(box, "UpDown19", 1, 999, 100, charHeightEdit_);
+    separatorUpDown_ = makeUpDown(box, "UpDown20", 1, SeparatorKindCount, 1);
 
-    ComboBox1 = new QComboBox(box);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Снизу"), QStringLiteral("Сверху"), QStringLiteral("Посередине")});
+    placementBox_ = new QComboBox(box);
+    placementBox_->setObjectName(QStringLiteral("ComboBox1"));
+    placementBox_->addItems(
+        {QStringLiteral("Снизу"), QStringLiteral("Сверху"), QStringLiteral("Посередине")});
     auto* placement = new QWidget(box);
     auto* placementColumn = new QVBoxLayout(placement);
     placementColumn->setContentsMargins(0, 0, 0, 0);
     placementColumn->setSpacing(1);
     placementColumn->addWidget(new QLabel(QStringLiteral("Расположение строки"), placement));
-    ComboBox1->setParent(placement);
-    placementColumn->addWidget(ComboBox1);
+    placementBox_->setParent(placement);
+    placementColumn->addWidget(placementBox_);
 
-    CheckBox5 = makeCheckBox(box, "CheckBox5", QStringLiteral("Инверсия"));
-    CheckBox6 = makeCheckBox(box, "CheckBox6", QStringLiteral("Из рисунков"));
-    CheckBox8 = makeCheckBox(box, "CheckBox8", QStringLiteral("На каждую сторону"));
-    CheckBox9 = makeCheckBox(box, "CheckBox9", QStringLiteral("Равномерность"));
+    invertedBox_ = makeCheckBox(box, "CheckBox5", QStringLiteral("Инверсия"));
+    underlineFromPicturesBox_ = makeCheckBox(box, "CheckBox6", QStringLiteral("Из рисунков"));
+    underlineEachSideBox_ = makeCheckBox(box, "CheckBox8", QStringLiteral("На каждую сторону"));
+    underlineEvenBox_ = makeCheckBox(box, "CheckBox9", QStringLiteral("Равномерность"));
 
-    Panel4 = makeColourPanel(box, QStringLiteral("Panel4"), QStringLiteral("Выбрать"));
-    Panel4->setFixedSize(64, 22);
+    underlineColourPanel_ = makeColourPanel(box, QStringLiteral("Panel4"), QStringLiteral("Выбрать"));
+    underlineColourPanel_->setFixedSize(64, 22);
 
-    Label19 = new QLabel(QStringLiteral("Вид линии"), box);
-    Label19->setObjectName(QStringLiteral("Label19"));
-    Image1 = new QLabel(box);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(48, 32);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setFrameShape(QFrame::Box);
-    SpeedButton14 = new QToolButton(box);
-    SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
-    SpeedButton14->setText(QStringLiteral("Открыть"));
+    underlineKindLabel_ = new QLabel(QStringLiteral("Вид линии"), box);
+    underlineKindLabel_->setObjectName(QStringLiteral("Label19"));
+    underlinePictureImage_ = new QLabel(box);
+    underlinePictureImage_->setObjectName(QStringLiteral("Image1"));
+    underlinePictureImage_->setFixedSize(48, 32);
+    underlinePictureImage_->setAlignment(Qt::AlignCenter);
+    underlinePictureImage_->setFrameShape(QFrame::Box);
+    underlinePictureButton_ = new QToolButton(box);
+    underlinePictureButton_->setObjectName(QStringLiteral("SpeedButton14"));
+    underlinePictureButton_->setText(QStringLiteral("Открыть"));
 
-    auto* grid = new QGridLayout(GroupBox3);
+    auto* grid = new QGridLayout(lineGroup_);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    grid->addWidget(labeled(box, QStringLiteral("Отступ сверху"), LabeledEdit1, UpDown11), 0, 0);
-    grid->addWidget(labeled(box, QStringLiteral("Отступ снизу"), LabeledEdit2, UpDown12), 0, 1);
-    grid->addWidget(labeled(box, QStringLiteral("Смещение в %"), LabeledEdit3, UpDown13), 0, 2);
-    grid->addWidget(labeled(box, QStringLiteral("Ширина симв."), LabeledEdit4, UpDown18), 1, 0);
-    grid->addWidget(labeled(box, QStringLiteral("Высота сиволов в %"), LabeledEdit6, UpDown19), 1, 1);
+    grid->addWidget(labeled(box, QStringLiteral("Отступ сверху"), topIndentEdit_, topIndentUpDown_), 0, 0);
+    grid->addWidget(labeled(box, QStringLiteral("Отступ снизу"), bottomIndentEdit_, bottomIndentUpDown_), 0,
+                    1);
+    grid->addWidget(labeled(box, QStringLiteral("Смещение в %"), shiftEdit_, shiftUpDown_), 0, 2);
+    grid->addWidget(labeled(box, QStringLiteral("Ширина симв."), charWidthEdit_, charWidthUpDown_), 1, 0);
+    grid->addWidget(labeled(box, QStringLiteral("Высота сиволов в %"), charHeightEdit_, charHeightUpDown_), 1,
+                    1);
     grid->addWidget(placement, 1, 2);
-    grid->addWidget(labeled(box, QStringLiteral("Вид \"Звёзды\""), LabeledEdit8, UpDown20), 2, 0);
-    grid->addWidget(CheckBox5, 2, 1);
-    grid->addWidget(labeled(box, QStringLiteral("Толщина"), LabeledEdit5, UpDown15), 3, 0);
-    grid->addWidget(Panel4, 3, 1, Qt::AlignBottom);
-    grid->addWidget(CheckBox6, 3, 2, Qt::AlignBottom);
+    grid->addWidget(labeled(box, QStringLiteral("Вид \"Звёзды\""), separatorEdit_, separatorUpDown_), 2, 0);
+    grid->addWidget(invertedBox_, 2, 1);
     grid->addWidget(
-        labeled(box, QStringLiteral("Кол-во рисунков"), LabeledEdit7, UpDown17, &labeledEdit7Label_), 4, 0);
+        labeled(box, QStringLiteral("Толщина"), underlineThicknessEdit_, underlineThicknessUpDown_), 3, 0);
+    grid->addWidget(underlineColourPanel_, 3, 1, Qt::AlignBottom);
+    grid->addWidget(underlineFromPicturesBox_, 3, 2, Qt::AlignBottom);
+    grid->addWidget(labeled(box, QStringLiteral("Кол-во рисунков"), underlinePictureCountEdit_,
+                            underlinePictureCountUpDown_, &labeledEdit7Label_),
+                    4, 0);
     auto* sides = new QVBoxLayout;
     sides->setSpacing(0);
-    sides->addWidget(CheckBox8);
-    sides->addWidget(CheckBox9);
+    sides->addWidget(underlineEachSideBox_);
+    sides->addWidget(underlineEvenBox_);
     grid->addLayout(sides, 4, 1, 1, 2);
     auto* sample = new QHBoxLayout;
     sample->setSpacing(6);
-    sample->addWidget(Label19);
-    sample->addWidget(Image1);
-    sample->addWidget(SpeedButton14);
+    sample->addWidget(underlineKindLabel_);
+    sample->addWidget(underlinePictureImage_);
+    sample->addWidget(underlinePictureButton_);
     sample->addStretch();
     grid->addLayout(sample, 5, 0, 1, 3);
 
-    // The picture underline's controls show only while CheckBox6 is ticked.
+    // The picture underline's controls show only while underlineFromPicturesBox_ is ticked.
     for (QWidget* control :
-         std::initializer_list<QWidget*>{LabeledEdit7, labeledEdit7Label_, Label19, UpDown17, SpeedButton14,
-                                         Image1, CheckBox8, CheckBox9})
+         std::initializer_list<QWidget*>{underlinePictureCountEdit_, labeledEdit7Label_, underlineKindLabel_,
+                                         underlinePictureCountUpDown_, underlinePictureButton_,
+                                         underlinePictureImage_, underlineEachSideBox_, underlineEvenBox_})
         control->hide();
 
-    UpDown21 = makeUpDown(this, "UpDown21", 1, TextLineCount, TextLineCount);
-    UpDown21->setToolTip(QStringLiteral("Переключение строк"));
+    lineUpDown_ = makeUpDown(this, "UpDown21", 1, TextLineCount, TextLineCount);
+    lineUpDown_->setToolTip(QStringLiteral("Переключение строк"));
 }
 
 void LineSettingsPage::buildSwitches()
 {
-    CheckBox3 = makeCheckBox(this, "CheckBox3", QStringLiteral("Минимальный отступ"));
-    CheckBox4 = makeCheckBox(this, "CheckBox4", QStringLiteral("Автораспределение"));
-    CheckBox4->setChecked(true);
-    CheckBox10 = makeCheckBox(this, "CheckBox10", QStringLiteral("Разбиение по сторонам"));
-    CheckBox14 = makeCheckBox(this, "CheckBox14", QStringLiteral("Угловые кавычки"));
-    Label15 = new QLabel(QStringLiteral("Интервал между символами"), this);
-    Label15->setObjectName(QStringLiteral("Label15"));
-    Edit10 = makeEdit(this, "Edit10");
-    UpDown10 = makeUpDown(this, "UpDown10", -UnboundRange, UnboundRange, 0);
+    minimalIndentBox_ = makeCheckBox(this, "CheckBox3", QStringLiteral("Минимальный отступ"));
+    autoDistributeBox_ = makeCheckBox(this, "CheckBox4", QStringLiteral("Автораспределение"));
+    autoDistributeBox_->setChecked(true);
+    splitBySidesBox_ = makeCheckBox(this, "CheckBox10", QStringLiteral("Разбиение по сторонам"));
+    angleQuotesBox_ = makeCheckBox(this, "CheckBox14", QStringLiteral("Угловые кавычки"));
+    charIntervalLabel_ = new QLabel(QStringLiteral("Интервал между символами"), this);
+    charIntervalLabel_->setObjectName(QStringLiteral("Label15"));
+    charIntervalEdit_ = makeEdit(this, "Edit10");
+    charIntervalUpDown_ = makeUpDown(this, "UpDown10", -UnboundRange, UnboundRange, 0);
     // The spacing matters only while the texts are not stretched.
-    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Edit10, UpDown10})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{charIntervalLabel_, charIntervalEdit_, charIntervalUpDown_})
         control->hide();
 
-    // UpDown21 sits beside the caption of the line it switches.
+    // lineUpDown_ sits beside the caption of the line it switches.
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
-    top->addWidget(GroupBox3, 1);
-    top->addWidget(UpDown21, 0, Qt::AlignTop);
+    top->addWidget(lineGroup_, 1);
+    top->addWidget(lineUpDown_, 0, Qt::AlignTop);
 
     auto* spacing = new QHBoxLayout;
     spacing->setSpacing(0);
-    spacing->addWidget(Label15);
+    spacing->addWidget(charIntervalLabel_);
     spacing->addSpacing(6);
-    spacing->addWidget(Edit10);
-    spacing->addWidget(UpDown10);
+    spacing->addWidget(charIntervalEdit_);
+    spacing->addWidget(charIntervalUpDown_);
     spacing->addStretch();
 
     auto* switches = new QGridLayout;
-    switches->addWidget(CheckBox3, 0, 0);
-    switches->addWidget(CheckBox4, 0, 1);
-    switches->addWidget(CheckBox10, 1, 0);
+    switches->addWidget(minimalIndentBox_, 0, 0);
+    switches->addWidget(autoDistributeBox_, 0, 1);
+    switches->addWidget(splitBySidesBox_, 1, 0);
     switches->addLayout(spacing, 1, 1);
-    switches->addWidget(CheckBox14, 2, 0);
+    switches->addWidget(angleQuotesBox_, 2, 0);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 4, 6, 4);
@@ -262,32 +269,35 @@ void LineSettingsPage::buildSwitches()
 
 void LineSettingsPage::connectHandlers()
 {
-    connectNumberEdit(LabeledEdit1, this, &LineSettingsPage::LabeledEdit1Change);
-    connect(UpDown11, &UpDown::clicked, this, &LineSettingsPage::UpDown11Click);
-    connectNumberEdit(LabeledEdit2, this, &LineSettingsPage::LabeledEdit2Change);
-    connect(UpDown12, &UpDown::clicked, this, &LineSettingsPage::UpDown12Click);
-    connectNumberEdit(LabeledEdit3, this, &LineSettingsPage::LabeledEdit3Change);
-    connectNumberEdit(LabeledEdit4, this, &LineSettingsPage::LabeledEdit4Change);
-    connectNumberEdit(LabeledEdit6, this, &LineSettingsPage::LabeledEdit6Change);
+    connectNumberEdit(topIndentEdit_, this, &LineSettingsPage::onTopIndentEdited);
+    connect(topIndentUpDown_, &UpDown::clicked, this, &LineSettingsPage::onTopIndentStepped);
+    connectNumberEdit(bottomIndentEdit_, this, &LineSettingsPage::onBottomIndentEdited);
+    connect(bottomIndentUpDown_, &UpDown::clicked, this, &LineSettingsPage::onBottomIndentStepped);
+    connectNumberEdit(shiftEdit_, this, &LineSettingsPage::onShiftEdited);
+    connectNumberEdit(charWidthEdit_, this, &LineSettingsPage::onCharWidthEdited);
+    connectNumberEdit(charHeightEdit_, this, &LineSettingsPage::onCharHeightEdited);
     // Only a choice made by the user runs the handler, not one made in code.
-    connect(ComboBox1, &QComboBox::activated, this, &LineSettingsPage::ComboBox1Change);
-    connect(CheckBox5, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox5Click);
-    connectNumberEdit(LabeledEdit5, this, &LineSettingsPage::LabeledEdit5Change);
-    connect(UpDown15, &UpDown::clicked, this, &LineSettingsPage::UpDown15Click);
-    connect(CheckBox6, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox6Click);
-    connectNumberEdit(LabeledEdit7, this, &LineSettingsPage::LabeledEdit7Change);
-    connect(CheckBox8, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox8Click);
-    connect(CheckBox9, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox9Click);
-    connect(Panel4, &QPushButton::clicked, this, &LineSettingsPage::Panel4Click);
-    connect(SpeedButton14, &QToolButton::clicked, this, &LineSettingsPage::SpeedButton14Click);
-    connect(UpDown20, &UpDown::clicked, this, &LineSettingsPage::UpDown20Click);
-    connect(UpDown21, &UpDown::clicked, this, &LineSettingsPage::UpDown21Click);
-    connect(CheckBox3, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox3Click);
-    connect(CheckBox4, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox4Click);
-    connectNumberEdit(Edit10, this, &LineSettingsPage::Edit10Change);
-    connect(UpDown10, &UpDown::clicked, this, &LineSettingsPage::UpDown10Click);
-    connect(CheckBox10, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox10Click);
-    connect(CheckBox14, &QCheckBox::toggled, this, &LineSettingsPage::CheckBox14Click);
+    connect(placementBox_, &QComboBox::activated, this, &LineSettingsPage::onPlacementChanged);
+    connect(invertedBox_, &QCheckBox::toggled, this, &LineSettingsPage::onInvertedClicked);
+    connectNumberEdit(underlineThicknessEdit_, this, &LineSettingsPage::onUnderlineThicknessEdited);
+    connect(underlineThicknessUpDown_, &UpDown::clicked, this,
+            &LineSettingsPage::onUnderlineThicknessStepped);
+    connect(underlineFromPicturesBox_, &QCheckBox::toggled, this,
+            &LineSettingsPage::onUnderlineFromPicturesClicked);
+    connectNumberEdit(underlinePictureCountEdit_, this, &LineSettingsPage::onUnderlinePictureCountEdited);
+    connect(underlineEachSideBox_, &QCheckBox::toggled, this, &LineSettingsPage::onUnderlineEachSideClicked);
+    connect(underlineEvenBox_, &QCheckBox::toggled, this, &LineSettingsPage::onUnderlineEvenClicked);
+    connect(underlineColourPanel_, &QPushButton::clicked, this, &LineSettingsPage::onUnderlineColourClicked);
+    connect(underlinePictureButton_, &QToolButton::clicked, this,
+            &LineSettingsPage::onUnderlinePictureClicked);
+    connect(separatorUpDown_, &UpDown::clicked, this, &LineSettingsPage::onSeparatorStepped);
+    connect(lineUpDown_, &UpDown::clicked, this, &LineSettingsPage::onLineStepped);
+    connect(minimalIndentBox_, &QCheckBox::toggled, this, &LineSettingsPage::onMinimalIndentClicked);
+    connect(autoDistributeBox_, &QCheckBox::toggled, this, &LineSettingsPage::onAutoDistributeClicked);
+    connectNumberEdit(charIntervalEdit_, this, &LineSettingsPage::onCharIntervalEdited);
+    connect(charIntervalUpDown_, &UpDown::clicked, this, &LineSettingsPage::onCharIntervalStepped);
+    connect(splitBySidesBox_, &QCheckBox::toggled, this, &LineSettingsPage::onSplitBySidesClicked);
+    connect(angleQuotesBox_, &QCheckBox::toggled, this, &LineSettingsPage::onAngleQuotesClicked);
 }
 
 TextLineSettings& LineSettingsPage::currentLine()
@@ -300,24 +310,24 @@ void LineSettingsPage::changel()
     SealDocument& doc = context_.document();
     const int n = doc.CurrentLine;
     const TextLineSettings& line = doc.line(n);
-    GroupBox3->setTitle(QStringLiteral("Строка ") + QString::number(n));
+    lineGroup_->setTitle(QStringLiteral("Строка ") + QString::number(n));
 
-    CheckBox8->setChecked(line.Underline.EachSide);
-    CheckBox9->setChecked(line.Underline.Even);
-    showPosition(UpDown17, LabeledEdit7, line.Underline.Count);
-    LabeledEdit5->setText(formatNumber(line.Underline.ThicknessMm));
-    showPosition(UpDown18, LabeledEdit4, line.CharWidthPct);
-    showPosition(UpDown19, LabeledEdit6, line.CharHeightPct);
-    ComboBox1->setCurrentIndex(line.Placement);
-    LabeledEdit1->setText(formatNumber(line.TopIndentMm));
-    LabeledEdit2->setText(formatNumber(line.BottomIndentMm));
-    CheckBox6->setChecked(line.UnderlineFromPictures);
-    CheckBox5->setChecked(line.Inverted);
-    showPosition(UpDown13, LabeledEdit3, line.ShiftPct);
+    underlineEachSideBox_->setChecked(line.Underline.EachSide);
+    underlineEvenBox_->setChecked(line.Underline.Even);
+    showPosition(underlinePictureCountUpDown_, underlinePictureCountEdit_, line.Underline.Count);
+    underlineThicknessEdit_->setText(formatNumber(line.Underline.ThicknessMm));
+    showPosition(charWidthUpDown_, charWidthEdit_, line.CharWidthPct);
+    showPosition(charHeightUpDown_, charHeightEdit_, line.CharHeightPct);
+    placementBox_->setCurrentIndex(line.Placement);
+    topIndentEdit_->setText(formatNumber(line.TopIndentMm));
+    bottomIndentEdit_->setText(formatNumber(line.BottomIndentMm));
+    underlineFromPicturesBox_->setChecked(line.UnderlineFromPictures);
+    invertedBox_->setChecked(line.Inverted);
+    showPosition(shiftUpDown_, shiftEdit_, line.ShiftPct);
 
     showUnderlineColour(line.UnderlineColour);
 
-    UpDown20->setPosition(line.SeparatorKind);
+    separatorUpDown_->setPosition(line.SeparatorKind);
     showUnderlinePicture(doc.UnderlinePictures[size_t(n - 1)]);
     showSeparator();
 }
@@ -325,124 +335,125 @@ void LineSettingsPage::changel()
 void LineSettingsPage::showSeparator()
 {
     // The up-down keeps the kind within the table even when a stored kind is not.
-    const int kind = UpDown20->position();
+    const int kind = separatorUpDown_->position();
     // Shown as the seal draws it: a sign the named face lacks comes from a face that has it.
     const DrawnGlyph glyph = resolveGlyph(QString::fromLatin1(SeparatorFonts[kind]), separatorChar(kind));
     QFont font(glyph.family);
     font.setPixelSize(16);
-    LabeledEdit8->setFont(font);
-    LabeledEdit8->setText(QString::fromUcs4(&glyph.ch, 1));
+    separatorEdit_->setFont(font);
+    separatorEdit_->setText(QString::fromUcs4(&glyph.ch, 1));
 }
 
 void LineSettingsPage::showUnderlineColour(Colour colour)
 {
-    paintColourPanel(Panel4, colour);
+    paintColourPanel(underlineColourPanel_, colour);
 }
 
 void LineSettingsPage::showUnderlinePicture(const QImage& picture)
 {
-    Image1->setPixmap(QPixmap::fromImage(picture).scaled(Image1->size() - QSize(2, 2), Qt::KeepAspectRatio,
-                                                         Qt::FastTransformation));
+    underlinePictureImage_->setPixmap(QPixmap::fromImage(picture).scaled(
+        underlinePictureImage_->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
-void LineSettingsPage::LabeledEdit1Change()
+void LineSettingsPage::onTopIndentEdited()
 {
-    storeReal(context_, LabeledEdit1, [this](double mm) { return currentLine().TopIndentMm = mm; });
+    storeReal(context_, topIndentEdit_, [this](double mm) { return currentLine().TopIndentMm = mm; });
 }
 
-void LineSettingsPage::UpDown11Click(UpDown::Button button)
+void LineSettingsPage::onTopIndentStepped(UpDown::Button button)
 {
-    incr3(LabeledEdit1, UpDown::step(button));
+    incr3(topIndentEdit_, UpDown::step(button));
 }
 
-void LineSettingsPage::LabeledEdit2Change()
+void LineSettingsPage::onBottomIndentEdited()
 {
-    storeReal(context_, LabeledEdit2, [this](double mm) { return currentLine().BottomIndentMm = mm; });
+    storeReal(context_, bottomIndentEdit_, [this](double mm) { return currentLine().BottomIndentMm = mm; });
 }
 
-void LineSettingsPage::UpDown12Click(UpDown::Button button)
+void LineSettingsPage::onBottomIndentStepped(UpDown::Button button)
 {
-    incr3(LabeledEdit2, UpDown::step(button));
+    incr3(bottomIndentEdit_, UpDown::step(button));
 }
 
-void LineSettingsPage::LabeledEdit3Change()
+void LineSettingsPage::onShiftEdited()
 {
-    storeInteger(context_, LabeledEdit3, [this](qint32 pct) { return currentLine().ShiftPct = pct; });
+    storeInteger(context_, shiftEdit_, [this](qint32 pct) { return currentLine().ShiftPct = pct; });
 }
 
-void LineSettingsPage::LabeledEdit4Change()
+void LineSettingsPage::onCharWidthEdited()
 {
-    storeInteger(context_, LabeledEdit4,
+    storeInteger(context_, charWidthEdit_,
                  [this](qint32 pct) { return currentLine().CharWidthPct = fieldRules::charScalePct(pct); });
 }
 
-void LineSettingsPage::LabeledEdit6Change()
+void LineSettingsPage::onCharHeightEdited()
 {
-    storeInteger(context_, LabeledEdit6,
+    storeInteger(context_, charHeightEdit_,
                  [this](qint32 pct) { return currentLine().CharHeightPct = fieldRules::charScalePct(pct); });
 }
 
-void LineSettingsPage::ComboBox1Change()
+void LineSettingsPage::onPlacementChanged()
 {
-    currentLine().Placement = std::max(0, ComboBox1->currentIndex());
+    currentLine().Placement = std::max(0, placementBox_->currentIndex());
     context_.showr();
 }
 
-void LineSettingsPage::CheckBox5Click()
+void LineSettingsPage::onInvertedClicked()
 {
-    currentLine().Inverted = CheckBox5->isChecked();
+    currentLine().Inverted = invertedBox_->isChecked();
     context_.showr();
 }
 
-void LineSettingsPage::LabeledEdit5Change()
+void LineSettingsPage::onUnderlineThicknessEdited()
 {
-    storeReal(context_, LabeledEdit5, [this](double mm) {
+    storeReal(context_, underlineThicknessEdit_, [this](double mm) {
         return currentLine().Underline.ThicknessMm = fieldRules::notBelowZeroMm(mm);
     });
 }
 
-void LineSettingsPage::UpDown15Click(UpDown::Button button)
+void LineSettingsPage::onUnderlineThicknessStepped(UpDown::Button button)
 {
-    incr3(LabeledEdit5, UpDown::step(button));
+    incr3(underlineThicknessEdit_, UpDown::step(button));
 }
 
-void LineSettingsPage::CheckBox6Click()
+void LineSettingsPage::onUnderlineFromPicturesClicked()
 {
-    const bool ticked = CheckBox6->isChecked();
+    const bool ticked = underlineFromPicturesBox_->isChecked();
     currentLine().UnderlineFromPictures = ticked;
-    for (QWidget* control : std::initializer_list<QWidget*>{LabeledEdit7, labeledEdit7Label_, Label19,
-                                                            UpDown17, SpeedButton14, Image1})
+    for (QWidget* control : std::initializer_list<QWidget*>{underlinePictureCountEdit_, labeledEdit7Label_,
+                                                            underlineKindLabel_, underlinePictureCountUpDown_,
+                                                            underlinePictureButton_, underlinePictureImage_})
         control->setVisible(ticked);
     // On an oval the count per side and the mitred corners mean nothing;
     // there the outline page decides whether they show.
     const OutlineShape kind = context_.document().OutlineKind;
     if (kind != Ellipse && kind != Circle) {
-        CheckBox8->setVisible(ticked);
-        CheckBox9->setVisible(ticked);
+        underlineEachSideBox_->setVisible(ticked);
+        underlineEvenBox_->setVisible(ticked);
     }
     context_.showr();
 }
 
-void LineSettingsPage::LabeledEdit7Change()
+void LineSettingsPage::onUnderlinePictureCountEdited()
 {
-    storeInteger(context_, LabeledEdit7, [this](qint32 count) {
+    storeInteger(context_, underlinePictureCountEdit_, [this](qint32 count) {
         return currentLine().Underline.Count = fieldRules::underlinePictureCount(count);
     });
 }
 
-void LineSettingsPage::CheckBox8Click()
+void LineSettingsPage::onUnderlineEachSideClicked()
 {
-    currentLine().Underline.EachSide = CheckBox8->isChecked();
+    currentLine().Underline.EachSide = underlineEachSideBox_->isChecked();
     context_.showr();
 }
 
-void LineSettingsPage::CheckBox9Click()
+void LineSettingsPage::onUnderlineEvenClicked()
 {
-    currentLine().Underline.Even = CheckBox9->isChecked();
+    currentLine().Underline.Even = underlineEvenBox_->isChecked();
     context_.showr();
 }
 
-void LineSettingsPage::Panel4Click()
+void LineSettingsPage::onUnderlineColourClicked()
 {
     const std::optional<Colour> colour = askColour(context_.mainWindow(), currentLine().UnderlineColour);
     if (!colour)
@@ -452,7 +463,7 @@ void LineSettingsPage::Panel4Click()
     context_.showr();
 }
 
-void LineSettingsPage::SpeedButton14Click()
+void LineSettingsPage::onUnderlinePictureClicked()
 {
     const QImage picture = askPicture(context_.mainWindow());
     if (picture.isNull())
@@ -463,57 +474,84 @@ void LineSettingsPage::SpeedButton14Click()
     context_.showr();
 }
 
-void LineSettingsPage::UpDown20Click()
+void LineSettingsPage::onSeparatorStepped()
 {
-    currentLine().SeparatorKind = quint8(UpDown20->position());
+    currentLine().SeparatorKind = quint8(separatorUpDown_->position());
     showSeparator();
     context_.showr();
 }
 
-void LineSettingsPage::UpDown21Click()
+void LineSettingsPage::onLineStepped()
 {
     // The upper arrow goes to lower line numbers.
-    context_.document().CurrentLine = quint8(TextLineCount + 1 - UpDown21->position());
+    context_.document().CurrentLine = quint8(TextLineCount + 1 - lineUpDown_->position());
     changel();
 }
 
-void LineSettingsPage::CheckBox3Click()
+void LineSettingsPage::onMinimalIndentClicked()
 {
-    context_.document().MinimalIndent = CheckBox3->isChecked();
+    context_.document().MinimalIndent = minimalIndentBox_->isChecked();
     context_.showr();
 }
 
-void LineSettingsPage::CheckBox4Click()
+void LineSettingsPage::onAutoDistributeClicked()
 {
-    const bool ticked = CheckBox4->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Edit10, UpDown10})
+    const bool ticked = autoDistributeBox_->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{charIntervalLabel_, charIntervalEdit_, charIntervalUpDown_})
         control->setVisible(!ticked);
     context_.document().AutoDistribute = ticked;
     context_.showr();
 }
 
-void LineSettingsPage::Edit10Change()
+void LineSettingsPage::onCharIntervalEdited()
 {
-    storeReal(context_, Edit10, [this](double mm) {
+    storeReal(context_, charIntervalEdit_, [this](double mm) {
         return context_.document().CharIntervalMm = fieldRules::notBelowZeroMm(mm);
     });
 }
 
-void LineSettingsPage::UpDown10Click(UpDown::Button button)
+void LineSettingsPage::onCharIntervalStepped(UpDown::Button button)
 {
-    incr3(Edit10, UpDown::step(button));
+    incr3(charIntervalEdit_, UpDown::step(button));
 }
 
-void LineSettingsPage::CheckBox10Click()
+void LineSettingsPage::onSplitBySidesClicked()
 {
-    context_.document().SplitBySides = CheckBox10->isChecked();
+    context_.document().SplitBySides = splitBySidesBox_->isChecked();
     context_.showr();
 }
 
-void LineSettingsPage::CheckBox14Click()
+void LineSettingsPage::onAngleQuotesClicked()
 {
-    context_.document().AngleQuotes = CheckBox14->isChecked();
+    context_.document().AngleQuotes = angleQuotesBox_->isChecked();
     context_.runEditorChangeHandlers();
+}
+
+int LineSettingsPage::shownSeparatorKind() const
+{
+    return separatorUpDown_->position();
+}
+
+void LineSettingsPage::showCharInterval()
+{
+    writeNumber(charIntervalEdit_, context_.document().CharIntervalMm);
+}
+
+void LineSettingsPage::readSwitches()
+{
+    SealDocument& doc = context_.document();
+    doc.MinimalIndent = minimalIndentBox_->isChecked();
+    doc.AutoDistribute = autoDistributeBox_->isChecked();
+}
+
+void LineSettingsPage::arrangeSideOptions(int outlineKind)
+{
+    const bool round = outlineKind == Ellipse || outlineKind == Circle;
+    if (underlineFromPicturesBox_->isChecked() || round) {
+        underlineEvenBox_->setVisible(!round);
+        underlineEachSideBox_->setVisible(!round);
+    }
 }
 
 } // namespace tesmo

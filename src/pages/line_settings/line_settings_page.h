@@ -16,7 +16,7 @@ class QToolButton;
 namespace tesmo {
 
 // The page "Параметры строк": the settings of one text line at a time (the
-// current line, chosen with UpDown21) and the switches for all lines.
+// current line, chosen with lineUpDown_) and the switches for all lines.
 class LineSettingsPage : public QWidget {
     Q_OBJECT
 public:
@@ -26,71 +26,49 @@ public:
     // handler, which stores the value again, kept within the control's range.
     void changel();
 
-    // LabeledEdit8 shows the separator glyph chosen in UpDown20.
+    // separatorEdit_ shows the separator glyph chosen in separatorUpDown_.
     void showSeparator();
 
-    // The controls, named as the designer names them.
-    QGroupBox* GroupBox3 = nullptr;
-    QLineEdit* LabeledEdit1 = nullptr; // "Отступ сверху"
-    QLineEdit* LabeledEdit2 = nullptr; // "Отступ снизу"
-    QLineEdit* LabeledEdit3 = nullptr; // "Смещение в %"
-    QLineEdit* LabeledEdit4 = nullptr; // "Ширина симв."
-    QLineEdit* LabeledEdit5 = nullptr; // "Толщина" of the underline
-    QLineEdit* LabeledEdit6 = nullptr; // "Высота сиволов в %"
-    QLineEdit* LabeledEdit7 = nullptr; // "Кол-во рисунков" of a picture underline
-    QLineEdit* LabeledEdit8 = nullptr; // the separator glyph, read only
-    UpDown* UpDown11 = nullptr;
-    UpDown* UpDown12 = nullptr;
-    UpDown* UpDown13 = nullptr;
-    UpDown* UpDown15 = nullptr;
-    UpDown* UpDown17 = nullptr;
-    UpDown* UpDown18 = nullptr;
-    UpDown* UpDown19 = nullptr;
-    UpDown* UpDown20 = nullptr;
-    UpDown* UpDown21 = nullptr; // "Переключение строк"
-    QComboBox* ComboBox1 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
-    QCheckBox* CheckBox8 = nullptr;
-    QCheckBox* CheckBox9 = nullptr;
-    QPushButton* Panel4 = nullptr;
-    QToolButton* SpeedButton14 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Image1 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLineEdit* Edit10 = nullptr;
-    UpDown* UpDown10 = nullptr;
-    QCheckBox* CheckBox10 = nullptr;
-    QCheckBox* CheckBox14 = nullptr; // "Угловые кавычки"
+    // The separator kind that separatorUpDown_ shows.
+    int shownSeparatorKind() const;
 
-public slots:
-    void LabeledEdit1Change();
-    void UpDown11Click(tesmo::UpDown::Button button);
-    void LabeledEdit2Change();
-    void UpDown12Click(tesmo::UpDown::Button button);
-    void LabeledEdit3Change();
-    void LabeledEdit4Change();
-    void LabeledEdit6Change();
-    void ComboBox1Change();
-    void CheckBox5Click();
-    void LabeledEdit5Change();
-    void UpDown15Click(tesmo::UpDown::Button button);
-    void CheckBox6Click();
-    void LabeledEdit7Change();
-    void CheckBox8Click();
-    void CheckBox9Click();
-    void Panel4Click();
-    void SpeedButton14Click();
-    void UpDown20Click();
-    void UpDown21Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void Edit10Change();
-    void UpDown10Click(tesmo::UpDown::Button button);
-    void CheckBox10Click();
-    void CheckBox14Click();
+    // Writes the spacing between characters into its edit, whose handler
+    // stores it again.
+    void showCharInterval();
+
+    // Takes the switches for all lines as their check boxes show them.
+    void readSwitches();
+
+    // Even spacing and a count for each side of a picture underline make no
+    // sense on a round outline: shows or hides those boxes for the kind.
+    void arrangeSideOptions(int outlineKind);
+
+private slots:
+    void onTopIndentEdited();                                       // LabeledEdit1's change handler
+    void onTopIndentStepped(tesmo::UpDown::Button button);          // UpDown11's click handler
+    void onBottomIndentEdited();                                    // LabeledEdit2's change handler
+    void onBottomIndentStepped(tesmo::UpDown::Button button);       // UpDown12's click handler
+    void onShiftEdited();                                           // LabeledEdit3's change handler
+    void onCharWidthEdited();                                       // LabeledEdit4's change handler
+    void onCharHeightEdited();                                      // LabeledEdit6's change handler
+    void onPlacementChanged();                                      // ComboBox1's change handler
+    void onInvertedClicked();                                       // CheckBox5's click handler
+    void onUnderlineThicknessEdited();                              // LabeledEdit5's change handler
+    void onUnderlineThicknessStepped(tesmo::UpDown::Button button); // UpDown15's click handler
+    void onUnderlineFromPicturesClicked();                          // CheckBox6's click handler
+    void onUnderlinePictureCountEdited();                           // LabeledEdit7's change handler
+    void onUnderlineEachSideClicked();                              // CheckBox8's click handler
+    void onUnderlineEvenClicked();                                  // CheckBox9's click handler
+    void onUnderlineColourClicked();                                // Panel4's click handler
+    void onUnderlinePictureClicked();                               // SpeedButton14's click handler
+    void onSeparatorStepped();                                      // UpDown20's click handler
+    void onLineStepped();                                           // UpDown21's click handler
+    void onMinimalIndentClicked();                                  // CheckBox3's click handler
+    void onAutoDistributeClicked();                                 // CheckBox4's click handler
+    void onCharIntervalEdited();                                    // Edit10's change handler
+    void onCharIntervalStepped(tesmo::UpDown::Button button);       // UpDown10's click handler
+    void onSplitBySidesClicked();                                   // CheckBox10's click handler
+    void onAngleQuotesClicked();                                    // CheckBox14's click handler
 
 private:
     void buildLineGroup();
@@ -102,6 +80,40 @@ private:
 
     DesignerContext& context_;
     QLabel* labeledEdit7Label_ = nullptr; // hidden and shown with its edit
+    QGroupBox* lineGroup_ = nullptr;
+    QLineEdit* topIndentEdit_ = nullptr;             // "Отступ сверху"
+    QLineEdit* bottomIndentEdit_ = nullptr;          // "Отступ снизу"
+    QLineEdit* shiftEdit_ = nullptr;                 // "Смещение в %"
+    QLineEdit* charWidthEdit_ = nullptr;             // "Ширина симв."
+    QLineEdit* underlineThicknessEdit_ = nullptr;    // "Толщина" of the underline
+    QLineEdit* charHeightEdit_ = nullptr;            // "Высота сиволов в %"
+    QLineEdit* underlinePictureCountEdit_ = nullptr; // "Кол-во рисунков" of a picture underline
+    QLineEdit* separatorEdit_ = nullptr;             // the separator glyph, read only
+    UpDown* topIndentUpDown_ = nullptr;
+    UpDown* bottomIndentUpDown_ = nullptr;
+    UpDown* shiftUpDown_ = nullptr;
+    UpDown* underlineThicknessUpDown_ = nullptr;
+    UpDown* underlinePictureCountUpDown_ = nullptr;
+    UpDown* charWidthUpDown_ = nullptr;
+    UpDown* charHeightUpDown_ = nullptr;
+    UpDown* separatorUpDown_ = nullptr;
+    UpDown* lineUpDown_ = nullptr; // "Переключение строк"
+    QComboBox* placementBox_ = nullptr;
+    QCheckBox* invertedBox_ = nullptr;
+    QCheckBox* underlineFromPicturesBox_ = nullptr;
+    QCheckBox* underlineEachSideBox_ = nullptr;
+    QCheckBox* underlineEvenBox_ = nullptr;
+    QPushButton* underlineColourPanel_ = nullptr;
+    QToolButton* underlinePictureButton_ = nullptr;
+    QLabel* underlineKindLabel_ = nullptr;
+    QLabel* underlinePictureImage_ = nullptr;
+    QCheckBox* minimalIndentBox_ = nullptr;
+    QCheckBox* autoDistributeBox_ = nullptr;
+    QLabel* charIntervalLabel_ = nullptr;
+    QLineEdit* charIntervalEdit_ = nullptr;
+    UpDown* charIntervalUpDown_ = nullptr;
+    QCheckBox* splitBySidesBox_ = nullptr;
+    QCheckBox* angleQuotesBox_ = nullptr; // "Угловые кавычки"
 };
 
 } // namespace tesmo

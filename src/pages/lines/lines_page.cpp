@@ -58,57 +58,57 @@ LinesPage::LinesPage(DesignerContext& context, QWidget* parent)
     };
     fontRow_ = new FontRowWidget(
         context, row, [this] { return currentEditor(); }, this);
-    Editor1 = new RichTextEditorWidget(context, QStringLiteral("Editor1"), doc.UpperText.get(), this);
-    Editor2 = new RichTextEditorWidget(context, QStringLiteral("Editor2"), doc.LowerText.get(), this);
-    SpeedButton9 = clearButton(this, "SpeedButton9");
-    SpeedButton10 = clearButton(this, "SpeedButton10");
+    upperEditor_ = new RichTextEditorWidget(context, QStringLiteral("Editor1"), doc.UpperText.get(), this);
+    lowerEditor_ = new RichTextEditorWidget(context, QStringLiteral("Editor2"), doc.LowerText.get(), this);
+    clearUpperButton_ = clearButton(this, "SpeedButton9");
+    clearLowerButton_ = clearButton(this, "SpeedButton10");
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(3);
     column->addWidget(fontRow_);
-    column->addLayout(captionRow(this, QStringLiteral("Верхние строки"), SpeedButton9));
-    column->addWidget(Editor1, 1);
-    column->addLayout(captionRow(this, QStringLiteral("Нижние строки"), SpeedButton10));
-    column->addWidget(Editor2, 1);
+    column->addLayout(captionRow(this, QStringLiteral("Верхние строки"), clearUpperButton_));
+    column->addWidget(upperEditor_, 1);
+    column->addLayout(captionRow(this, QStringLiteral("Нижние строки"), clearLowerButton_));
+    column->addWidget(lowerEditor_, 1);
 
-    connect(Editor1, &RichTextEditorWidget::entered, this, &LinesPage::Editor1Enter);
-    connect(Editor2, &RichTextEditorWidget::entered, this, &LinesPage::Editor2Enter);
+    connect(upperEditor_, &RichTextEditorWidget::entered, this, &LinesPage::onUpperEditorEntered);
+    connect(lowerEditor_, &RichTextEditorWidget::entered, this, &LinesPage::onLowerEditorEntered);
     // Editor1SelectionChange: a selection change in either editor fills the
     // row from the current editor.
-    for (RichTextEditorWidget* editor : {Editor1, Editor2}) {
+    for (RichTextEditorWidget* editor : {upperEditor_, lowerEditor_}) {
         connect(editor, &QTextEdit::cursorPositionChanged, fontRow_, &FontRowWidget::fillFromSelection);
         connect(editor, &QTextEdit::currentCharFormatChanged, fontRow_, &FontRowWidget::fillFromSelection);
     }
-    connect(SpeedButton9, &QToolButton::clicked, this, &LinesPage::SpeedButton9Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &LinesPage::SpeedButton10Click);
+    connect(clearUpperButton_, &QToolButton::clicked, this, &LinesPage::onClearUpperClicked);
+    connect(clearLowerButton_, &QToolButton::clicked, this, &LinesPage::onClearLowerClicked);
 }
 
 RichTextEditorWidget* LinesPage::currentEditor() const
 {
-    return context_.document().CurrentEditor == 1 ? Editor1 : Editor2;
+    return context_.document().CurrentEditor == 1 ? upperEditor_ : lowerEditor_;
 }
 
-void LinesPage::Editor1Enter()
+void LinesPage::onUpperEditorEntered()
 {
     context_.document().CurrentEditor = 1;
     fontRow_->fillFromSelection();
 }
 
-void LinesPage::Editor2Enter()
+void LinesPage::onLowerEditorEntered()
 {
     context_.document().CurrentEditor = 2;
     fontRow_->fillFromSelection();
 }
 
-void LinesPage::SpeedButton9Click()
+void LinesPage::onClearUpperClicked()
 {
-    clearEditor(*Editor1);
+    clearEditor(*upperEditor_);
 }
 
-void LinesPage::SpeedButton10Click()
+void LinesPage::onClearLowerClicked()
 {
-    clearEditor(*Editor2);
+    clearEditor(*lowerEditor_);
 }
 
 } // namespace tesmo

@@ -18,25 +18,25 @@ public:
     LinesPage(DesignerContext& context, QWidget* parent = nullptr);
 
     FontRowWidget* fontRow() const { return fontRow_; }
-    RichTextEditorWidget* upperEditor() const { return Editor1; }
-    RichTextEditorWidget* lowerEditor() const { return Editor2; }
+    RichTextEditorWidget* upperEditor() const { return upperEditor_; }
+    RichTextEditorWidget* lowerEditor() const { return lowerEditor_; }
 
-public slots:
-    void Editor1Enter();
-    void Editor2Enter();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
+private slots:
+    void onUpperEditorEntered(); // Editor1's enter handler
+    void onLowerEditorEntered(); // Editor2's enter handler
+    void onClearUpperClicked();  // SpeedButton9's click handler
+    void onClearLowerClicked();  // SpeedButton10's click handler
 
 private:
-    // The editor the font row acts on: Editor1 or Editor2, by CurrentEditor.
+    // The editor the font row acts on: upperEditor_ or lowerEditor_, by CurrentEditor.
     RichTextEditorWidget* currentEditor() const;
 
     DesignerContext& context_;
     FontRowWidget* fontRow_ = nullptr;
-    RichTextEditorWidget* Editor1 = nullptr;
-    RichTextEditorWidget* Editor2 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
+    RichTextEditorWidget* upperEditor_ = nullptr;
+    RichTextEditorWidget* lowerEditor_ = nullptr;
+    QToolButton* clearUpperButton_ = nullptr;
+    QToolButton* clearLowerButton_ = nullptr;
 };
 
 } // namespace tesmo

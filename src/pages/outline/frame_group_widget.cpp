@@ -88,95 +88,95 @@ FrameGroupWidget::FrameGroupWidget(DesignerContext& context, QWidget* parent)
     setObjectName(QStringLiteral("GroupBox2"));
     const SealDocument& doc = context_.document();
 
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Рамка из рисунков"), this), "CheckBox1");
-    CheckBox1->setChecked(doc.FrameFromPictures);
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Равномерность"), this), "CheckBox2");
-    CheckBox2->setChecked(doc.FramePictureSettings.Even);
+    fromPicturesBox_ = named(new QCheckBox(QStringLiteral("Рамка из рисунков"), this), "CheckBox1");
+    fromPicturesBox_->setChecked(doc.FrameFromPictures);
+    evenBox_ = named(new QCheckBox(QStringLiteral("Равномерность"), this), "CheckBox2");
+    evenBox_->setChecked(doc.FramePictureSettings.Even);
     buildLinePanel();
     buildPicturePanel();
-    Panel1->setVisible(doc.FrameFromPictures);
-    Panel2->setVisible(!doc.FrameFromPictures);
+    picturePanel_->setVisible(doc.FrameFromPictures);
+    linePanel_->setVisible(!doc.FrameFromPictures);
 
-    Panel3 = makeColourPanel(this, QStringLiteral("Panel3"), QStringLiteral("Выбрать"));
-    Panel3->setFixedSize(81, 22);
-    paintColourPanel(Panel3, doc.FrameColour);
+    frameColourPanel_ = makeColourPanel(this, QStringLiteral("Panel3"), QStringLiteral("Выбрать"));
+    frameColourPanel_->setFixedSize(81, 22);
+    paintColourPanel(frameColourPanel_, doc.FrameColour);
     auto* colourRow = new QHBoxLayout;
     colourRow->addWidget(new QLabel(QStringLiteral("Цвет рамки")));
-    colourRow->addWidget(Panel3);
+    colourRow->addWidget(frameColourPanel_);
     colourRow->addStretch();
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(CheckBox1);
-    column->addWidget(CheckBox2);
-    column->addWidget(Panel2);
-    column->addWidget(Panel1);
+    column->addWidget(fromPicturesBox_);
+    column->addWidget(evenBox_);
+    column->addWidget(linePanel_);
+    column->addWidget(picturePanel_);
     column->addLayout(colourRow);
     column->addStretch();
 
-    connect(CheckBox1, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox2Click);
-    connect(CheckBox7, &QCheckBox::toggled, this, &FrameGroupWidget::CheckBox7Click);
-    connectNumberEdit(Edit1, this, &FrameGroupWidget::Edit1Change);
-    connectNumberEdit(Edit2, this, &FrameGroupWidget::Edit2Change);
-    connectNumberEdit(Edit3, this, &FrameGroupWidget::Edit3Change);
-    connectNumberEdit(Edit4, this, &FrameGroupWidget::Edit4Change);
-    connectNumberEdit(Edit5, this, &FrameGroupWidget::Edit5Change);
-    connect(Panel3, &QPushButton::clicked, this, &FrameGroupWidget::Panel3Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &FrameGroupWidget::SpeedButton2Click);
+    connect(fromPicturesBox_, &QCheckBox::toggled, this, &FrameGroupWidget::onFromPicturesClicked);
+    connect(evenBox_, &QCheckBox::toggled, this, &FrameGroupWidget::onEvenClicked);
+    connect(eachSideBox_, &QCheckBox::toggled, this, &FrameGroupWidget::onEachSideClicked);
+    connectNumberEdit(outerLineEdit_, this, &FrameGroupWidget::onOuterLineEdited);
+    connectNumberEdit(innerLineEdit_, this, &FrameGroupWidget::onInnerLineEdited);
+    connectNumberEdit(gapEdit_, this, &FrameGroupWidget::onGapEdited);
+    connectNumberEdit(bandThicknessEdit_, this, &FrameGroupWidget::onBandThicknessEdited);
+    connectNumberEdit(pictureCountEdit_, this, &FrameGroupWidget::onPictureCountEdited);
+    connect(frameColourPanel_, &QPushButton::clicked, this, &FrameGroupWidget::onFrameColourClicked);
+    connect(framePictureButton_, &QToolButton::clicked, this, &FrameGroupWidget::onFramePictureClicked);
 }
 
 void FrameGroupWidget::buildLinePanel()
 {
-    Panel2 = named(new QWidget(this), "Panel2");
-    Edit1 = numberEdit(Panel2, "Edit1");
-    Edit2 = numberEdit(Panel2, "Edit2");
-    Edit3 = numberEdit(Panel2, "Edit3");
-    UpDown1 = stepper(Panel2, "UpDown1", Edit1);
-    UpDown2 = stepper(Panel2, "UpDown2", Edit2);
-    UpDown3 = stepper(Panel2, "UpDown3", Edit3);
-    Image2 = sampleImage(Panel2, "Image2");
-    Image2->setPixmap(QPixmap::fromImage(frameSample(0, 0, 0, 0)));
+    linePanel_ = named(new QWidget(this), "Panel2");
+    outerLineEdit_ = numberEdit(linePanel_, "Edit1");
+    innerLineEdit_ = numberEdit(linePanel_, "Edit2");
+    gapEdit_ = numberEdit(linePanel_, "Edit3");
+    outerLineUpDown_ = stepper(linePanel_, "UpDown1", outerLineEdit_);
+    innerLineUpDown_ = stepper(linePanel_, "UpDown2", innerLineEdit_);
+    gapUpDown_ = stepper(linePanel_, "UpDown3", gapEdit_);
+    lineSample_ = sampleImage(linePanel_, "Image2");
+    lineSample_->setPixmap(QPixmap::fromImage(frameSample(0, 0, 0, 0)));
 
-    auto* grid = new QGridLayout(Panel2);
+    auto* grid = new QGridLayout(linePanel_);
     grid->setContentsMargins(0, 0, 0, 0);
-    addRow(grid, QStringLiteral("Толщина линии 1"), Edit1, UpDown1);
-    addRow(grid, QStringLiteral("Толщина линии 2"), Edit2, UpDown2);
-    addRow(grid, QStringLiteral("Интервал"), Edit3, UpDown3);
+    addRow(grid, QStringLiteral("Толщина линии 1"), outerLineEdit_, outerLineUpDown_);
+    addRow(grid, QStringLiteral("Толщина линии 2"), innerLineEdit_, innerLineUpDown_);
+    addRow(grid, QStringLiteral("Интервал"), gapEdit_, gapUpDown_);
     grid->addWidget(new QLabel(QStringLiteral("Вид рамки")), grid->rowCount(), 0);
-    grid->addWidget(Image2, grid->rowCount() - 1, 1, 1, 2);
+    grid->addWidget(lineSample_, grid->rowCount() - 1, 1, 1, 2);
 }
 
 void FrameGroupWidget::buildPicturePanel()
 {
-    Panel1 = named(new QWidget(this), "Panel1");
-    Edit4 = numberEdit(Panel1, "Edit4");
-    UpDown4 = stepper(Panel1, "UpDown4", Edit4);
-    Edit5 = numberEdit(Panel1, "Edit5");
-    UpDown5 = named(new UpDown(Panel1), "UpDown5");
-    UpDown5->setRange(1, 1000);
-    UpDown5->setPosition(context_.document().FramePictureSettings.Count);
-    UpDown5->setAssociate(Edit5);
-    CheckBox7 = named(new QCheckBox(QStringLiteral("На каждую сторону"), Panel1), "CheckBox7");
-    CheckBox7->setChecked(context_.document().FramePictureSettings.EachSide);
-    SpeedButton2 = named(new QToolButton(Panel1), "SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("Открыть"));
-    Imageramka = sampleImage(Panel1, "Imageramka");
+    picturePanel_ = named(new QWidget(this), "Panel1");
+    bandThicknessEdit_ = numberEdit(picturePanel_, "Edit4");
+    bandThicknessUpDown_ = stepper(picturePanel_, "UpDown4", bandThicknessEdit_);
+    pictureCountEdit_ = numberEdit(picturePanel_, "Edit5");
+    pictureCountUpDown_ = named(new UpDown(picturePanel_), "UpDown5");
+    pictureCountUpDown_->setRange(1, 1000);
+    pictureCountUpDown_->setPosition(context_.document().FramePictureSettings.Count);
+    pictureCountUpDown_->setAssociate(pictureCountEdit_);
+    eachSideBox_ = named(new QCheckBox(QStringLiteral("На каждую сторону"), picturePanel_), "CheckBox7");
+    eachSideBox_->setChecked(context_.document().FramePictureSettings.EachSide);
+    framePictureButton_ = named(new QToolButton(picturePanel_), "SpeedButton2");
+    framePictureButton_->setText(QStringLiteral("Открыть"));
+    pictureSample_ = sampleImage(picturePanel_, "Imageramka");
     showFramePicture();
 
-    auto* grid = new QGridLayout(Panel1);
+    auto* grid = new QGridLayout(picturePanel_);
     grid->setContentsMargins(0, 0, 0, 0);
-    addRow(grid, QStringLiteral("Толщина"), Edit4, UpDown4);
-    addRow(grid, QStringLiteral("Кол-во рисунков"), Edit5, UpDown5);
-    grid->addWidget(CheckBox7, grid->rowCount(), 0, 1, 3);
+    addRow(grid, QStringLiteral("Толщина"), bandThicknessEdit_, bandThicknessUpDown_);
+    addRow(grid, QStringLiteral("Кол-во рисунков"), pictureCountEdit_, pictureCountUpDown_);
+    grid->addWidget(eachSideBox_, grid->rowCount(), 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Вид рамки")), grid->rowCount(), 0);
-    grid->addWidget(Imageramka, grid->rowCount() - 1, 1, 1, 2);
-    grid->addWidget(SpeedButton2, grid->rowCount(), 1, 1, 2);
+    grid->addWidget(pictureSample_, grid->rowCount() - 1, 1, 1, 2);
+    grid->addWidget(framePictureButton_, grid->rowCount(), 1, 1, 2);
 }
 
 void FrameGroupWidget::showramka()
 {
     const SealDocument& doc = context_.document();
-    Image2->setPixmap(
+    lineSample_->setPixmap(
         QPixmap::fromImage(frameSample(doc.FrameLine1Mm, doc.FrameLine2Mm, doc.FrameGapMm, doc.FrameColour)));
     context_.showr();
 }
@@ -185,78 +185,78 @@ void FrameGroupWidget::showFramePicture()
 {
     // Stretched into the box, pixel for pixel, as the frame repeats it.
     const QImage& picture = context_.document().FramePicture;
-    Imageramka->setPixmap(QPixmap::fromImage(picture.scaled(SampleWidth, SampleHeight)));
+    pictureSample_->setPixmap(QPixmap::fromImage(picture.scaled(SampleWidth, SampleHeight)));
 }
 
-void FrameGroupWidget::CheckBox1Click()
+void FrameGroupWidget::onFromPicturesClicked()
 {
-    const bool pictures = CheckBox1->isChecked();
+    const bool pictures = fromPicturesBox_->isChecked();
     context_.document().FrameFromPictures = pictures;
-    Panel2->setVisible(!pictures);
-    Panel1->setVisible(pictures);
+    linePanel_->setVisible(!pictures);
+    picturePanel_->setVisible(pictures);
     context_.showr();
 }
 
-void FrameGroupWidget::CheckBox2Click()
+void FrameGroupWidget::onEvenClicked()
 {
-    context_.document().FramePictureSettings.Even = CheckBox2->isChecked();
+    context_.document().FramePictureSettings.Even = evenBox_->isChecked();
     context_.showr();
 }
 
-void FrameGroupWidget::CheckBox7Click()
+void FrameGroupWidget::onEachSideClicked()
 {
-    context_.document().FramePictureSettings.EachSide = CheckBox7->isChecked();
+    context_.document().FramePictureSettings.EachSide = eachSideBox_->isChecked();
     context_.showr();
 }
 
-void FrameGroupWidget::Edit1Change()
+void FrameGroupWidget::onOuterLineEdited()
 {
-    if (readWidth(Edit1, context_.document().FrameLine1Mm))
+    if (readWidth(outerLineEdit_, context_.document().FrameLine1Mm))
         showramka();
 }
 
-void FrameGroupWidget::Edit2Change()
+void FrameGroupWidget::onInnerLineEdited()
 {
-    if (readWidth(Edit2, context_.document().FrameLine2Mm))
+    if (readWidth(innerLineEdit_, context_.document().FrameLine2Mm))
         showramka();
 }
 
-void FrameGroupWidget::Edit3Change()
+void FrameGroupWidget::onGapEdited()
 {
-    if (readWidth(Edit3, context_.document().FrameGapMm))
+    if (readWidth(gapEdit_, context_.document().FrameGapMm))
         showramka();
 }
 
-void FrameGroupWidget::Edit4Change()
+void FrameGroupWidget::onBandThicknessEdited()
 {
-    if (readWidth(Edit4, context_.document().FramePictureSettings.ThicknessMm))
+    if (readWidth(bandThicknessEdit_, context_.document().FramePictureSettings.ThicknessMm))
         context_.showr();
 }
 
-void FrameGroupWidget::Edit5Change()
+void FrameGroupWidget::onPictureCountEdited()
 {
-    if (const std::optional<qint32> value = readInteger(Edit5)) {
+    if (const std::optional<qint32> value = readInteger(pictureCountEdit_)) {
         const qint32 count = fieldRules::framePictureCount(*value);
         context_.document().FramePictureSettings.Count = count;
         // The arrows go on from the number typed, as they would from their own.
-        UpDown5->setPosition(count);
-        showCorrectedNumber(Edit5, count);
+        pictureCountUpDown_->setPosition(count);
+        showCorrectedNumber(pictureCountEdit_, count);
         context_.showr();
     }
 }
 
-void FrameGroupWidget::Panel3Click()
+void FrameGroupWidget::onFrameColourClicked()
 {
     SealDocument& doc = context_.document();
     const std::optional<Colour> chosen = askColour(context_.mainWindow(), doc.FrameColour);
     if (!chosen)
         return;
     doc.FrameColour = *chosen;
-    paintColourPanel(Panel3, doc.FrameColour);
+    paintColourPanel(frameColourPanel_, doc.FrameColour);
     context_.showr();
 }
 
-void FrameGroupWidget::SpeedButton2Click()
+void FrameGroupWidget::onFramePictureClicked()
 {
     const QImage picture = askPicture(context_.mainWindow());
     if (picture.isNull())
@@ -264,6 +264,34 @@ void FrameGroupWidget::SpeedButton2Click()
     context_.document().FramePicture = uncolor(picture, FramePictureThreshold, 0);
     showFramePicture();
     context_.showr();
+}
+
+void FrameGroupWidget::setPictureCountPosition(int count)
+{
+    pictureCountUpDown_->setPosition(count);
+}
+
+void FrameGroupWidget::showStartValues()
+{
+    const SealDocument& doc = context_.document();
+    writeNumber(bandThicknessEdit_, doc.FramePictureThicknessInit);
+    writeNumber(pictureCountEdit_, doc.FramePictureCountInit);
+    pictureCountUpDown_->setPosition(doc.FramePictureCountInit);
+    writeNumber(outerLineEdit_, doc.FrameLine1Mm);
+    writeNumber(innerLineEdit_, doc.FrameLine2Mm);
+    writeNumber(gapEdit_, doc.FrameGapMm);
+}
+
+void FrameGroupWidget::showFrameColour()
+{
+    paintColourPanel(frameColourPanel_, context_.document().FrameColour);
+}
+
+void FrameGroupWidget::arrangeSideOptions(int outlineKind)
+{
+    const bool round = outlineKind == Ellipse || outlineKind == Circle;
+    evenBox_->setVisible(!round);
+    eachSideBox_->setVisible(!round);
 }
 
 } // namespace tesmo

@@ -15,9 +15,8 @@ namespace tesmo {
 class UpDown;
 
 // The group "Параметры рамки" of the "Форма" page: the ring lines of the
-// frame (Panel2) or, with "Рамка из рисунков", the band of pictures (Panel1),
-// and the frame colour. The controls are public so that the start-up
-// sequence and the parameter file can set them, which runs their handlers.
+// frame (linePanel_) or, with "Рамка из рисунков", the band of pictures
+// (picturePanel_), and the frame colour.
 class FrameGroupWidget : public QGroupBox {
     Q_OBJECT
 public:
@@ -26,37 +25,31 @@ public:
     // Redraws the sample of the ring lines, then requests a refresh.
     void showramka();
 
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QWidget* Panel2;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    UpDown* UpDown1;
-    UpDown* UpDown2;
-    UpDown* UpDown3;
-    QLabel* Image2;
-    QWidget* Panel1;
-    QLineEdit* Edit4;
-    UpDown* UpDown4;
-    QLineEdit* Edit5;
-    UpDown* UpDown5;
-    QCheckBox* CheckBox7;
-    QToolButton* SpeedButton2;
-    QLabel* Imageramka;
-    QPushButton* Panel3;
+    // Sets the position of the picture count's up-down alone.
+    void setPictureCountPosition(int count);
 
-public slots:
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox7Click();
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit5Change();
-    void Panel3Click();
-    void SpeedButton2Click();
+    // Writes the start values of the picture band and the ring lines into
+    // their edits, whose handlers store them again.
+    void showStartValues();
+
+    // Paints the colour panel with the frame colour.
+    void showFrameColour();
+
+    // Even spacing and a count for each side make no sense on a round
+    // outline: shows or hides those boxes for the kind.
+    void arrangeSideOptions(int outlineKind);
+
+private slots:
+    void onFromPicturesClicked(); // CheckBox1's click handler
+    void onEvenClicked();         // CheckBox2's click handler
+    void onEachSideClicked();     // CheckBox7's click handler
+    void onOuterLineEdited();     // Edit1's change handler
+    void onInnerLineEdited();     // Edit2's change handler
+    void onGapEdited();           // Edit3's change handler
+    void onBandThicknessEdited(); // Edit4's change handler
+    void onPictureCountEdited();  // Edit5's change handler
+    void onFrameColourClicked();  // Panel3's click handler
+    void onFramePictureClicked(); // SpeedButton2's click handler
 
 private:
     void buildLinePanel();
@@ -64,6 +57,25 @@ private:
     void showFramePicture();
 
     DesignerContext& context_;
+    QCheckBox* fromPicturesBox_;
+    QCheckBox* evenBox_;
+    QWidget* linePanel_;
+    QLineEdit* outerLineEdit_;
+    QLineEdit* innerLineEdit_;
+    QLineEdit* gapEdit_;
+    UpDown* outerLineUpDown_;
+    UpDown* innerLineUpDown_;
+    UpDown* gapUpDown_;
+    QLabel* lineSample_;
+    QWidget* picturePanel_;
+    QLineEdit* bandThicknessEdit_;
+    UpDown* bandThicknessUpDown_;
+    QLineEdit* pictureCountEdit_;
+    UpDown* pictureCountUpDown_;
+    QCheckBox* eachSideBox_;
+    QToolButton* framePictureButton_;
+    QLabel* pictureSample_;
+    QPushButton* frameColourPanel_;
 };
 
 } // namespace tesmo

@@ -99,23 +99,23 @@ ShapeGroupWidget::ShapeGroupWidget(DesignerContext& context, QWidget* parent)
     arrangeControls();
     enableSizeEdits(true);
 
-    connect(SpeedButton4, &QToolButton::clicked, this, &ShapeGroupWidget::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &ShapeGroupWidget::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &ShapeGroupWidget::SpeedButton6Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &ShapeGroupWidget::SpeedButton7Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &ShapeGroupWidget::SpeedButton8Click);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &ShapeGroupWidget::SpinEdit1Change);
-    connect(spinedit2, &QSpinBox::valueChanged, this, &ShapeGroupWidget::spinedit2Change);
-    connectNumberEdit(Edit6, this, &ShapeGroupWidget::Edit6Change);
-    connectNumberEdit(Edit7, this, &ShapeGroupWidget::Edit7Change);
-    connectNumberEdit(Edit8, this, &ShapeGroupWidget::Edit8Change);
-    connectNumberEdit(Edit9, this, &ShapeGroupWidget::Edit9Change);
-    connect(UpDown6, &UpDown::clicked, this, &ShapeGroupWidget::UpDown6Click);
-    connect(UpDown7, &UpDown::clicked, this, &ShapeGroupWidget::UpDown7Click);
-    connect(UpDown8, &UpDown::clicked, this, &ShapeGroupWidget::UpDown8Click);
-    connect(UpDown9, &UpDown::clicked, this, &ShapeGroupWidget::UpDown9Click);
-    connect(sform, &ShapeEditor::mouseMoved, this, &ShapeGroupWidget::sformMouseMove);
-    connect(sform, &ShapeEditor::mouseReleased, this, &ShapeGroupWidget::sformMouseUp);
+    connect(polylineButton_, &QToolButton::clicked, this, &ShapeGroupWidget::onPolylineClicked);
+    connect(polygonButton_, &QToolButton::clicked, this, &ShapeGroupWidget::onPolygonClicked);
+    connect(ellipseButton_, &QToolButton::clicked, this, &ShapeGroupWidget::onEllipseClicked);
+    connect(circleButton_, &QToolButton::clicked, this, &ShapeGroupWidget::onCircleClicked);
+    connect(rectangleButton_, &QToolButton::clicked, this, &ShapeGroupWidget::onRectangleClicked);
+    connect(sealSizeBox_, &QSpinBox::valueChanged, this, &ShapeGroupWidget::onSealSizeChanged);
+    connect(cornerCountBox_, &QSpinBox::valueChanged, this, &ShapeGroupWidget::onCornerCountChanged);
+    connectNumberEdit(radiusEdit_, this, &ShapeGroupWidget::onRadiusEdited);
+    connectNumberEdit(radiusYEdit_, this, &ShapeGroupWidget::onRadiusYEdited);
+    connectNumberEdit(endXEdit_, this, &ShapeGroupWidget::onEndXEdited);
+    connectNumberEdit(endYEdit_, this, &ShapeGroupWidget::onEndYEdited);
+    connect(radiusUpDown_, &UpDown::clicked, this, &ShapeGroupWidget::onRadiusStepped);
+    connect(radiusYUpDown_, &UpDown::clicked, this, &ShapeGroupWidget::onRadiusYStepped);
+    connect(endXUpDown_, &UpDown::clicked, this, &ShapeGroupWidget::onEndXStepped);
+    connect(endYUpDown_, &UpDown::clicked, this, &ShapeGroupWidget::onEndYStepped);
+    connect(shapeEditor_, &ShapeEditor::mouseMoved, this, &ShapeGroupWidget::onShapeEditorMoved);
+    connect(shapeEditor_, &ShapeEditor::mouseReleased, this, &ShapeGroupWidget::onShapeEditorReleased);
 }
 
 void ShapeGroupWidget::buildControls()
@@ -129,11 +129,11 @@ void ShapeGroupWidget::buildControls()
         const char* hint;
     };
     const KindButton kinds[] = {
-        {SpeedButton4, "SpeedButton4", Polyline, "Ломанная линия(для истинных извращенцев)"},
-        {SpeedButton5, "SpeedButton5", RegularPolygon, "Правильный многоугольник"},
-        {SpeedButton6, "SpeedButton6", Ellipse, "Эллипс"},
-        {SpeedButton7, "SpeedButton7", Circle, "Окружность"},
-        {SpeedButton8, "SpeedButton8", Rectangle, "Прямоугольник"},
+        {polylineButton_, "SpeedButton4", Polyline, "Ломанная линия(для истинных извращенцев)"},
+        {polygonButton_, "SpeedButton5", RegularPolygon, "Правильный многоугольник"},
+        {ellipseButton_, "SpeedButton6", Ellipse, "Эллипс"},
+        {circleButton_, "SpeedButton7", Circle, "Окружность"},
+        {rectangleButton_, "SpeedButton8", Rectangle, "Прямоугольник"},
     };
     auto* group = new QButtonGroup(this); // one of the five is always down
     int x = 10;
@@ -148,32 +148,32 @@ void ShapeGroupWidget::buildControls()
         group->addButton(k.button);
         x += 28;
     }
-    SpeedButton7->setChecked(true);
+    circleButton_->setChecked(true);
 
-    sform = named<ShapeEditor>(this, "sform");
-    sform->move(10, 52);
+    shapeEditor_ = named<ShapeEditor>(this, "sform");
+    shapeEditor_->move(10, 52);
 
-    Label10 = label(this, "Label10", QStringLiteral("Радиус"), 168, 52);
-    Edit6 = editWithUpDown(this, "Edit6", UpDown6, "UpDown6", 168, 67);
-    Label11 = label(this, "Label11", QStringLiteral("Радиус Y"), 168, 93);
-    Edit7 = editWithUpDown(this, "Edit7", UpDown7, "UpDown7", 168, 108);
-    Label12 = label(this, "Label12", QStringLiteral("X2"), 168, 134);
-    Edit8 = editWithUpDown(this, "Edit8", UpDown8, "UpDown8", 168, 149);
-    Label13 = label(this, "Label13", QStringLiteral("Y2"), 168, 175);
-    Edit9 = editWithUpDown(this, "Edit9", UpDown9, "UpDown9", 168, 190);
+    radiusLabel_ = label(this, "Label10", QStringLiteral("Радиус"), 168, 52);
+    radiusEdit_ = editWithUpDown(this, "Edit6", radiusUpDown_, "UpDown6", 168, 67);
+    radiusYLabel_ = label(this, "Label11", QStringLiteral("Радиус Y"), 168, 93);
+    radiusYEdit_ = editWithUpDown(this, "Edit7", radiusYUpDown_, "UpDown7", 168, 108);
+    endXLabel_ = label(this, "Label12", QStringLiteral("X2"), 168, 134);
+    endXEdit_ = editWithUpDown(this, "Edit8", endXUpDown_, "UpDown8", 168, 149);
+    endYLabel_ = label(this, "Label13", QStringLiteral("Y2"), 168, 175);
+    endYEdit_ = editWithUpDown(this, "Edit9", endYUpDown_, "UpDown9", 168, 190);
 
-    label3 = label(this, "label3", QStringLiteral("Кол-во углов"), 10, 215);
-    spinedit2 = named<QSpinBox>(this, "spinedit2");
-    spinedit2->setGeometry(110, 211, 60, 22);
-    spinedit2->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
-    spinedit2->setValue(fieldRules::MinCornerCount);
+    cornerCountLabel_ = label(this, "label3", QStringLiteral("Кол-во углов"), 10, 215);
+    cornerCountBox_ = named<QSpinBox>(this, "spinedit2");
+    cornerCountBox_->setGeometry(110, 211, 60, 22);
+    cornerCountBox_->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
+    cornerCountBox_->setValue(fieldRules::MinCornerCount);
 
     label(this, "LabelSealSize", QStringLiteral("Размер формы в мм"), 10, 245)->adjustSize();
-    SpinEdit1 = named<QSpinBox>(this, "SpinEdit1");
-    SpinEdit1->setToolTip(QStringLiteral("Размер формы в мм"));
-    SpinEdit1->setGeometry(140, 241, 60, 22);
-    SpinEdit1->setRange(fieldRules::MinSealSizeMm, fieldRules::MaxSealSizeMm);
-    SpinEdit1->setValue(40);
+    sealSizeBox_ = named<QSpinBox>(this, "SpinEdit1");
+    sealSizeBox_->setToolTip(QStringLiteral("Размер формы в мм"));
+    sealSizeBox_->setGeometry(140, 241, 60, 22);
+    sealSizeBox_->setRange(fieldRules::MinSealSizeMm, fieldRules::MaxSealSizeMm);
+    sealSizeBox_->setValue(40);
 }
 
 // --- Shared operations ---
@@ -181,15 +181,15 @@ void ShapeGroupWidget::buildControls()
 void ShapeGroupWidget::clearform()
 {
     if (!doc_.OutlinePlaced)
-        sform->setCursor(Qt::CrossCursor);
-    tesmo::clearform(sform->picture());
-    sform->update();
+        shapeEditor_->setCursor(Qt::CrossCursor);
+    tesmo::clearform(shapeEditor_->picture());
+    shapeEditor_->update();
 }
 
 void ShapeGroupWidget::showform()
 {
-    tesmo::showform(doc_, sform->picture());
-    sform->update();
+    tesmo::showform(doc_, shapeEditor_->picture());
+    shapeEditor_->update();
 }
 
 // The editor follows every edit; the seal only once the outline is placed.
@@ -203,7 +203,8 @@ void ShapeGroupWidget::redraw()
 
 void ShapeGroupWidget::enableSizeEdits(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{radiusEdit_, radiusYEdit_, radiusUpDown_, radiusYUpDown_})
         w->setEnabled(enabled);
 }
 
@@ -211,12 +212,12 @@ void ShapeGroupWidget::showReadOutline()
 {
     {
         // The document holds the count already: no handler runs.
-        const QSignalBlocker blocker(spinedit2);
+        const QSignalBlocker blocker(cornerCountBox_);
         if (doc_.OutlineKind == Polyline)
-            spinedit2->setRange(0, doc_.OutlinePointCount);
+            cornerCountBox_->setRange(0, doc_.OutlinePointCount);
         else
-            spinedit2->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
-        spinedit2->setValue(doc_.CornerCount);
+            cornerCountBox_->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
+        cornerCountBox_->setValue(doc_.CornerCount);
     }
     clearform();
     showform();
@@ -233,60 +234,52 @@ void ShapeGroupWidget::checkinst()
 
 void ShapeGroupWidget::arrangeSideOptions()
 {
-    const SideOptionBoxes& b = sideOptions_;
-    auto show = [](std::initializer_list<QCheckBox*> boxes, bool shown) {
-        for (QCheckBox* box : boxes)
-            if (box != nullptr)
-                box->setVisible(shown);
-    };
-    show({b.frameEven, b.frameEachSide}, true);
-    if (b.underlinePictures != nullptr && b.underlinePictures->isChecked())
-        show({b.underlineEven, b.underlineEachSide}, true);
-    if (doc_.OutlineKind == Ellipse || doc_.OutlineKind == Circle)
-        show({b.frameEven, b.frameEachSide, b.underlineEven, b.underlineEachSide}, false);
+    emit outlineKindShown(doc_.OutlineKind);
 }
 
 void ShapeGroupWidget::arrangeControls()
 {
-    Label10->setText(QStringLiteral("Радиус X"));
-    Label11->setText(QStringLiteral("Радиус Y"));
-    Label11->show();
+    radiusLabel_->setText(QStringLiteral("Радиус X"));
+    radiusYLabel_->setText(QStringLiteral("Радиус Y"));
+    radiusYLabel_->show();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Label12, Label13, label3, spinedit2, Edit8, Edit9, UpDown8, UpDown9})
+         std::initializer_list<QWidget*>{endXLabel_, endYLabel_, cornerCountLabel_, cornerCountBox_,
+                                         endXEdit_, endYEdit_, endXUpDown_, endYUpDown_})
         w->hide();
-    Edit7->show();
-    UpDown7->show();
+    radiusYEdit_->show();
+    radiusYUpDown_->show();
     enableSizeEdits(false);
 
     switch (doc_.OutlineKind) {
     case Polyline:
-        for (QWidget* w : std::initializer_list<QWidget*>{Label12, Label13, label3, spinedit2})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{endXLabel_, endYLabel_, cornerCountLabel_, cornerCountBox_})
             w->show();
-        label3->setText(QStringLiteral("Номер линии"));
-        spinedit2->setMinimum(0);
+        cornerCountLabel_->setText(QStringLiteral("Номер линии"));
+        cornerCountBox_->setMinimum(0);
         if (!doc_.LoadingParameters) {
-            for (QLineEdit* edit : {Edit6, Edit7, Edit8, Edit9})
+            for (QLineEdit* edit : {radiusEdit_, radiusYEdit_, endXEdit_, endYEdit_})
                 edit->setText(QStringLiteral("0"));
-            spinedit2->setValue(0);
+            cornerCountBox_->setValue(0);
         }
-        Label10->setText(QStringLiteral("X1"));
-        Label11->setText(QStringLiteral("Y1"));
+        radiusLabel_->setText(QStringLiteral("X1"));
+        radiusYLabel_->setText(QStringLiteral("Y1"));
         enableSizeEdits(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit8, Edit9, UpDown8, UpDown9})
+        for (QWidget* w : std::initializer_list<QWidget*>{endXEdit_, endYEdit_, endXUpDown_, endYUpDown_})
             w->show();
         break;
     case RegularPolygon:
     case Circle:
-        Label10->setText(QStringLiteral("Радиус"));
-        for (QWidget* w : std::initializer_list<QWidget*>{Label11, Edit7, UpDown7})
+        radiusLabel_->setText(QStringLiteral("Радиус"));
+        for (QWidget* w : std::initializer_list<QWidget*>{radiusYLabel_, radiusYEdit_, radiusYUpDown_})
             w->hide();
         if (doc_.OutlineKind == RegularPolygon) {
-            label3->setText(QStringLiteral("Кол-во углов"));
-            label3->show();
-            spinedit2->show();
-            spinedit2->setMinimum(fieldRules::MinCornerCount);
+            cornerCountLabel_->setText(QStringLiteral("Кол-во углов"));
+            cornerCountLabel_->show();
+            cornerCountBox_->show();
+            cornerCountBox_->setMinimum(fieldRules::MinCornerCount);
             if (!doc_.LoadingParameters)
-                spinedit2->setValue(fieldRules::MinCornerCount);
+                cornerCountBox_->setValue(fieldRules::MinCornerCount);
         }
         break;
     case Ellipse:
@@ -298,7 +291,7 @@ void ShapeGroupWidget::arrangeControls()
 
 // --- Kind buttons ---
 
-void ShapeGroupWidget::SpeedButton4Click()
+void ShapeGroupWidget::onPolylineClicked()
 {
     doc_.OutlineKind = Polyline;
     checkinst();
@@ -309,27 +302,27 @@ void ShapeGroupWidget::SpeedButton4Click()
     clearform();
 }
 
-void ShapeGroupWidget::SpeedButton5Click()
+void ShapeGroupWidget::onPolygonClicked()
 {
     doc_.OutlineKind = RegularPolygon;
-    spinedit2->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
+    cornerCountBox_->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
     checkinst();
-    spinedit2->setValue(fieldRules::MinCornerCount);
+    cornerCountBox_->setValue(fieldRules::MinCornerCount);
     doc_.OutlinePlaced = false;
     clearform();
 }
 
-void ShapeGroupWidget::SpeedButton6Click()
+void ShapeGroupWidget::onEllipseClicked()
 {
     chooseKind(Ellipse);
 }
 
-void ShapeGroupWidget::SpeedButton7Click()
+void ShapeGroupWidget::onCircleClicked()
 {
     chooseKind(Circle);
 }
 
-void ShapeGroupWidget::SpeedButton8Click()
+void ShapeGroupWidget::onRectangleClicked()
 {
     chooseKind(Rectangle);
 }
@@ -344,19 +337,19 @@ void ShapeGroupWidget::chooseKind(OutlineShape kind)
 
 // --- Sizes ---
 
-void ShapeGroupWidget::SpinEdit1Change()
+void ShapeGroupWidget::onSealSizeChanged()
 {
-    doc_.SealSizeMm = SpinEdit1->value(); // the control offers only 1..200
+    doc_.SealSizeMm = sealSizeBox_->value(); // the control offers only 1..200
     clearform();
     showform();
     context_.showr();
 }
 
-void ShapeGroupWidget::spinedit2Change()
+void ShapeGroupWidget::onCornerCountChanged()
 {
     if (doc_.OutlineKind == NoOutline)
         return;
-    doc_.CornerCount = spinedit2->value();
+    doc_.CornerCount = cornerCountBox_->value();
     // A polygon takes a new corner count at its next size edit or placing click.
     if (doc_.OutlineKind == Polyline)
         showSegment(doc_.CornerCount);
@@ -368,20 +361,20 @@ void ShapeGroupWidget::showSegment(int n)
     if (n < 0 || n >= OutlineSlotCount)
         return;
     const OutlineSegment& s = doc_.OutlinePoints[size_t(n)];
-    showNumber(Edit6, s.X1);
-    showNumber(Edit7, s.Y1);
-    showNumber(Edit8, s.X2);
-    showNumber(Edit9, s.Y2);
+    showNumber(radiusEdit_, s.X1);
+    showNumber(radiusYEdit_, s.Y1);
+    showNumber(endXEdit_, s.X2);
+    showNumber(endYEdit_, s.Y2);
 }
 
-void ShapeGroupWidget::Edit6Change()
+void ShapeGroupWidget::onRadiusEdited()
 {
-    sizeChange(Axis::X, Edit6, Edit7);
+    sizeChange(Axis::X, radiusEdit_, radiusYEdit_);
 }
 
-void ShapeGroupWidget::Edit7Change()
+void ShapeGroupWidget::onRadiusYEdited()
 {
-    sizeChange(Axis::Y, Edit7, Edit6);
+    sizeChange(Axis::Y, radiusYEdit_, radiusEdit_);
 }
 
 void ShapeGroupWidget::sizeChange(Axis axis, QLineEdit* edit, QLineEdit* twin)
@@ -398,18 +391,18 @@ void ShapeGroupWidget::sizeChange(Axis axis, QLineEdit* edit, QLineEdit* twin)
         twin->setText(edit->text());
     rebuildTypedOutline(doc_);
     if (doc_.OutlineKind == Polyline)
-        movePolylineStart(doc_.OutlinePoints, spinedit2->value(), axis, *value);
+        movePolylineStart(doc_.OutlinePoints, cornerCountBox_->value(), axis, *value);
     redraw();
 }
 
-void ShapeGroupWidget::Edit8Change()
+void ShapeGroupWidget::onEndXEdited()
 {
-    endChange(Axis::X, Edit8);
+    endChange(Axis::X, endXEdit_);
 }
 
-void ShapeGroupWidget::Edit9Change()
+void ShapeGroupWidget::onEndYEdited()
 {
-    endChange(Axis::Y, Edit9);
+    endChange(Axis::Y, endYEdit_);
 }
 
 void ShapeGroupWidget::endChange(Axis axis, QLineEdit* edit)
@@ -420,33 +413,33 @@ void ShapeGroupWidget::endChange(Axis axis, QLineEdit* edit)
     const std::optional<double> value = readNumber(edit);
     if (!value)
         return;
-    movePolylineEnd(doc_.OutlinePoints, spinedit2->value(), axis, *value);
+    movePolylineEnd(doc_.OutlinePoints, cornerCountBox_->value(), axis, *value);
     redraw();
 }
 
-void ShapeGroupWidget::UpDown6Click(UpDown::Button button)
+void ShapeGroupWidget::onRadiusStepped(UpDown::Button button)
 {
-    incr(Edit6, button == UpDown::Next ? 1 : -1);
+    incr(radiusEdit_, button == UpDown::Next ? 1 : -1);
 }
 
-void ShapeGroupWidget::UpDown7Click(UpDown::Button button)
+void ShapeGroupWidget::onRadiusYStepped(UpDown::Button button)
 {
-    incr(Edit7, button == UpDown::Next ? 1 : -1);
+    incr(radiusYEdit_, button == UpDown::Next ? 1 : -1);
 }
 
-void ShapeGroupWidget::UpDown8Click(UpDown::Button button)
+void ShapeGroupWidget::onEndXStepped(UpDown::Button button)
 {
-    incr(Edit8, button == UpDown::Next ? 1 : -1);
+    incr(endXEdit_, button == UpDown::Next ? 1 : -1);
 }
 
-void ShapeGroupWidget::UpDown9Click(UpDown::Button button)
+void ShapeGroupWidget::onEndYStepped(UpDown::Button button)
 {
-    incr(Edit9, button == UpDown::Next ? 1 : -1);
+    incr(endYEdit_, button == UpDown::Next ? 1 : -1);
 }
 
 // --- The editor ---
 
-void ShapeGroupWidget::sformMouseMove(int x, int y)
+void ShapeGroupWidget::onShapeEditorMoved(int x, int y)
 {
     context_.setStatusText(coordinatesText(x, y, doc_.SealSizeMm));
     trackMouse(doc_, x, y);
@@ -457,7 +450,7 @@ void ShapeGroupWidget::sformMouseMove(int x, int y)
     }
 }
 
-void ShapeGroupWidget::sformMouseUp(Qt::MouseButton button, int x, int y)
+void ShapeGroupWidget::onShapeEditorReleased(Qt::MouseButton button, int x, int y)
 {
     if (doc_.OutlinePlaced || doc_.OutlineKind == NoOutline)
         return;
@@ -477,8 +470,8 @@ void ShapeGroupWidget::polylineMouseUp(Qt::MouseButton button, int x, int y)
     const int shown = shownSegment(doc_);
     // The range is set before the value so that it holds the shown segment,
     // which is 0 (none) while the first segment still follows the mouse.
-    spinedit2->setRange(std::min(shown, 1), doc_.OutlinePointCount);
-    spinedit2->setValue(shown);
+    cornerCountBox_->setRange(std::min(shown, 1), doc_.OutlinePointCount);
+    cornerCountBox_->setValue(shown);
     if (shown > 0)
         showSegment(shown);
     clearform();
@@ -496,8 +489,8 @@ void ShapeGroupWidget::placeOutline()
     case RegularPolygon: {
         doc_.OutlineRadiusMm = radiusMm;
         doc_.OutlinePointCount = doc_.CornerCount;
-        showNumber(Edit6, doc_.OutlineRadiusMm);
-        showNumber(Edit7, doc_.OutlineRadiusMm);
+        showNumber(radiusEdit_, doc_.OutlineRadiusMm);
+        showNumber(radiusYEdit_, doc_.OutlineRadiusMm);
         // A picked polygon starts at the bottom corner (or the one before it).
         const int n = doc_.CornerCount;
         storeSegments(doc_.OutlinePoints, regularPolygon(n, doc_.OutlineRadiusMm, int(idiv(n, 2))));
@@ -507,8 +500,8 @@ void ShapeGroupWidget::placeOutline()
     case Rectangle:
         doc_.OutlineHalfWidthMm = dxMm;
         doc_.OutlineHalfHeightMm = dyMm;
-        showNumber(Edit6, doc_.OutlineHalfWidthMm);
-        showNumber(Edit7, doc_.OutlineHalfHeightMm);
+        showNumber(radiusEdit_, doc_.OutlineHalfWidthMm);
+        showNumber(radiusYEdit_, doc_.OutlineHalfHeightMm);
         if (doc_.OutlineKind == Rectangle) {
             doc_.OutlinePointCount = 4;
             storeSegments(doc_.OutlinePoints, rectangleSegments(dxMm, dyMm));
@@ -516,18 +509,39 @@ void ShapeGroupWidget::placeOutline()
         break;
     case Circle:
         doc_.OutlineRadiusMm = radiusMm;
-        showNumber(Edit6, doc_.OutlineRadiusMm);
-        showNumber(Edit7, doc_.OutlineRadiusMm);
+        showNumber(radiusEdit_, doc_.OutlineRadiusMm);
+        showNumber(radiusYEdit_, doc_.OutlineRadiusMm);
         break;
     case Polyline:
     case NoOutline:
         break;
     }
     doc_.OutlinePlaced = true;
-    sform->unsetCursor();
+    shapeEditor_->unsetCursor();
     clearform();
     showform();
     context_.showr();
+}
+
+void ShapeGroupWidget::unsetEditorCursor()
+{
+    shapeEditor_->unsetCursor();
+}
+
+void ShapeGroupWidget::showRadius()
+{
+    writeNumber(radiusEdit_, doc_.OutlineRadiusMm);
+    writeNumber(radiusYEdit_, doc_.OutlineRadiusMm);
+}
+
+int ShapeGroupWidget::shownSealSize() const
+{
+    return sealSizeBox_->value();
+}
+
+int ShapeGroupWidget::shownCornerCount() const
+{
+    return cornerCountBox_->value();
 }
 
 } // namespace tesmo

@@ -30,71 +30,51 @@ public:
 
     // The outline's part of the end of a read, while LoadingParameters is
     // still set, so that the edits and the count keep what the file holds:
-    // spinedit2 shows the corner count or the selected segment within the
+    // cornerCountBox_ shows the corner count or the selected segment within the
     // read kind's range, the editor is redrawn, the controls are arranged
     // for the kind, and the size edits are enabled.
     void showReadOutline();
 
-    // The check boxes of other groups whose visibility follows the outline
-    // kind: the frame's "Равномерность" and "На каждую сторону"
-    // (CheckBox2, CheckBox7), and the underline's pictures switch and its two
-    // side options (CheckBox6, CheckBox8, CheckBox9). The shell hands them over.
-    struct SideOptionBoxes {
-        QCheckBox* frameEven = nullptr;
-        QCheckBox* frameEachSide = nullptr;
-        QCheckBox* underlinePictures = nullptr;
-        QCheckBox* underlineEven = nullptr;
-        QCheckBox* underlineEachSide = nullptr;
-    };
-    void setSideOptionBoxes(const SideOptionBoxes& boxes) { sideOptions_ = boxes; }
     // Even spacing and a count for each side make no sense on a round
-    // outline: shows or hides those boxes for the current kind.
+    // outline: tells the frame and the line settings, which show or hide
+    // those boxes for the current kind.
     void arrangeSideOptions();
     // Blanks the editor, with the cross cursor while the outline is picked.
     void clearform();
     // Draws the outline into the editor.
     void showform();
+    // The editor's ordinary cursor, once the outline is placed.
+    void unsetEditorCursor();
 
-    QToolButton* SpeedButton4; // Polyline
-    QToolButton* SpeedButton5; // RegularPolygon
-    QToolButton* SpeedButton6; // Ellipse
-    QToolButton* SpeedButton7; // Circle
-    QToolButton* SpeedButton8; // Rectangle
-    ShapeEditor* sform;
-    QSpinBox* SpinEdit1;
-    QSpinBox* spinedit2;
-    QLabel* label3;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLineEdit* Edit6;
-    QLineEdit* Edit7;
-    QLineEdit* Edit8;
-    QLineEdit* Edit9;
-    UpDown* UpDown6;
-    UpDown* UpDown7;
-    UpDown* UpDown8;
-    UpDown* UpDown9;
+    // Writes the outline radius into both size edits, whose handlers store
+    // the half sizes and the editor's pixel sizes.
+    void showRadius();
 
-public slots:
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpinEdit1Change();
-    void spinedit2Change();
-    void Edit6Change();
-    void Edit7Change();
-    void Edit8Change();
-    void Edit9Change();
-    void UpDown6Click(tesmo::UpDown::Button button);
-    void UpDown7Click(tesmo::UpDown::Button button);
-    void UpDown8Click(tesmo::UpDown::Button button);
-    void UpDown9Click(tesmo::UpDown::Button button);
-    void sformMouseMove(int x, int y);
-    void sformMouseUp(Qt::MouseButton button, int x, int y);
+    // The seal size and the corner count as their spin boxes show them.
+    int shownSealSize() const;
+    int shownCornerCount() const;
+
+signals:
+    void outlineKindShown(int kind);
+
+private slots:
+    void onPolylineClicked();                                         // SpeedButton4's click handler
+    void onPolygonClicked();                                          // SpeedButton5's click handler
+    void onEllipseClicked();                                          // SpeedButton6's click handler
+    void onCircleClicked();                                           // SpeedButton7's click handler
+    void onRectangleClicked();                                        // SpeedButton8's click handler
+    void onSealSizeChanged();                                         // SpinEdit1's change handler
+    void onCornerCountChanged();                                      // spinedit2's change handler
+    void onRadiusEdited();                                            // Edit6's change handler
+    void onRadiusYEdited();                                           // Edit7's change handler
+    void onEndXEdited();                                              // Edit8's change handler
+    void onEndYEdited();                                              // Edit9's change handler
+    void onRadiusStepped(tesmo::UpDown::Button button);               // UpDown6's click handler
+    void onRadiusYStepped(tesmo::UpDown::Button button);              // UpDown7's click handler
+    void onEndXStepped(tesmo::UpDown::Button button);                 // UpDown8's click handler
+    void onEndYStepped(tesmo::UpDown::Button button);                 // UpDown9's click handler
+    void onShapeEditorMoved(int x, int y);                            // sform's mouse-move handler
+    void onShapeEditorReleased(Qt::MouseButton button, int x, int y); // sform's mouse-up handler
 
 private:
     void buildControls();
@@ -109,8 +89,28 @@ private:
     void redraw();
 
     DesignerContext& context_;
-    SideOptionBoxes sideOptions_;
     SealDocument& doc_;
+    QToolButton* polylineButton_;
+    QToolButton* polygonButton_;
+    QToolButton* ellipseButton_;
+    QToolButton* circleButton_;
+    QToolButton* rectangleButton_;
+    ShapeEditor* shapeEditor_;
+    QSpinBox* sealSizeBox_;
+    QSpinBox* cornerCountBox_;
+    QLabel* cornerCountLabel_;
+    QLabel* radiusLabel_;
+    QLabel* radiusYLabel_;
+    QLabel* endXLabel_;
+    QLabel* endYLabel_;
+    QLineEdit* radiusEdit_;
+    QLineEdit* radiusYEdit_;
+    QLineEdit* endXEdit_;
+    QLineEdit* endYEdit_;
+    UpDown* radiusUpDown_;
+    UpDown* radiusYUpDown_;
+    UpDown* endXUpDown_;
+    UpDown* endYUpDown_;
 };
 
 } // namespace tesmo

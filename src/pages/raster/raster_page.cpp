@@ -28,7 +28,7 @@ namespace tesmo {
 
 namespace {
 
-enum ClickMode { NoClick = 0, FillClick = 1, CorrectionClick = 2 }; // the items of ComboBox2
+enum ClickMode { NoClick = 0, FillClick = 1, CorrectionClick = 2 }; // the items of clickModeBox_
 
 // The columns beside the view are narrow, to leave room for the sheet.
 constexpr int WearColumnWidth = 78;
@@ -54,19 +54,19 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TabRaster"));
     SealDocument& doc = context_.document();
 
-    rasterView = new RasterViewWidget(doc, this);
+    rasterView_ = new RasterViewWidget(doc, this);
     auto* left = new QVBoxLayout;
     left->setSpacing(3);
     left->addWidget(buildCreateRow());
-    left->addWidget(rasterView);
+    left->addWidget(rasterView_);
     left->addLayout(buildClickRow());
     left->addStretch();
 
-    wearGroup = new WearGroupWidget(context_, this);
-    wearGroup->setFixedWidth(WearColumnWidth);
+    wearGroup_ = new WearGroupWidget(context_, this);
+    wearGroup_->setFixedWidth(WearColumnWidth);
 
     // The group "Распечатка" (GroupBox5): the sheet and the seal's place on it.
-    sheetGroup = new SheetGroupWidget(
+    sheetGroup_ = new SheetGroupWidget(
         context_, [&doc] { return doc.RasterCreated ? doc.WorkingRaster : QImage(); }, this);
 
     // The four columns take the page's whole width, one pixel apart: any
@@ -76,22 +76,21 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(1);
     row->addLayout(left);
-    row->addWidget(wearGroup, 0, Qt::AlignTop);
+    row->addWidget(wearGroup_, 0, Qt::AlignTop);
     row->addWidget(buildToolColumn(), 0, Qt::AlignTop);
-    row->addWidget(sheetGroup, 1, Qt::AlignTop);
+    row->addWidget(sheetGroup_, 1, Qt::AlignTop);
     // The cross on the sheet is drawn in the ink colour.
-    connect(inkGroup, &InkColourWidget::inkColourChanged, this,
-            [this, &doc] { sheetGroup->setCrossColour(doc.InkColour); });
+    connect(inkGroup_, &InkColourWidget::inkColourChanged, this,
+            [this, &doc] { sheetGroup_->setCrossColour(doc.InkColour); });
 
-    connect(rasterView, &RasterViewWidget::mousePressed, this, &RasterPage::Image5MouseDown);
-    connect(rasterView, &RasterViewWidget::mouseMoved, this, &RasterPage::Image5MouseMove);
-    connect(rasterView, &RasterViewWidget::mouseReleased, this, &RasterPage::Image5MouseUp);
-    for (int place = 0; place < 9; ++place)
-        connect(wearGroup->directionButtons[size_t(place)], &QToolButton::clicked, this, [this, place] {
-            const QSize size = context_.document().WorkingRaster.size();
-            correction(directionFocus(place % 3, place / 3, size), context_.document().WearBlur);
-        });
-    connect(wearGroup->SpeedButton31, &QToolButton::clicked, this, &RasterPage::SpeedButton31Click);
+    connect(rasterView_, &RasterViewWidget::mousePressed, this, &RasterPage::onRasterPressed);
+    connect(rasterView_, &RasterViewWidget::mouseMoved, this, &RasterPage::onRasterMoved);
+    connect(rasterView_, &RasterViewWidget::mouseReleased, this, &RasterPage::onRasterReleased);
+    connect(wearGroup_, &WearGroupWidget::directionClicked, this, [this](int place) {
+        const QSize size = context_.document().WorkingRaster.size();
+        correction(directionFocus(place % 3, place / 3, size), context_.document().WearBlur);
+    });
+    connect(wearGroup_, &WearGroupWidget::autoCorrectClicked, this, &RasterPage::runAutoCorrection);
 }
 
 RasterPage::~RasterPage() = default;
@@ -101,44 +100,45 @@ QWidget* RasterPage::buildCreateRow()
     auto* createRow = new QWidget(this);
     auto* resolution = new CaptionedEdit(QStringLiteral("Edit13"), QStringLiteral("Разрешение в пикселях"),
                                          QString::number(context_.document().RasterResolutionPx), createRow);
-    Edit13 = resolution->edit();
-    UpDown22 = resolution->addCountingUpDown(QStringLiteral("UpDown22"), MinRasterSide, MaxRasterSide);
-    SpeedButton3 = commandButton(QStringLiteral("Создать"), "SpeedButton3", createRow);
-    SpeedButton3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resolutionEdit_ = resolution->edit();
+    resolutionUpDown_
+        = resolution->addCountingUpDown(QStringLiteral("UpDown22"), MinRasterSide, MaxRasterSide);
+    createButton_ = commandButton(QStringLiteral("Создать"), "SpeedButton3", createRow);
+    createButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* layout = new QHBoxLayout(createRow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(resolution);
     resolution->setFixedWidth(ResolutionEditWidth);
-    layout->addWidget(SpeedButton3, 0, Qt::AlignBottom);
+    layout->addWidget(createButton_, 0, Qt::AlignBottom);
     layout->addStretch();
 
-    connectNumberEdit(Edit13, this, &RasterPage::Edit13Change);
-    connect(SpeedButton3, &QToolButton::clicked, this, &RasterPage::SpeedButton3Click);
+    connectNumberEdit(resolutionEdit_, this, &RasterPage::onResolutionEdited);
+    connect(createButton_, &QToolButton::clicked, this, &RasterPage::onCreateClicked);
     return createRow;
 }
 
 QHBoxLayout* RasterPage::buildClickRow()
 {
-    SpeedButton32 = commandButton(QStringLiteral("Undo"), "SpeedButton32", this);
+    undoButton_ = commandButton(QStringLiteral("Undo"), "SpeedButton32", this);
     QSizePolicy keepPlace(QSizePolicy::Fixed, QSizePolicy::Fixed);
     keepPlace.setRetainSizeWhenHidden(true);
-    SpeedButton32->setSizePolicy(keepPlace);
-    SpeedButton32->hide();
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Нет"), QStringLiteral("Заливка"), QStringLiteral("Коррекция")});
-    ComboBox2->setPlaceholderText(QStringLiteral("Нет"));
-    ComboBox2->setCurrentIndex(-1);
+    undoButton_->setSizePolicy(keepPlace);
+    undoButton_->hide();
+    clickModeBox_ = new QComboBox(this);
+    clickModeBox_->setObjectName(QStringLiteral("ComboBox2"));
+    clickModeBox_->addItems({QStringLiteral("Нет"), QStringLiteral("Заливка"), QStringLiteral("Коррекция")});
+    clickModeBox_->setPlaceholderText(QStringLiteral("Нет"));
+    clickModeBox_->setCurrentIndex(-1);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(SpeedButton32);
+    row->addWidget(undoButton_);
     row->addStretch();
     row->addWidget(new QLabel(QStringLiteral("На клик"), this));
-    row->addWidget(ComboBox2);
+    row->addWidget(clickModeBox_);
 
-    connect(SpeedButton32, &QToolButton::clicked, this, &RasterPage::SpeedButton32Click);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &RasterPage::ComboBox2Change);
+    connect(undoButton_, &QToolButton::clicked, this, &RasterPage::onUndoClicked);
+    connect(clickModeBox_, &QComboBox::currentIndexChanged, this, &RasterPage::onClickModeChanged);
     return row;
 }
 
@@ -148,24 +148,24 @@ QWidget* RasterPage::buildToolColumn()
     tools->setFixedWidth(ToolColumnWidth);
     auto* angle = new CaptionedEdit(QStringLiteral("Edit14"), QStringLiteral("Угол поворота"),
                                     QString::number(context_.document().RotationAngle), tools);
-    Edit14 = angle->edit();
-    UpDown39 = angle->addCountingUpDown(QStringLiteral("UpDown39"), -360, 360);
-    SpeedButton30 = commandButton(QStringLiteral("Повернуть"), "SpeedButton30", tools);
-    SpeedButton34 = commandButton(QStringLiteral("Негатив"), "SpeedButton34", tools);
-    inkGroup = new InkColourWidget(context_, tools);
+    angleEdit_ = angle->edit();
+    angleUpDown_ = angle->addCountingUpDown(QStringLiteral("UpDown39"), -360, 360);
+    rotateButton_ = commandButton(QStringLiteral("Повернуть"), "SpeedButton30", tools);
+    negativeButton_ = commandButton(QStringLiteral("Негатив"), "SpeedButton34", tools);
+    inkGroup_ = new InkColourWidget(context_, tools);
 
     auto* column = new QVBoxLayout(tools);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     column->addWidget(angle);
-    column->addWidget(SpeedButton30);
-    column->addWidget(SpeedButton34);
+    column->addWidget(rotateButton_);
+    column->addWidget(negativeButton_);
     column->addSpacing(6);
-    column->addWidget(inkGroup);
+    column->addWidget(inkGroup_);
 
-    connectNumberEdit(Edit14, this, &RasterPage::Edit14Change);
-    connect(SpeedButton30, &QToolButton::clicked, this, &RasterPage::SpeedButton30Click);
-    connect(SpeedButton34, &QToolButton::clicked, this, &RasterPage::SpeedButton34Click);
+    connectNumberEdit(angleEdit_, this, &RasterPage::onAngleEdited);
+    connect(rotateButton_, &QToolButton::clicked, this, &RasterPage::onRotateClicked);
+    connect(negativeButton_, &QToolButton::clicked, this, &RasterPage::onNegativeClicked);
     return tools;
 }
 
@@ -194,7 +194,7 @@ bool RasterPage::pushUndo()
         showErrorBox(error);
         return false;
     }
-    SpeedButton32->show();
+    undoButton_->show();
     return true;
 }
 
@@ -203,10 +203,10 @@ void RasterPage::finish(const std::function<void(QImage&)>& change)
     if (checkm() || !pushUndo())
         return;
     change(context_.document().WorkingRaster);
-    rasterView->showim();
+    rasterView_->showim();
 }
 
-void RasterPage::SpeedButton3Click()
+void RasterPage::onCreateClicked()
 {
     SealDocument& doc = context_.document();
     // A new history: the old undo files go first, the newest first.
@@ -218,21 +218,21 @@ void RasterPage::SpeedButton3Click()
         showMessage(QStringLiteral("Установите форму!"));
         return;
     }
-    SpeedButton32->hide();
-    const int side = UpDown22->position();
-    Edit13->setText(QString::number(side));
-    rasterView->startView(side);
+    undoButton_->hide();
+    const int side = resolutionUpDown_->position();
+    resolutionEdit_->setText(QString::number(side));
+    rasterView_->startView(side);
     renderWorkingRaster(doc, side, this);
-    rasterView->showim();
+    rasterView_->showim();
 }
 
-void RasterPage::Edit13Change()
+void RasterPage::onResolutionEdited()
 {
-    if (UpDown22->takeTypedPosition())
-        context_.document().RasterResolutionPx = UpDown22->position();
+    if (resolutionUpDown_->takeTypedPosition())
+        context_.document().RasterResolutionPx = resolutionUpDown_->position();
 }
 
-void RasterPage::SpeedButton32Click()
+void RasterPage::onUndoClicked()
 {
     SealDocument& doc = context_.document();
     if (const QString error = undo(doc); !error.isEmpty()) {
@@ -242,8 +242,8 @@ void RasterPage::SpeedButton32Click()
     // Also when the stack was empty already: a creation that stopped at the
     // outline check has cleared it behind the button's back.
     if (doc.UndoCount == 0)
-        SpeedButton32->hide();
-    rasterView->showim();
+        undoButton_->hide();
+    rasterView_->showim();
 }
 
 WearRun RasterPage::wearRun(bool blur) const
@@ -260,10 +260,10 @@ void RasterPage::correction(QPoint focus, bool blur)
     if (!doc.AutoCorrecting && !pushUndo())
         return;
     wearStrokes(doc.WorkingRaster, focus, wearRun(blur), doc.InkColour, programRandom(), this);
-    rasterView->showim();
+    rasterView_->showim();
 }
 
-void RasterPage::SpeedButton31Click()
+void RasterPage::runAutoCorrection()
 {
     SealDocument& doc = context_.document();
     if (checkm())
@@ -277,37 +277,37 @@ void RasterPage::SpeedButton31Click()
     doc.AutoCorrecting = false;
 }
 
-void RasterPage::Edit14Change()
+void RasterPage::onAngleEdited()
 {
-    if (UpDown39->takeTypedPosition())
-        context_.document().RotationAngle = UpDown39->position();
+    if (angleUpDown_->takeTypedPosition())
+        context_.document().RotationAngle = angleUpDown_->position();
 }
 
-void RasterPage::SpeedButton30Click()
+void RasterPage::onRotateClicked()
 {
-    const int degrees = UpDown39->position();
-    Edit14->setText(QString::number(degrees));
+    const int degrees = angleUpDown_->position();
+    angleEdit_->setText(QString::number(degrees));
     finish([this, degrees](QImage& raster) { rotateRaster(raster, rimage_, degrees, this); });
 }
 
-void RasterPage::SpeedButton34Click()
+void RasterPage::onNegativeClicked()
 {
     finish([this](QImage& raster) { negative(raster, this); });
 }
 
-void RasterPage::ComboBox2Change()
+void RasterPage::onClickModeChanged()
 {
-    context_.document().ClickMode = std::max(ComboBox2->currentIndex(), int(NoClick));
+    context_.document().ClickMode = std::max(clickModeBox_->currentIndex(), int(NoClick));
 }
 
-void RasterPage::Image5MouseDown(QPoint view, bool plainLeft)
+void RasterPage::onRasterPressed(QPoint view, bool plainLeft)
 {
     path_->clear();
     if (context_.document().ClickMode == CorrectionClick && plainLeft)
         addPathPoint(view);
 }
 
-void RasterPage::Image5MouseMove(QPoint view, bool plainLeft)
+void RasterPage::onRasterMoved(QPoint view, bool plainLeft)
 {
     if (context_.document().ClickMode == CorrectionClick && plainLeft)
         addPathPoint(view);
@@ -315,18 +315,18 @@ void RasterPage::Image5MouseMove(QPoint view, bool plainLeft)
 
 void RasterPage::addPathPoint(QPoint view)
 {
-    if (!rasterView->Image5->isVisible())
+    if (!rasterView_->pictureShown())
         return; // a path goes on only while the user can see it
-    path_->add(rasterView->rasterPoint(view));
-    rasterView->markRed(view);
+    path_->add(rasterView_->rasterPoint(view));
+    rasterView_->markRed(view);
 }
 
-void RasterPage::Image5MouseUp(QPoint view)
+void RasterPage::onRasterReleased(QPoint view)
 {
     SealDocument& doc = context_.document();
     switch (doc.ClickMode) {
     case FillClick: {
-        const QPoint seed = rasterView->rasterPoint(view);
+        const QPoint seed = rasterView_->rasterPoint(view);
         finish([&doc, seed](QImage& raster) { floodFill(raster, seed, toQRgb(doc.InkColour)); });
         break;
     }

@@ -37,31 +37,22 @@ public:
     RasterPage(DesignerContext& context, QWidget* parent = nullptr);
     ~RasterPage() override;
 
-    QLineEdit* Edit13;
-    UpDown* UpDown22;
-    QToolButton* SpeedButton3;
-    RasterViewWidget* rasterView;
-    QToolButton* SpeedButton32;
-    WearGroupWidget* wearGroup;
-    QLineEdit* Edit14;
-    UpDown* UpDown39;
-    QToolButton* SpeedButton30;
-    QToolButton* SpeedButton34;
-    QComboBox* ComboBox2;
-    InkColourWidget* inkGroup;
+    RasterViewWidget* rasterView() const { return rasterView_; }
+    InkColourWidget* inkGroup() const { return inkGroup_; }
+    SheetGroupWidget* sheetGroup() const { return sheetGroup_; }
 
-public slots:
-    void SpeedButton3Click();
-    void Edit13Change();
-    void SpeedButton32Click();
-    void SpeedButton31Click();
-    void Edit14Change();
-    void SpeedButton30Click();
-    void SpeedButton34Click();
-    void ComboBox2Change();
-    void Image5MouseDown(QPoint view, bool plainLeft);
-    void Image5MouseMove(QPoint view, bool plainLeft);
-    void Image5MouseUp(QPoint view);
+private slots:
+    void onCreateClicked();                            // SpeedButton3's click handler
+    void onResolutionEdited();                         // Edit13's change handler
+    void onUndoClicked();                              // SpeedButton32's click handler
+    void runAutoCorrection();                          // SpeedButton31's click handler
+    void onAngleEdited();                              // Edit14's change handler
+    void onRotateClicked();                            // SpeedButton30's click handler
+    void onNegativeClicked();                          // SpeedButton34's click handler
+    void onClickModeChanged();                         // ComboBox2's change handler
+    void onRasterPressed(QPoint view, bool plainLeft); // Image5's mouse-down handler
+    void onRasterMoved(QPoint view, bool plainLeft);   // Image5's mouse-move handler
+    void onRasterReleased(QPoint view);                // Image5's mouse-up handler
 
 private:
     QWidget* buildCreateRow();
@@ -90,7 +81,19 @@ private:
     QStatusBar* statusBar_ = nullptr;
     std::unique_ptr<StrokePath> path_;
     QImage rimage_; // the raster before the last turn
-    SheetGroupWidget* sheetGroup = nullptr;
+    RasterViewWidget* rasterView_;
+    WearGroupWidget* wearGroup_;
+    InkColourWidget* inkGroup_;
+    SheetGroupWidget* sheetGroup_ = nullptr;
+    QLineEdit* resolutionEdit_;
+    UpDown* resolutionUpDown_;
+    QToolButton* createButton_;
+    QToolButton* undoButton_;
+    QLineEdit* angleEdit_;
+    UpDown* angleUpDown_;
+    QToolButton* rotateButton_;
+    QToolButton* negativeButton_;
+    QComboBox* clickModeBox_;
 };
 
 } // namespace tesmo

@@ -49,42 +49,47 @@ QToolButton* button(const QString& text, const char* name, QWidget* parent)
 
 RasterViewWidget::RasterViewWidget(const SealDocument& doc, QWidget* parent)
     : QWidget(parent)
-    , Image5(placeKeeping(new QLabel(this), "Image5"))
-    , ScrollBar1(scrollBar(Qt::Horizontal, "ScrollBar1", this))
-    , ScrollBar2(scrollBar(Qt::Vertical, "ScrollBar2", this))
-    , SpeedButton17(button(QStringLiteral("+"), "SpeedButton17", this))
-    , SpeedButton15(button(QStringLiteral("C"), "SpeedButton15", this))
+    , rasterImage_(placeKeeping(new QLabel(this), "Image5"))
+    , horizontalBar_(scrollBar(Qt::Horizontal, "ScrollBar1", this))
+    , verticalBar_(scrollBar(Qt::Vertical, "ScrollBar2", this))
+    , zoomButton_(button(QStringLiteral("+"), "SpeedButton17", this))
+    , centreViewButton_(button(QStringLiteral("C"), "SpeedButton15", this))
     , doc_(doc)
 {
-    Image5->setFixedSize(ViewControlSide, ViewControlSide);
-    Image5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image5->installEventFilter(this);
-    SpeedButton17->setCheckable(true);
+    rasterImage_->setFixedSize(ViewControlSide, ViewControlSide);
+    rasterImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rasterImage_->installEventFilter(this);
+    zoomButton_->setCheckable(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    buttons->addWidget(SpeedButton17);
-    buttons->addWidget(SpeedButton15);
+    buttons->addWidget(zoomButton_);
+    buttons->addWidget(centreViewButton_);
     buttons->addStretch();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->addWidget(Image5, 0, 0);
-    grid->addWidget(ScrollBar2, 0, 1);
-    grid->addWidget(ScrollBar1, 1, 0);
+    grid->addWidget(rasterImage_, 0, 0);
+    grid->addWidget(verticalBar_, 0, 1);
+    grid->addWidget(horizontalBar_, 1, 0);
     grid->addLayout(buttons, 2, 0, 1, 2);
 
-    connect(SpeedButton17, &QToolButton::clicked, this, &RasterViewWidget::SpeedButton17Click);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &RasterViewWidget::ScrollBar1Change);
-    connect(ScrollBar2, &QScrollBar::valueChanged, this, &RasterViewWidget::ScrollBar1Change);
-    connect(SpeedButton15, &QToolButton::clicked, this, &RasterViewWidget::SpeedButton15Click);
+    connect(zoomButton_, &QToolButton::clicked, this, &RasterViewWidget::onZoomClicked);
+    connect(horizontalBar_, &QScrollBar::valueChanged, this, &RasterViewWidget::onScrollBarsMoved);
+    connect(verticalBar_, &QScrollBar::valueChanged, this, &RasterViewWidget::onScrollBarsMoved);
+    connect(centreViewButton_, &QToolButton::clicked, this, &RasterViewWidget::onCentreViewClicked);
+}
+
+bool RasterViewWidget::pictureShown() const
+{
+    return rasterImage_->isVisible();
 }
 
 void RasterViewWidget::startView(int side)
 {
-    Image5->show();
-    SpeedButton17->show();
-    for (QScrollBar* bar : {ScrollBar1, ScrollBar2}) {
+    rasterImage_->show();
+    zoomButton_->show();
+    for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
         bar->setMaximum(scrollMaximum(side));
         bar->setValue(scrollStart(side));
     }
@@ -92,25 +97,26 @@ void RasterViewWidget::startView(int side)
 
 bool RasterViewWidget::zoomed() const
 {
-    return SpeedButton17->isChecked();
+    return zoomButton_->isChecked();
 }
 
 void RasterViewWidget::showim()
 {
-    picture_ = viewPicture(doc_.WorkingRaster, zoomed(), QPoint(ScrollBar1->value(), ScrollBar2->value()));
+    picture_
+        = viewPicture(doc_.WorkingRaster, zoomed(), QPoint(horizontalBar_->value(), verticalBar_->value()));
     showPicture();
 }
 
 void RasterViewWidget::showPicture()
 {
-    Image5->setPixmap(QPixmap::fromImage(picture_));
+    rasterImage_->setPixmap(QPixmap::fromImage(picture_));
 }
 
 QPoint RasterViewWidget::rasterPoint(QPoint view) const
 {
     const QImage& raster = doc_.WorkingRaster;
-    return {getimx(view.x(), raster.width(), zoomed(), ScrollBar1->value()),
-            getimy(view.y(), raster.height(), zoomed(), ScrollBar2->value())};
+    return {getimx(view.x(), raster.width(), zoomed(), horizontalBar_->value()),
+            getimy(view.y(), raster.height(), zoomed(), verticalBar_->value())};
 }
 
 void RasterViewWidget::markRed(QPoint view)
@@ -121,28 +127,28 @@ void RasterViewWidget::markRed(QPoint view)
     showPicture();
 }
 
-void RasterViewWidget::SpeedButton17Click()
+void RasterViewWidget::onZoomClicked()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, SpeedButton15})
+    for (QWidget* control : std::initializer_list<QWidget*>{horizontalBar_, verticalBar_, centreViewButton_})
         control->setVisible(zoomed());
     showim();
 }
 
-void RasterViewWidget::ScrollBar1Change()
+void RasterViewWidget::onScrollBarsMoved()
 {
     showim();
 }
 
-void RasterViewWidget::SpeedButton15Click()
+void RasterViewWidget::onCentreViewClicked()
 {
-    for (QScrollBar* bar : {ScrollBar1, ScrollBar2})
+    for (QScrollBar* bar : {horizontalBar_, verticalBar_})
         bar->setValue(centredScroll(bar->maximum()));
     showim();
 }
 
 bool RasterViewWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Image5)
+    if (watched != rasterImage_)
         return QWidget::eventFilter(watched, event);
     auto plainLeft = [](const QMouseEvent* mouse) {
         return mouse->buttons() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;

@@ -12,10 +12,10 @@ class QToolButton;
 
 namespace tesmo {
 
-// The view of the working raster: Image5, 201 x 201 pixels, shows the raster
-// reduced to fit or, with "+" (SpeedButton17) down, a part of it at full
-// scale from the positions of ScrollBar1 and ScrollBar2, which "C"
-// (SpeedButton15) centres. All hidden until the first creation. The mouse on
+// The view of the working raster: rasterImage_, 201 x 201 pixels, shows the raster
+// reduced to fit or, with "+" (zoomButton_) down, a part of it at full
+// scale from the positions of horizontalBar_ and verticalBar_, which "C"
+// (centreViewButton_) centres. All hidden until the first creation. The mouse on
 // the view is reported in view pixels; rasterPoint maps them.
 class RasterViewWidget : public QWidget {
     Q_OBJECT
@@ -35,16 +35,13 @@ public:
     // Marks a view pixel pure red, until the next showim.
     void markRed(QPoint view);
 
-    QLabel* Image5;
-    QScrollBar* ScrollBar1;
-    QScrollBar* ScrollBar2;
-    QToolButton* SpeedButton17;
-    QToolButton* SpeedButton15;
+    // Whether the view shows the raster (it does once one is created).
+    bool pictureShown() const;
 
-public slots:
-    void SpeedButton17Click();
-    void ScrollBar1Change();
-    void SpeedButton15Click();
+private slots:
+    void onZoomClicked();       // SpeedButton17's click handler
+    void onScrollBarsMoved();   // the change handler of ScrollBar1 and ScrollBar2
+    void onCentreViewClicked(); // SpeedButton15's click handler
 
 signals:
     // plainLeft: the left button alone, no modifier key, not a double click.
@@ -61,6 +58,11 @@ private:
 
     const SealDocument& doc_;
     QImage picture_;
+    QLabel* rasterImage_;
+    QScrollBar* horizontalBar_;
+    QScrollBar* verticalBar_;
+    QToolButton* zoomButton_;
+    QToolButton* centreViewButton_;
 };
 
 } // namespace tesmo

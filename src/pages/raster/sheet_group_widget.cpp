@@ -49,42 +49,44 @@ SheetGroupWidget::SheetGroupWidget(DesignerContext& context, std::function<QImag
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2, 4, 2, 4);
     column->setSpacing(3);
-    LabeledEdit18 = addValueEdit("LabeledEdit18", "UpDown35", QStringLiteral("Ширина листа в см"),
-                                 doc.SheetWidthCm, &SheetGroupWidget::LabeledEdit18Change, UpDown35);
-    LabeledEdit19 = addValueEdit("LabeledEdit19", "UpDown36", QStringLiteral("Высота листа в см"),
-                                 doc.SheetHeightCm, &SheetGroupWidget::LabeledEdit19Change, UpDown36);
-    LabeledEdit20 = addValueEdit("LabeledEdit20", "UpDown37", QStringLiteral("Размещение по X"),
-                                 doc.SealPosXCm, &SheetGroupWidget::LabeledEdit20Change, UpDown37);
-    LabeledEdit21 = addValueEdit("LabeledEdit21", "UpDown38", QStringLiteral("Размещение по Y"),
-                                 doc.SealPosYCm, &SheetGroupWidget::LabeledEdit21Change, UpDown38);
+    sheetWidthEdit_
+        = addValueEdit("LabeledEdit18", "UpDown35", QStringLiteral("Ширина листа в см"), doc.SheetWidthCm,
+                       &SheetGroupWidget::onSheetWidthEdited, sheetWidthUpDown_);
+    sheetHeightEdit_
+        = addValueEdit("LabeledEdit19", "UpDown36", QStringLiteral("Высота листа в см"), doc.SheetHeightCm,
+                       &SheetGroupWidget::onSheetHeightEdited, sheetHeightUpDown_);
+    sealXEdit_ = addValueEdit("LabeledEdit20", "UpDown37", QStringLiteral("Размещение по X"), doc.SealPosXCm,
+                              &SheetGroupWidget::onSealXEdited, sealXUpDown_);
+    sealYEdit_ = addValueEdit("LabeledEdit21", "UpDown38", QStringLiteral("Размещение по Y"), doc.SealPosYCm,
+                              &SheetGroupWidget::onSealYEdited, sealYUpDown_);
 
     // The thumbnail is placed by hand in an area of the group's inner width.
     auto* sheetArea = new QWidget(this);
     sheetArea->setFixedSize(SheetGroupInnerWidth, ThumbnailLongSide);
-    Panel7 = new QLabel(QStringLiteral("Лист"), sheetArea);
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setToolTip(QStringLiteral("Размещение печати на листе"));
-    Panel7->setAlignment(Qt::AlignCenter);
-    Panel7->setFrameShape(QFrame::Box);
-    Panel7->setAutoFillBackground(true);
-    Panel7->setBackgroundRole(QPalette::Base);
-    Panel7->installEventFilter(this);
-    Shape1 = crossBar(Panel7, "Shape1", QSize(1, 2 * CrossArm + 1));
-    Shape2 = crossBar(Panel7, "Shape2", QSize(2 * CrossArm + 1, 1));
+    sheetThumbnail_ = new QLabel(QStringLiteral("Лист"), sheetArea);
+    sheetThumbnail_->setObjectName(QStringLiteral("Panel7"));
+    sheetThumbnail_->setToolTip(QStringLiteral("Размещение печати на листе"));
+    sheetThumbnail_->setAlignment(Qt::AlignCenter);
+    sheetThumbnail_->setFrameShape(QFrame::Box);
+    sheetThumbnail_->setAutoFillBackground(true);
+    sheetThumbnail_->setBackgroundRole(QPalette::Base);
+    sheetThumbnail_->installEventFilter(this);
+    crossUpright_ = crossBar(sheetThumbnail_, "Shape1", QSize(1, 2 * CrossArm + 1));
+    crossBar_ = crossBar(sheetThumbnail_, "Shape2", QSize(2 * CrossArm + 1, 1));
     setCrossColour(doc.InkColour);
     column->addWidget(sheetArea);
 
-    SpeedButton18 = new QToolButton(this);
-    SpeedButton18->setObjectName(QStringLiteral("SpeedButton18"));
-    SpeedButton18->setText(QStringLiteral("Распечатать"));
-    SpeedButton18->setFixedWidth(SheetGroupInnerWidth);
-    column->addWidget(SpeedButton18);
+    printButton_ = new QToolButton(this);
+    printButton_->setObjectName(QStringLiteral("SpeedButton18"));
+    printButton_->setText(QStringLiteral("Распечатать"));
+    printButton_->setFixedWidth(SheetGroupInnerWidth);
+    column->addWidget(printButton_);
     column->addStretch();
 
-    Panel7->setGeometry(thumbnailGeometry(doc));
+    sheetThumbnail_->setGeometry(thumbnailGeometry(doc));
     showcr();
 
-    connect(SpeedButton18, &QToolButton::clicked, this, &SheetGroupWidget::SpeedButton18Click);
+    connect(printButton_, &QToolButton::clicked, this, &SheetGroupWidget::onPrintClicked);
 }
 
 QLineEdit* SheetGroupWidget::addValueEdit(const char* editName, const char* upDownName,
@@ -126,97 +128,95 @@ bool SheetGroupWidget::readSheetSide(QLineEdit* edit, double& field)
     return true;
 }
 
-void SheetGroupWidget::LabeledEdit18Change()
+void SheetGroupWidget::onSheetWidthEdited()
 {
-    if (readSheetSide(LabeledEdit18, context_.document().SheetWidthCm))
+    if (readSheetSide(sheetWidthEdit_, context_.document().SheetWidthCm))
         sizeThumbnail();
 }
 
-void SheetGroupWidget::LabeledEdit19Change()
+void SheetGroupWidget::onSheetHeightEdited()
 {
-    if (readSheetSide(LabeledEdit19, context_.document().SheetHeightCm))
+    if (readSheetSide(sheetHeightEdit_, context_.document().SheetHeightCm))
         sizeThumbnail();
 }
 
 // The placement has no upper bound of its own: the sheet's edge is applied
 // when the sheet changes.
-void SheetGroupWidget::LabeledEdit20Change()
+void SheetGroupWidget::onSealXEdited()
 {
-    if (readValue(LabeledEdit20, 0.0, std::numeric_limits<double>::infinity(),
-                  context_.document().SealPosXCm))
+    if (readValue(sealXEdit_, 0.0, std::numeric_limits<double>::infinity(), context_.document().SealPosXCm))
         showcr();
 }
 
-void SheetGroupWidget::LabeledEdit21Change()
+void SheetGroupWidget::onSealYEdited()
 {
-    if (readValue(LabeledEdit21, 0.0, std::numeric_limits<double>::infinity(),
-                  context_.document().SealPosYCm))
+    if (readValue(sealYEdit_, 0.0, std::numeric_limits<double>::infinity(), context_.document().SealPosYCm))
         showcr();
 }
 
 void SheetGroupWidget::sizeThumbnail()
 {
-    Panel7->setGeometry(thumbnailGeometry(context_.document()));
-    Panel7Resize();
+    sheetThumbnail_->setGeometry(thumbnailGeometry(context_.document()));
+    onSheetThumbnailResized();
 }
 
-void SheetGroupWidget::Panel7Resize()
+void SheetGroupWidget::onSheetThumbnailResized()
 {
     SealDocument& doc = context_.document();
     if (doc.SealPosXCm > doc.SheetWidthCm) {
         doc.SealPosXCm = doc.SheetWidthCm;
-        showStoredNumber(LabeledEdit20, doc.SealPosXCm);
+        showStoredNumber(sealXEdit_, doc.SealPosXCm);
     }
     if (doc.SealPosYCm > doc.SheetHeightCm) {
         doc.SealPosYCm = doc.SheetHeightCm;
-        showStoredNumber(LabeledEdit21, doc.SealPosYCm);
+        showStoredNumber(sealYEdit_, doc.SealPosYCm);
     }
     showcr();
 }
 
 void SheetGroupWidget::showcr()
 {
-    const QPoint centre = crossCentre(Panel7->size(), context_.document());
-    Shape1->move(centre.x(), centre.y() - CrossArm);
-    Shape2->move(centre.x() - CrossArm, centre.y());
+    const QPoint centre = crossCentre(sheetThumbnail_->size(), context_.document());
+    crossUpright_->move(centre.x(), centre.y() - CrossArm);
+    crossBar_->move(centre.x() - CrossArm, centre.y());
 }
 
 void SheetGroupWidget::setCrossColour(Colour ink)
 {
-    for (QWidget* bar : {Shape1, Shape2}) {
+    for (QWidget* bar : {crossUpright_, crossBar_}) {
         QPalette palette = bar->palette();
         palette.setColor(QPalette::Window, QColor(toQRgb(ink)));
         bar->setPalette(palette);
     }
 }
 
-void SheetGroupWidget::Panel7MouseUp(QPoint position)
+void SheetGroupWidget::onSheetThumbnailReleased(QPoint position)
 {
     SealDocument& doc = context_.document();
-    const QPointF placement = placementAtClick(position, Panel7->size(), doc);
+    const QPointF placement = placementAtClick(position, sheetThumbnail_->size(), doc);
     // Stored before the edits show it, so that an edit already showing the
     // value (and so not running its handler) leaves the same value.
     doc.SealPosXCm = placement.x();
     doc.SealPosYCm = placement.y();
-    writeNumber(LabeledEdit20, placement.x());
-    writeNumber(LabeledEdit21, placement.y());
+    writeNumber(sealXEdit_, placement.x());
+    writeNumber(sealYEdit_, placement.y());
     showcr();
 }
 
-void SheetGroupWidget::SpeedButton18Click()
+void SheetGroupWidget::onPrintClicked()
 {
     printSeal(context_.mainWindow(), context_.document(), workingRaster_ ? workingRaster_() : QImage());
 }
 
 bool SheetGroupWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Panel7)
+    if (watched != sheetThumbnail_)
         return QGroupBox::eventFilter(watched, event);
     // Taking the press makes the thumbnail receive the release, wherever it happens.
     if (event->type() == QEvent::MouseButtonPress)
         return true;
     if (event->type() == QEvent::MouseButtonRelease) {
-        Panel7MouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
+        onSheetThumbnailReleased(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     }
     return false;

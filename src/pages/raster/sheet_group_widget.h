@@ -18,9 +18,7 @@ class UpDown;
 
 // The group "Распечатка" of the page "Создание и редактирование": the
 // sheet's size, the seal's placement on it, a thumbnail of the sheet with
-// the placement as a cross (a click moves it), and "Распечатать". The
-// controls are public so that the start-up sequence and the parameter file
-// can set them, which runs their handlers.
+// the placement as a cross (a click moves it), and "Распечатать".
 class SheetGroupWidget : public QGroupBox {
     Q_OBJECT
 public:
@@ -34,27 +32,14 @@ public:
     // The cross is drawn in the ink colour; the ink-colour handler sets it.
     void setCrossColour(Colour ink);
 
-    QLineEdit* LabeledEdit18;
-    QLineEdit* LabeledEdit19;
-    QLineEdit* LabeledEdit20;
-    QLineEdit* LabeledEdit21;
-    UpDown* UpDown35;
-    UpDown* UpDown36;
-    UpDown* UpDown37;
-    UpDown* UpDown38;
-    QLabel* Panel7;
-    QWidget* Shape1;
-    QWidget* Shape2;
-    QToolButton* SpeedButton18;
-
-public slots:
-    void LabeledEdit18Change();
-    void LabeledEdit19Change();
-    void LabeledEdit20Change();
-    void LabeledEdit21Change();
-    void Panel7MouseUp(QPoint position);
-    void Panel7Resize();
-    void SpeedButton18Click();
+private slots:
+    void onSheetWidthEdited();                      // LabeledEdit18's change handler
+    void onSheetHeightEdited();                     // LabeledEdit19's change handler
+    void onSealXEdited();                           // LabeledEdit20's change handler
+    void onSealYEdited();                           // LabeledEdit21's change handler
+    void onSheetThumbnailReleased(QPoint position); // Panel7's mouse-up handler
+    void onSheetThumbnailResized();                 // Panel7's resize handler
+    void onPrintClicked();                          // SpeedButton18's click handler
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +53,18 @@ private:
 
     DesignerContext& context_;
     std::function<QImage()> workingRaster_;
+    QLineEdit* sheetWidthEdit_;
+    QLineEdit* sheetHeightEdit_;
+    QLineEdit* sealXEdit_;
+    QLineEdit* sealYEdit_;
+    UpDown* sheetWidthUpDown_;
+    UpDown* sheetHeightUpDown_;
+    UpDown* sealXUpDown_;
+    UpDown* sealYUpDown_;
+    QLabel* sheetThumbnail_;
+    QWidget* crossUpright_;
+    QWidget* crossBar_;
+    QToolButton* printButton_;
 };
 
 } // namespace tesmo

@@ -35,24 +35,24 @@ WearGroupWidget::WearGroupWidget(DesignerContext& context, QWidget* parent)
     setObjectName(QStringLiteral("WearGroup"));
     const SealDocument& doc = context_.document();
 
-    SpeedButton28 = toolButton(QStringLiteral("Размытие"), QStringLiteral("SpeedButton28"), this);
-    SpeedButton29 = toolButton(QStringLiteral("Неточность"), QStringLiteral("SpeedButton29"), this);
+    blurButton_ = toolButton(QStringLiteral("Размытие"), QStringLiteral("SpeedButton28"), this);
+    inaccuracyButton_ = toolButton(QStringLiteral("Неточность"), QStringLiteral("SpeedButton29"), this);
     auto* kind = new QButtonGroup(this);
-    for (QToolButton* button : {SpeedButton28, SpeedButton29}) {
+    for (QToolButton* button : {blurButton_, inaccuracyButton_}) {
         button->setCheckable(true);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         kind->addButton(button);
     }
-    (doc.WearBlur ? SpeedButton28 : SpeedButton29)->setChecked(true);
+    (doc.WearBlur ? blurButton_ : inaccuracyButton_)->setChecked(true);
 
     auto* count = new CaptionedEdit(QStringLiteral("Edit17"), QStringLiteral("Кол-во линий"),
                                     QString::number(doc.StrokeCount), this);
-    Edit17 = count->edit();
-    UpDown40 = count->addCountingUpDown(QStringLiteral("UpDown40"), 1, 10000);
+    strokeCountEdit_ = count->edit();
+    strokeCountUpDown_ = count->addCountingUpDown(QStringLiteral("UpDown40"), 1, 10000);
     auto* tolerance = new CaptionedEdit(QStringLiteral("Edit18"), QStringLiteral("Допуск"),
                                         QString::number(doc.Tolerance), this);
-    Edit18 = tolerance->edit();
-    UpDown41 = tolerance->addCountingUpDown(QStringLiteral("UpDown41"), 1, 20);
+    toleranceEdit_ = tolerance->edit();
+    toleranceUpDown_ = tolerance->addCountingUpDown(QStringLiteral("UpDown41"), 1, 20);
 
     auto* grid = new QGridLayout;
     grid->setSpacing(1);
@@ -61,49 +61,51 @@ WearGroupWidget::WearGroupWidget(DesignerContext& context, QWidget* parent)
         QToolButton* button = toolButton(QString::fromUtf8(DirectionArrows[place]),
                                          QStringLiteral("SpeedButton%1").arg(27 - place), this);
         button->setFixedSize(20, 20);
-        directionButtons[size_t(place)] = button;
+        directionButtons_[size_t(place)] = button;
+        connect(button, &QToolButton::clicked, this, [this, place] { emit directionClicked(place); });
         grid->addWidget(button, place / 3, place % 3);
     }
-    SpeedButton31 = toolButton(QStringLiteral("Авто. кор."), QStringLiteral("SpeedButton31"), this);
-    SpeedButton31->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    autoCorrectButton_ = toolButton(QStringLiteral("Авто. кор."), QStringLiteral("SpeedButton31"), this);
+    autoCorrectButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(3);
-    column->addWidget(SpeedButton28);
-    column->addWidget(SpeedButton29);
+    column->addWidget(blurButton_);
+    column->addWidget(inaccuracyButton_);
     column->addWidget(count);
     column->addWidget(tolerance);
     column->addWidget(new QLabel(QStringLiteral("Направление"), this));
     column->addLayout(grid);
-    column->addWidget(SpeedButton31);
+    column->addWidget(autoCorrectButton_);
 
-    connect(SpeedButton28, &QToolButton::clicked, this, &WearGroupWidget::SpeedButton28Click);
-    connect(SpeedButton29, &QToolButton::clicked, this, &WearGroupWidget::SpeedButton29Click);
-    connectNumberEdit(Edit17, this, &WearGroupWidget::Edit17Change);
-    connectNumberEdit(Edit18, this, &WearGroupWidget::Edit18Change);
+    connect(blurButton_, &QToolButton::clicked, this, &WearGroupWidget::onBlurClicked);
+    connect(inaccuracyButton_, &QToolButton::clicked, this, &WearGroupWidget::onInaccuracyClicked);
+    connectNumberEdit(strokeCountEdit_, this, &WearGroupWidget::onStrokeCountEdited);
+    connectNumberEdit(toleranceEdit_, this, &WearGroupWidget::onToleranceEdited);
+    connect(autoCorrectButton_, &QToolButton::clicked, this, &WearGroupWidget::autoCorrectClicked);
 }
 
-void WearGroupWidget::SpeedButton28Click()
+void WearGroupWidget::onBlurClicked()
 {
     context_.document().WearBlur = true;
 }
 
-void WearGroupWidget::SpeedButton29Click()
+void WearGroupWidget::onInaccuracyClicked()
 {
     context_.document().WearBlur = false;
 }
 
-void WearGroupWidget::Edit17Change()
+void WearGroupWidget::onStrokeCountEdited()
 {
-    if (UpDown40->takeTypedPosition())
-        context_.document().StrokeCount = UpDown40->position();
+    if (strokeCountUpDown_->takeTypedPosition())
+        context_.document().StrokeCount = strokeCountUpDown_->position();
 }
 
-void WearGroupWidget::Edit18Change()
+void WearGroupWidget::onToleranceEdited()
 {
-    if (UpDown41->takeTypedPosition())
-        context_.document().Tolerance = UpDown41->position();
+    if (toleranceUpDown_->takeTypedPosition())
+        context_.document().Tolerance = toleranceUpDown_->position();
 }
 
 } // namespace tesmo

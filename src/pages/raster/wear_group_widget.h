@@ -23,25 +23,29 @@ class WearGroupWidget : public QGroupBox {
 public:
     explicit WearGroupWidget(DesignerContext& context, QWidget* parent = nullptr);
 
-    QToolButton* SpeedButton28;
-    QToolButton* SpeedButton29;
-    QLineEdit* Edit17;
-    UpDown* UpDown40;
-    QLineEdit* Edit18;
-    UpDown* UpDown41;
-    // SpeedButton27 … SpeedButton19, row by row from the top left: the
-    // button of column c and row r is directionButtons[3 r + c].
-    std::array<QToolButton*, 9> directionButtons;
-    QToolButton* SpeedButton31;
+signals:
+    // A direction button: the one of column c and row r (from the top left)
+    // is place 3 r + c.
+    void directionClicked(int place);
+    void autoCorrectClicked();
 
-public slots:
-    void SpeedButton28Click();
-    void SpeedButton29Click();
-    void Edit17Change();
-    void Edit18Change();
+private slots:
+    void onBlurClicked();       // SpeedButton28's click handler
+    void onInaccuracyClicked(); // SpeedButton29's click handler
+    void onStrokeCountEdited(); // Edit17's change handler
+    void onToleranceEdited();   // Edit18's change handler
 
 private:
     DesignerContext& context_;
+    QToolButton* blurButton_;
+    QToolButton* inaccuracyButton_;
+    QLineEdit* strokeCountEdit_;
+    UpDown* strokeCountUpDown_;
+    QLineEdit* toleranceEdit_;
+    UpDown* toleranceUpDown_;
+    // SpeedButton27 … SpeedButton19, row by row from the top left.
+    std::array<QToolButton*, 9> directionButtons_;
+    QToolButton* autoCorrectButton_;
 };
 
 } // namespace tesmo

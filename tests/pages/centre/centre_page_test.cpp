@@ -2,6 +2,7 @@
 #include "canvas/picture_mask.h"
 #include "document/builtin_pictures.h"
 #include "document/numbers.h"
+#include "named_control.h"
 #include "pages/centre/centre_page.h"
 #include "pages/centre/centre_pictures_widget.h"
 #include "qstring_printer.h"

@@ -2,6 +2,7 @@
 #include "document/numbers.h"
 #include "editing/font_substitution.h"
 #include "glyphs/separators.h"
+#include "named_control.h"
 #include "pages/line_settings/line_settings_page.h"
 #include "ui/dialogs.h"
 #include "ui/message_boxes.h"
@@ -56,9 +57,9 @@ protected:
     void showLine(int n)
     {
         while (doc().CurrentLine < n)
-            page->UpDown21->click(UpDown::Previous);
+            control<UpDown>(page, "UpDown21")->click(UpDown::Previous);
         while (doc().CurrentLine > n)
-            page->UpDown21->click(UpDown::Next);
+            control<UpDown>(page, "UpDown21")->click(UpDown::Next);
     }
 
     bool refreshRequested() { return window->refreshCycle().timer1().isActive(); }
@@ -80,23 +81,23 @@ private:
 
 TEST_F(LineSettingsPageTest, StartsOnLineOneWithTheDefaultsOfEveryLine)
 {
-    EXPECT_EQ(page->GroupBox3->title(), QStringLiteral("Строка 1"));
-    EXPECT_EQ(page->UpDown21->position(), 50);
+    EXPECT_EQ(control<QGroupBox>(page, "GroupBox3")->title(), QStringLiteral("Строка 1"));
+    EXPECT_EQ(control<UpDown>(page, "UpDown21")->position(), 50);
     EXPECT_EQ(doc().CurrentLine, 1);
-    EXPECT_EQ(page->LabeledEdit1->text(), formatNumber(0.2));
-    EXPECT_EQ(page->LabeledEdit2->text(), formatNumber(0.1));
-    EXPECT_EQ(page->LabeledEdit7->text(), QStringLiteral("40"));
-    EXPECT_EQ(page->LabeledEdit4->text(), QStringLiteral("100"));
-    EXPECT_EQ(page->ComboBox1->currentText(), QStringLiteral("Снизу"));
-    EXPECT_TRUE(page->CheckBox4->isChecked());
-    EXPECT_FALSE(page->Edit10->isVisibleTo(page));
-    EXPECT_EQ(page->Edit10->text(), formatNumber(0.2));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit1")->text(), formatNumber(0.2));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit2")->text(), formatNumber(0.1));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit7")->text(), QStringLiteral("40"));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit4")->text(), QStringLiteral("100"));
+    EXPECT_EQ(control<QComboBox>(page, "ComboBox1")->currentText(), QStringLiteral("Снизу"));
+    EXPECT_TRUE(control<QCheckBox>(page, "CheckBox4")->isChecked());
+    EXPECT_FALSE(control<QLineEdit>(page, "Edit10")->isVisibleTo(page));
+    EXPECT_EQ(control<QLineEdit>(page, "Edit10")->text(), formatNumber(0.2));
     EXPECT_DOUBLE_EQ(doc().CharIntervalMm, 0.2);
     EXPECT_TRUE(doc().AutoDistribute);
     EXPECT_FALSE(doc().MinimalIndent);
-    EXPECT_TRUE(page->LabeledEdit8->isReadOnly());
-    EXPECT_EQ(page->LabeledEdit8->text(), QStringLiteral("*"));
-    EXPECT_EQ(page->LabeledEdit8->font().family(), QStringLiteral("Symbol"));
+    EXPECT_TRUE(control<QLineEdit>(page, "LabeledEdit8")->isReadOnly());
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit8")->text(), QStringLiteral("*"));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit8")->font().family(), QStringLiteral("Symbol"));
     for (int i = 1; i <= TextLineCount; ++i) {
         EXPECT_DOUBLE_EQ(doc().line(i).TopIndentMm, i == 1 ? 0.2 : 0.0) << "line " << i;
         EXPECT_DOUBLE_EQ(doc().line(i).BottomIndentMm, 0.1) << "line " << i;
@@ -109,50 +110,50 @@ TEST_F(LineSettingsPageTest, StartsOnLineOneWithTheDefaultsOfEveryLine)
 
 TEST_F(LineSettingsPageTest, EachLineKeepsItsOwnSettings)
 {
-    page->UpDown21->click(UpDown::Previous); // the lower arrow: the next line
+    control<UpDown>(page, "UpDown21")->click(UpDown::Previous); // the lower arrow: the next line
     EXPECT_EQ(doc().CurrentLine, 2);
-    EXPECT_EQ(page->GroupBox3->title(), QStringLiteral("Строка 2"));
-    EXPECT_EQ(page->LabeledEdit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QGroupBox>(page, "GroupBox3")->title(), QStringLiteral("Строка 2"));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit1")->text(), QStringLiteral("0"));
 
-    typeOver(page->LabeledEdit4, QStringLiteral("150"));
-    page->UpDown20->click(UpDown::Next);
-    QTest::mouseClick(page->CheckBox5, Qt::LeftButton);
-    page->ComboBox1->setFocus();
-    QTest::keyClick(page->ComboBox1, Qt::Key_Down);
-    QTest::keyClick(page->ComboBox1, Qt::Key_Down);
+    typeOver(control<QLineEdit>(page, "LabeledEdit4"), QStringLiteral("150"));
+    control<UpDown>(page, "UpDown20")->click(UpDown::Next);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox5"), Qt::LeftButton);
+    control<QComboBox>(page, "ComboBox1")->setFocus();
+    QTest::keyClick(control<QComboBox>(page, "ComboBox1"), Qt::Key_Down);
+    QTest::keyClick(control<QComboBox>(page, "ComboBox1"), Qt::Key_Down);
     EXPECT_EQ(doc().line(2).CharWidthPct, 150);
     EXPECT_EQ(doc().line(2).SeparatorKind, 2);
     EXPECT_TRUE(doc().line(2).Inverted);
     EXPECT_EQ(doc().line(2).Placement, 2);
     // Wingdings 171, a star: drawn from Symbola where the installed Wingdings lacks it.
     const DrawnGlyph star = resolveGlyph(QStringLiteral("Wingdings"), separatorChar(2));
-    EXPECT_EQ(page->LabeledEdit8->font().family(), star.family);
-    EXPECT_EQ(page->LabeledEdit8->text(), QString::fromUcs4(&star.ch, 1));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit8")->font().family(), star.family);
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit8")->text(), QString::fromUcs4(&star.ch, 1));
 
-    page->UpDown21->click(UpDown::Next); // the upper arrow: back to line 1
-    EXPECT_EQ(page->GroupBox3->title(), QStringLiteral("Строка 1"));
-    EXPECT_EQ(page->LabeledEdit4->text(), QStringLiteral("100"));
-    EXPECT_FALSE(page->CheckBox5->isChecked());
-    EXPECT_EQ(page->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(page->LabeledEdit8->font().family(), QStringLiteral("Symbol"));
+    control<UpDown>(page, "UpDown21")->click(UpDown::Next); // the upper arrow: back to line 1
+    EXPECT_EQ(control<QGroupBox>(page, "GroupBox3")->title(), QStringLiteral("Строка 1"));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit4")->text(), QStringLiteral("100"));
+    EXPECT_FALSE(control<QCheckBox>(page, "CheckBox5")->isChecked());
+    EXPECT_EQ(control<QComboBox>(page, "ComboBox1")->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit8")->font().family(), QStringLiteral("Symbol"));
     EXPECT_EQ(doc().line(1).CharWidthPct, 100);
     EXPECT_EQ(doc().line(1).SeparatorKind, 1);
     EXPECT_FALSE(doc().line(1).Inverted);
     EXPECT_EQ(doc().line(1).Placement, 0);
 
-    page->UpDown21->click(UpDown::Next); // already at line 1: stays there
+    control<UpDown>(page, "UpDown21")->click(UpDown::Next); // already at line 1: stays there
     EXPECT_EQ(doc().CurrentLine, 1);
-    page->UpDown21->click(UpDown::Previous);
-    EXPECT_EQ(page->LabeledEdit4->text(), QStringLiteral("150"));
-    EXPECT_TRUE(page->CheckBox5->isChecked());
-    EXPECT_EQ(page->ComboBox1->currentText(), QStringLiteral("Посередине"));
+    control<UpDown>(page, "UpDown21")->click(UpDown::Previous);
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit4")->text(), QStringLiteral("150"));
+    EXPECT_TRUE(control<QCheckBox>(page, "CheckBox5")->isChecked());
+    EXPECT_EQ(control<QComboBox>(page, "ComboBox1")->currentText(), QStringLiteral("Посередине"));
     EXPECT_EQ(doc().line(2).SeparatorKind, 2);
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LineSettingsPageTest, ArrowsStepLengthsByATenthAndNeverBelowZero)
 {
-    page->CheckBox4->setChecked(false); // shows the spacing edit
+    control<QCheckBox>(page, "CheckBox4")->setChecked(false); // shows the spacing edit
     struct Case {
         const char* what;
         UpDown* upDown;
@@ -163,16 +164,17 @@ TEST_F(LineSettingsPageTest, ArrowsStepLengthsByATenthAndNeverBelowZero)
         std::function<double()> stored;
     };
     const Case cases[] = {
-        {"top indent steps its absolute value", page->UpDown11, page->LabeledEdit1, -0.35, UpDown::Next, 0.45,
+        {"top indent steps its absolute value", control<UpDown>(page, "UpDown11"),
+         control<QLineEdit>(page, "LabeledEdit1"), -0.35, UpDown::Next, 0.45,
          [&] { return doc().line(1).TopIndentMm; }},
-        {"bottom indent down", page->UpDown12, page->LabeledEdit2, 1, UpDown::Previous, 0.9,
-         [&] { return doc().line(1).BottomIndentMm; }},
-        {"thickness stops at 0", page->UpDown15, page->LabeledEdit5, 0.05, UpDown::Previous, 0,
-         [&] { return doc().line(1).Underline.ThicknessMm; }},
-        {"spacing up", page->UpDown10, page->Edit10, 0.2, UpDown::Next, 0.3,
-         [&] { return doc().CharIntervalMm; }},
-        {"spacing stops at 0", page->UpDown10, page->Edit10, -0.05, UpDown::Previous, 0,
-         [&] { return doc().CharIntervalMm; }},
+        {"bottom indent down", control<UpDown>(page, "UpDown12"), control<QLineEdit>(page, "LabeledEdit2"), 1,
+         UpDown::Previous, 0.9, [&] { return doc().line(1).BottomIndentMm; }},
+        {"thickness stops at 0", control<UpDown>(page, "UpDown15"), control<QLineEdit>(page, "LabeledEdit5"),
+         0.05, UpDown::Previous, 0, [&] { return doc().line(1).Underline.ThicknessMm; }},
+        {"spacing up", control<UpDown>(page, "UpDown10"), control<QLineEdit>(page, "Edit10"), 0.2,
+         UpDown::Next, 0.3, [&] { return doc().CharIntervalMm; }},
+        {"spacing stops at 0", control<UpDown>(page, "UpDown10"), control<QLineEdit>(page, "Edit10"), -0.05,
+         UpDown::Previous, 0, [&] { return doc().CharIntervalMm; }},
     };
     for (const Case& c : cases) {
         replaceText(c.edit, formatNumber(c.start));
@@ -193,17 +195,20 @@ TEST_F(LineSettingsPageTest, TypedValuesAreStoredWithinTheirRules)
         std::function<double()> field;
     };
     const Case cases[] = {
-        {page->LabeledEdit7, "0", 0, [&] { return line.Underline.Count; }}, // a count of 0 stays
-        {page->LabeledEdit7, "-3", 1, [&] { return line.Underline.Count; }},
-        {page->LabeledEdit4, "0", 1, [&] { return line.CharWidthPct; }},
-        {page->LabeledEdit4, "-5", 1, [&] { return line.CharWidthPct; }},
-        {page->LabeledEdit6, "0", 1, [&] { return line.CharHeightPct; }},
-        {page->LabeledEdit6, "250", 250, [&] { return line.CharHeightPct; }},
-        {page->LabeledEdit5, "-2", 0, [&] { return line.Underline.ThicknessMm; }},
-        {page->Edit10, "-1", 0, [&] { return doc().CharIntervalMm; }},
-        {page->LabeledEdit1, "-1.5", -1.5, [&] { return line.TopIndentMm; }}, // indents are not limited
-        {page->LabeledEdit2, "-0.5", -0.5, [&] { return line.BottomIndentMm; }},
-        {page->LabeledEdit3, "-250", -250, [&] { return line.ShiftPct; }}, // nor the shift
+        {control<QLineEdit>(page, "LabeledEdit7"), "0", 0,
+         [&] { return line.Underline.Count; }}, // a count of 0 stays
+        {control<QLineEdit>(page, "LabeledEdit7"), "-3", 1, [&] { return line.Underline.Count; }},
+        {control<QLineEdit>(page, "LabeledEdit4"), "0", 1, [&] { return line.CharWidthPct; }},
+        {control<QLineEdit>(page, "LabeledEdit4"), "-5", 1, [&] { return line.CharWidthPct; }},
+        {control<QLineEdit>(page, "LabeledEdit6"), "0", 1, [&] { return line.CharHeightPct; }},
+        {control<QLineEdit>(page, "LabeledEdit6"), "250", 250, [&] { return line.CharHeightPct; }},
+        {control<QLineEdit>(page, "LabeledEdit5"), "-2", 0, [&] { return line.Underline.ThicknessMm; }},
+        {control<QLineEdit>(page, "Edit10"), "-1", 0, [&] { return doc().CharIntervalMm; }},
+        {control<QLineEdit>(page, "LabeledEdit1"), "-1.5", -1.5,
+         [&] { return line.TopIndentMm; }}, // indents are not limited
+        {control<QLineEdit>(page, "LabeledEdit2"), "-0.5", -0.5, [&] { return line.BottomIndentMm; }},
+        {control<QLineEdit>(page, "LabeledEdit3"), "-250", -250,
+         [&] { return line.ShiftPct; }}, // nor the shift
     };
     for (const Case& c : cases) {
         replaceText(c.edit, QString::fromUtf8(c.text).replace('.', QLocale().decimalPoint()));
@@ -214,12 +219,12 @@ TEST_F(LineSettingsPageTest, TypedValuesAreStoredWithinTheirRules)
 
 TEST_F(LineSettingsPageTest, AWidthBeyondItsRangeIsLimitedWhenTheLineIsShownAgain)
 {
-    typeOver(page->LabeledEdit4, QStringLiteral("1500"));
+    typeOver(control<QLineEdit>(page, "LabeledEdit4"), QStringLiteral("1500"));
     EXPECT_EQ(doc().line(1).CharWidthPct, 1500);
     showLine(2);
     showLine(1);
-    EXPECT_EQ(page->UpDown18->position(), 999);
-    EXPECT_EQ(page->LabeledEdit4->text(), QStringLiteral("999"));
+    EXPECT_EQ(control<UpDown>(page, "UpDown18")->position(), 999);
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit4")->text(), QStringLiteral("999"));
     EXPECT_EQ(doc().line(1).CharWidthPct, 999);
 }
 
@@ -229,9 +234,9 @@ TEST_F(LineSettingsPageTest, TextThatIsNotANumberIsReportedAndChangesNothing)
         QLineEdit* edit;
         std::function<double()> field;
     } cases[] = {
-        {page->LabeledEdit1, [&] { return doc().line(1).TopIndentMm; }},
-        {page->LabeledEdit7, [&] { return doc().line(1).Underline.Count; }},
-        {page->Edit10, [&] { return doc().CharIntervalMm; }},
+        {control<QLineEdit>(page, "LabeledEdit1"), [&] { return doc().line(1).TopIndentMm; }},
+        {control<QLineEdit>(page, "LabeledEdit7"), [&] { return doc().line(1).Underline.Count; }},
+        {control<QLineEdit>(page, "Edit10"), [&] { return doc().CharIntervalMm; }},
     };
     for (const auto& c : cases) {
         const double before = c.field();
@@ -243,75 +248,80 @@ TEST_F(LineSettingsPageTest, TextThatIsNotANumberIsReportedAndChangesNothing)
     }
     // An arrow beside an edit that does not convert changes nothing either.
     messages.clear();
-    page->UpDown11->click(UpDown::Next);
+    control<UpDown>(page, "UpDown11")->click(UpDown::Next);
     EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(page->LabeledEdit1->text(), QStringLiteral("1x"));
+    EXPECT_EQ(control<QLineEdit>(page, "LabeledEdit1")->text(), QStringLiteral("1x"));
 }
 
 TEST_F(LineSettingsPageTest, PictureUnderlineControlsShowWithCheckBox6)
 {
-    const QList<QWidget*> pictureControls{page->LabeledEdit7, page->Label19, page->UpDown17,
-                                          page->SpeedButton14, page->Image1};
+    const QList<QWidget*> pictureControls{control<QLineEdit>(page, "LabeledEdit7"),
+                                          control<QLabel>(page, "Label19"), control<UpDown>(page, "UpDown17"),
+                                          control<QToolButton>(page, "SpeedButton14"),
+                                          control<QLabel>(page, "Image1")};
     auto shown = [&](QWidget* w) { return w->isVisibleTo(page); };
     for (QWidget* control : pictureControls)
         EXPECT_FALSE(shown(control)) << control->objectName().toStdString();
 
-    QTest::mouseClick(page->CheckBox6, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox6"), Qt::LeftButton);
     EXPECT_TRUE(doc().line(1).UnderlineFromPictures);
     for (QWidget* control : pictureControls)
         EXPECT_TRUE(shown(control)) << control->objectName().toStdString();
     // On the start-up circle the per-side controls keep their state.
-    EXPECT_FALSE(shown(page->CheckBox8));
-    EXPECT_FALSE(shown(page->CheckBox9));
+    EXPECT_FALSE(shown(control<QCheckBox>(page, "CheckBox8")));
+    EXPECT_FALSE(shown(control<QCheckBox>(page, "CheckBox9")));
 
-    QTest::mouseClick(page->CheckBox6, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox6"), Qt::LeftButton);
     for (QWidget* control : pictureControls)
         EXPECT_FALSE(shown(control)) << control->objectName().toStdString();
 
     doc().OutlineKind = RegularPolygon;
-    QTest::mouseClick(page->CheckBox6, Qt::LeftButton);
-    EXPECT_TRUE(shown(page->CheckBox8));
-    EXPECT_TRUE(shown(page->CheckBox9));
-    QTest::mouseClick(page->CheckBox8, Qt::LeftButton);
-    QTest::mouseClick(page->CheckBox9, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox6"), Qt::LeftButton);
+    EXPECT_TRUE(shown(control<QCheckBox>(page, "CheckBox8")));
+    EXPECT_TRUE(shown(control<QCheckBox>(page, "CheckBox9")));
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox8"), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox9"), Qt::LeftButton);
     EXPECT_TRUE(doc().line(1).Underline.EachSide);
     EXPECT_FALSE(doc().line(1).Underline.Even);
 }
 
 TEST_F(LineSettingsPageTest, SwitchesActOnAllLines)
 {
-    page->UpDown21->click(UpDown::Previous);
-    QTest::mouseClick(page->CheckBox3, Qt::LeftButton);
-    QTest::mouseClick(page->CheckBox10, Qt::LeftButton);
-    QTest::mouseClick(page->CheckBox4, Qt::LeftButton);
+    control<UpDown>(page, "UpDown21")->click(UpDown::Previous);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox3"), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox10"), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox4"), Qt::LeftButton);
     EXPECT_TRUE(doc().MinimalIndent);
     EXPECT_TRUE(doc().SplitBySides);
     EXPECT_FALSE(doc().AutoDistribute);
-    for (QWidget* control : {static_cast<QWidget*>(page->Label15), static_cast<QWidget*>(page->Edit10),
-                             static_cast<QWidget*>(page->UpDown10)})
+    for (QWidget* control : {static_cast<QWidget*>(control<QLabel>(page, "Label15")),
+                             static_cast<QWidget*>(control<QLineEdit>(page, "Edit10")),
+                             static_cast<QWidget*>(control<UpDown>(page, "UpDown10"))})
         EXPECT_TRUE(control->isVisibleTo(page)) << control->objectName().toStdString();
-    QTest::mouseClick(page->CheckBox4, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox4"), Qt::LeftButton);
     EXPECT_TRUE(doc().AutoDistribute);
-    EXPECT_FALSE(page->Edit10->isVisibleTo(page));
+    EXPECT_FALSE(control<QLineEdit>(page, "Edit10")->isVisibleTo(page));
 }
 
 TEST_F(LineSettingsPageTest, UnderlineColourComesFromTheColourDialog)
 {
     std::optional<Colour> answer = 0x0000FF; // red
     setDialogResponder({[&](Colour) { return answer; }, {}});
-    QTest::mouseClick(page->Panel4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "Panel4"), Qt::LeftButton);
     EXPECT_EQ(doc().line(1).UnderlineColour, 0x0000FFu);
-    EXPECT_EQ(page->Panel4->palette().color(QPalette::Button), QColor(255, 0, 0));
-    EXPECT_EQ(page->Panel4->palette().color(QPalette::ButtonText), QColor(0, 255, 255));
+    EXPECT_EQ(control<QPushButton>(page, "Panel4")->palette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_EQ(control<QPushButton>(page, "Panel4")->palette().color(QPalette::ButtonText),
+              QColor(0, 255, 255));
 
     answer.reset(); // cancelled
-    QTest::mouseClick(page->Panel4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "Panel4"), Qt::LeftButton);
     EXPECT_EQ(doc().line(1).UnderlineColour, 0x0000FFu);
 
     showLine(2);
     EXPECT_EQ(doc().line(2).UnderlineColour, 0u);
-    EXPECT_EQ(page->Panel4->palette().color(QPalette::Button), QColor(0, 0, 0));
-    EXPECT_EQ(page->Panel4->palette().color(QPalette::ButtonText), QColor(255, 255, 255));
+    EXPECT_EQ(control<QPushButton>(page, "Panel4")->palette().color(QPalette::Button), QColor(0, 0, 0));
+    EXPECT_EQ(control<QPushButton>(page, "Panel4")->palette().color(QPalette::ButtonText),
+              QColor(255, 255, 255));
 }
 
 TEST_F(LineSettingsPageTest, UnderlinePictureIsReadAsAMaskForTheCurrentLine)
@@ -340,8 +350,8 @@ TEST_F(LineSettingsPageTest, UnderlinePictureIsReadAsAMaskForTheCurrentLine)
                             return answer;
                         }});
     showLine(2);
-    QTest::mouseClick(page->CheckBox6, Qt::LeftButton);
-    QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox6"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(page, "SpeedButton14"), Qt::LeftButton);
     EXPECT_TRUE(filterAsked.contains(QStringLiteral("*.bmp")));
     const QImage mask = doc().UnderlinePictures[1];
     ASSERT_EQ(mask.size(), QSize(4, 1));
@@ -352,12 +362,12 @@ TEST_F(LineSettingsPageTest, UnderlinePictureIsReadAsAMaskForTheCurrentLine)
     EXPECT_EQ(doc().UnderlinePictures[0], doc().UnderlineSamplePicture);
 
     answer = broken; // reported; the picture stays
-    QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(page, "SpeedButton14"), Qt::LeftButton);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(doc().UnderlinePictures[1], mask);
 
     answer.clear(); // cancelled
-    QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(page, "SpeedButton14"), Qt::LeftButton);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(doc().UnderlinePictures[1], mask);
 }
@@ -369,12 +379,12 @@ TEST_F(LineSettingsPageTest, ChangesRequestARefreshButShowingALineAloneDoesNot)
     showLine(2);
     forgetRefresh();
     showLine(3);
-    EXPECT_EQ(page->GroupBox3->title(), QStringLiteral("Строка 3"));
+    EXPECT_EQ(control<QGroupBox>(page, "GroupBox3")->title(), QStringLiteral("Строка 3"));
     EXPECT_FALSE(refreshRequested());
 
-    QTest::mouseClick(page->CheckBox5, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(page, "CheckBox5"), Qt::LeftButton);
     EXPECT_TRUE(refreshRequested());
     forgetRefresh();
-    page->UpDown20->click(UpDown::Next);
+    control<UpDown>(page, "UpDown20")->click(UpDown::Next);
     EXPECT_TRUE(refreshRequested());
 }

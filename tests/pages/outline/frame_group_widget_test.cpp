@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "document/numbers.h"
+#include "named_control.h"
 #include "pages/outline/frame_group_widget.h"
 #include "ui/colour_panel.h"
 #include "ui/dialogs.h"
@@ -74,24 +75,24 @@ private:
 TEST_F(FrameGroupTest, StartsWithTheDefaultFrame)
 {
     EXPECT_EQ(frame->title(), QStringLiteral("Параметры рамки"));
-    EXPECT_EQ(frame->Edit1->text(), formatNumber(0.4));
-    EXPECT_EQ(frame->Edit2->text(), formatNumber(0.2));
-    EXPECT_EQ(frame->Edit3->text(), formatNumber(0.4));
-    EXPECT_EQ(frame->Edit4->text(), formatNumber(1.5));
-    EXPECT_EQ(frame->Edit5->text(), QStringLiteral("40"));
-    EXPECT_EQ(frame->UpDown5->position(), 40);
-    EXPECT_EQ(panelColour(frame->Panel3), 0u);
-    EXPECT_EQ(captionColour(frame->Panel3), 0xFFFFFFu);
-    EXPECT_EQ(frame->Panel3->text(), QStringLiteral("Выбрать"));
-    EXPECT_TRUE(frame->CheckBox2->isChecked());
-    EXPECT_FALSE(frame->CheckBox7->isChecked());
-    EXPECT_TRUE(frame->Panel2->isVisibleTo(frame));
-    EXPECT_FALSE(frame->Panel1->isVisibleTo(frame));
+    EXPECT_EQ(control<QLineEdit>(frame, "Edit1")->text(), formatNumber(0.4));
+    EXPECT_EQ(control<QLineEdit>(frame, "Edit2")->text(), formatNumber(0.2));
+    EXPECT_EQ(control<QLineEdit>(frame, "Edit3")->text(), formatNumber(0.4));
+    EXPECT_EQ(control<QLineEdit>(frame, "Edit4")->text(), formatNumber(1.5));
+    EXPECT_EQ(control<QLineEdit>(frame, "Edit5")->text(), QStringLiteral("40"));
+    EXPECT_EQ(control<UpDown>(frame, "UpDown5")->position(), 40);
+    EXPECT_EQ(panelColour(control<QPushButton>(frame, "Panel3")), 0u);
+    EXPECT_EQ(captionColour(control<QPushButton>(frame, "Panel3")), 0xFFFFFFu);
+    EXPECT_EQ(control<QPushButton>(frame, "Panel3")->text(), QStringLiteral("Выбрать"));
+    EXPECT_TRUE(control<QCheckBox>(frame, "CheckBox2")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(frame, "CheckBox7")->isChecked());
+    EXPECT_TRUE(control<QWidget>(frame, "Panel2")->isVisibleTo(frame));
+    EXPECT_FALSE(control<QWidget>(frame, "Panel1")->isVisibleTo(frame));
     EXPECT_EQ(doc().FramePictureSettings.ThicknessMm, 1.5);
     EXPECT_EQ(doc().FramePictureSettings.Count, 40);
     EXPECT_EQ(doc().FrameLine1Mm, 0.4);
     // The sample shows line 1 on top (rows 0..12) and line 2 below (rows 25..30).
-    const QImage sample = frame->Image2->pixmap().toImage();
+    const QImage sample = control<QLabel>(frame, "Image2")->pixmap().toImage();
     EXPECT_EQ(sample.size(), QSize(81, 31));
     EXPECT_EQ(sample.pixel(40, 6) | 0xFF000000u, qRgb(0, 0, 0));
     EXPECT_EQ(sample.pixel(40, 18) | 0xFF000000u, qRgb(255, 255, 255));
@@ -125,14 +126,14 @@ TEST_F(FrameGroupTest, WidthEditsStoreTheirNumberAndNegativesAsZero)
 
 TEST_F(FrameGroupTest, ATextThatIsNoNumberShowsTheErrorAndKeepsTheValue)
 {
-    frame->Edit1->selectAll();
-    QTest::keyClicks(frame->Edit1, QStringLiteral("x"));
+    control<QLineEdit>(frame, "Edit1")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(frame, "Edit1"), QStringLiteral("x"));
     EXPECT_TRUE(messages.isEmpty()) << "no box while the user types";
-    QTest::keyClick(frame->Edit1, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(frame, "Edit1"), Qt::Key_Return);
     EXPECT_EQ(messages.size(), 1) << "one box once the user has finished";
     EXPECT_EQ(doc().FrameLine1Mm, 0.4);
     messages.clear();
-    frame->Edit5->setText(QStringLiteral("1.5"));
+    control<QLineEdit>(frame, "Edit5")->setText(QStringLiteral("1.5"));
     EXPECT_EQ(messages.size(), 1) << "a count must be whole";
     EXPECT_EQ(doc().FramePictureSettings.Count, 40);
 }
@@ -151,46 +152,46 @@ TEST_F(FrameGroupTest, ArrowsStepTheWidthsByATenthNeverBelowZero)
         {"-0.3", UpDown::Next, 0.4}, // from the absolute value
     };
     for (const Case& c : cases) {
-        frame->Edit2->setText(QString::fromLatin1(c.text));
-        frame->UpDown2->click(c.button);
-        EXPECT_EQ(frame->Edit2->text(), formatNumber(c.stored)) << c.text;
+        control<QLineEdit>(frame, "Edit2")->setText(QString::fromLatin1(c.text));
+        control<UpDown>(frame, "UpDown2")->click(c.button);
+        EXPECT_EQ(control<QLineEdit>(frame, "Edit2")->text(), formatNumber(c.stored)) << c.text;
         EXPECT_DOUBLE_EQ(doc().FrameLine2Mm, c.stored) << c.text;
     }
-    frame->Edit4->setText(QStringLiteral("1.5"));
-    frame->UpDown4->click(UpDown::Next);
+    control<QLineEdit>(frame, "Edit4")->setText(QStringLiteral("1.5"));
+    control<UpDown>(frame, "UpDown4")->click(UpDown::Next);
     EXPECT_DOUBLE_EQ(doc().FramePictureSettings.ThicknessMm, 1.6);
 }
 
 TEST_F(FrameGroupTest, PictureCountRunsFromOneToAThousandWithoutSeparators)
 {
-    frame->Edit5->setText(QStringLiteral("0"));
+    control<QLineEdit>(frame, "Edit5")->setText(QStringLiteral("0"));
     EXPECT_EQ(doc().FramePictureSettings.Count, 1);
-    frame->Edit5->setText(QStringLiteral("999"));
-    frame->UpDown5->click(UpDown::Next);
-    EXPECT_EQ(frame->Edit5->text(), QStringLiteral("1000"));
+    control<QLineEdit>(frame, "Edit5")->setText(QStringLiteral("999"));
+    control<UpDown>(frame, "UpDown5")->click(UpDown::Next);
+    EXPECT_EQ(control<QLineEdit>(frame, "Edit5")->text(), QStringLiteral("1000"));
     EXPECT_EQ(doc().FramePictureSettings.Count, 1000);
-    frame->UpDown5->click(UpDown::Next);
+    control<UpDown>(frame, "UpDown5")->click(UpDown::Next);
     EXPECT_EQ(doc().FramePictureSettings.Count, 1000);
-    frame->UpDown5->click(UpDown::Previous);
+    control<UpDown>(frame, "UpDown5")->click(UpDown::Previous);
     EXPECT_EQ(doc().FramePictureSettings.Count, 999);
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(FrameGroupTest, CheckBoxesSwitchThePanelsAndTheSettings)
 {
-    frame->CheckBox1->click();
+    control<QCheckBox>(frame, "CheckBox1")->click();
     EXPECT_TRUE(doc().FrameFromPictures);
-    EXPECT_TRUE(frame->Panel1->isVisibleTo(frame));
-    EXPECT_FALSE(frame->Panel2->isVisibleTo(frame));
+    EXPECT_TRUE(control<QWidget>(frame, "Panel1")->isVisibleTo(frame));
+    EXPECT_FALSE(control<QWidget>(frame, "Panel2")->isVisibleTo(frame));
     EXPECT_TRUE(refreshRequested());
-    frame->CheckBox1->click();
+    control<QCheckBox>(frame, "CheckBox1")->click();
     EXPECT_FALSE(doc().FrameFromPictures);
-    EXPECT_TRUE(frame->Panel2->isVisibleTo(frame));
+    EXPECT_TRUE(control<QWidget>(frame, "Panel2")->isVisibleTo(frame));
 
-    frame->CheckBox2->click();
+    control<QCheckBox>(frame, "CheckBox2")->click();
     EXPECT_FALSE(doc().FramePictureSettings.Even);
     EXPECT_TRUE(refreshRequested());
-    frame->CheckBox7->setChecked(true);
+    control<QCheckBox>(frame, "CheckBox7")->setChecked(true);
     EXPECT_TRUE(doc().FramePictureSettings.EachSide);
     EXPECT_TRUE(refreshRequested());
 }
@@ -199,14 +200,14 @@ TEST_F(FrameGroupTest, TheColourPanelTakesTheChosenColourWithAnInverseCaption)
 {
     std::optional<Colour> answer = 0x00204060;
     setDialogResponder({[&answer](Colour) { return answer; }, {}});
-    QTest::mouseClick(frame->Panel3, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(frame, "Panel3"), Qt::LeftButton);
     EXPECT_EQ(doc().FrameColour, 0x00204060u);
-    EXPECT_EQ(panelColour(frame->Panel3), 0x00204060u);
-    EXPECT_EQ(captionColour(frame->Panel3), 0x00DFBF9Fu);
+    EXPECT_EQ(panelColour(control<QPushButton>(frame, "Panel3")), 0x00204060u);
+    EXPECT_EQ(captionColour(control<QPushButton>(frame, "Panel3")), 0x00DFBF9Fu);
     EXPECT_TRUE(refreshRequested());
 
     answer.reset();
-    QTest::mouseClick(frame->Panel3, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(frame, "Panel3"), Qt::LeftButton);
     EXPECT_EQ(doc().FrameColour, 0x00204060u) << "a cancelled dialog changes nothing";
     EXPECT_FALSE(refreshRequested());
 }
@@ -233,23 +234,23 @@ TEST_F(FrameGroupTest, OpeningAPictureReplacesTheMaskOnlyWhenTheFileReads)
                         }});
 
     const QImage builtIn = doc().FramePicture;
-    QTest::mouseClick(frame->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(frame, "SpeedButton2"), Qt::LeftButton);
     EXPECT_EQ(doc().FramePicture, builtIn) << "cancelled";
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(filter.startsWith(QStringLiteral("Bitmaps not packed (*.bmp)")));
 
     chosen = bad;
-    QTest::mouseClick(frame->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(frame, "SpeedButton2"), Qt::LeftButton);
     EXPECT_EQ(doc().FramePicture, builtIn);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("broken.bmp")));
     EXPECT_FALSE(refreshRequested());
 
     chosen = good;
-    QTest::mouseClick(frame->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(frame, "SpeedButton2"), Qt::LeftButton);
     ASSERT_EQ(doc().FramePicture.size(), QSize(10, 4));
     EXPECT_EQ(doc().FramePicture.pixel(2, 1) | 0xFF000000u, qRgb(0, 0, 0));
     EXPECT_EQ(doc().FramePicture.pixel(3, 1) | 0xFF000000u, qRgb(255, 255, 255));
-    EXPECT_EQ(frame->Imageramka->pixmap().size(), QSize(81, 31));
+    EXPECT_EQ(control<QLabel>(frame, "Imageramka")->pixmap().size(), QSize(81, 31));
     EXPECT_TRUE(refreshRequested());
 }

@@ -6,6 +6,7 @@
 #include "canvas/canvas.h"
 #include "document/numbers.h"
 #include "document/units.h"
+#include "named_control.h"
 #include "pages/outline/shape_editor_widget.h"
 #include "pages/outline/shape_group_widget.h"
 #include "qstring_printer.h"
@@ -75,18 +76,21 @@ protected:
 
     void press(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    void moveTo(int x, int y) { QTest::mouseMove(group->sform, QPoint(x, y)); }
+    void moveTo(int x, int y) { QTest::mouseMove(control<ShapeEditor>(group, "sform"), QPoint(x, y)); }
 
     // The user moves to the pixel and releases a button there.
     void clickAt(Qt::MouseButton button, int x, int y)
     {
         moveTo(x, y);
-        QTest::mouseClick(group->sform, button, {}, QPoint(x, y));
+        QTest::mouseClick(control<ShapeEditor>(group, "sform"), button, {}, QPoint(x, y));
     }
 
     double mm(int px) const { return ptomm(px, doc->SealSizeMm); }
 
-    QRgb editorPixel(int x, int y) const { return canvas::pixel(group->sform->picture(), x, y); }
+    QRgb editorPixel(int x, int y) const
+    {
+        return canvas::pixel(control<ShapeEditor>(group, "sform")->picture(), x, y);
+    }
 
     QToolButton* previewButton() { return window->findChild<QToolButton*>(QStringLiteral("SpeedButton35")); }
 
@@ -130,27 +134,28 @@ TEST_F(ShapeGroupTest, StartsWithThePlacedCircle)
     EXPECT_EQ(doc->OutlineHalfWidthMm, 19);
     EXPECT_EQ(doc->OutlineHalfHeightMm, 19);
     EXPECT_EQ(doc->ShapePreviewRadiusPx, 71);
-    EXPECT_EQ(group->Edit6->text(), QStringLiteral("19"));
-    EXPECT_EQ(group->Edit7->text(), QStringLiteral("19"));
-    EXPECT_TRUE(group->SpeedButton7->isChecked());
-    EXPECT_EQ(group->Label10->text(), QStringLiteral("Радиус"));
-    EXPECT_TRUE(group->Edit6->isEnabled());
-    EXPECT_TRUE(group->Edit7->isHidden());
-    EXPECT_TRUE(group->spinedit2->isHidden());
-    EXPECT_NE(group->sform->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), QStringLiteral("19"));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit7")->text(), QStringLiteral("19"));
+    EXPECT_TRUE(control<QToolButton>(group, "SpeedButton7")->isChecked());
+    EXPECT_EQ(control<QLabel>(group, "Label10")->text(), QStringLiteral("Радиус"));
+    EXPECT_TRUE(control<QLineEdit>(group, "Edit6")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(group, "Edit7")->isHidden());
+    EXPECT_TRUE(control<QSpinBox>(group, "spinedit2")->isHidden());
+    EXPECT_NE(control<ShapeEditor>(group, "sform")->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(editorPixel(75, 4), qRgb(0, 0, 0)); // the circle of 71 pixels
-    EXPECT_EQ(group->SpeedButton4->toolTip(), QStringLiteral("Ломанная линия(для истинных извращенцев)"));
+    EXPECT_EQ(control<QToolButton>(group, "SpeedButton4")->toolTip(),
+              QStringLiteral("Ломанная линия(для истинных извращенцев)"));
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ShapeGroupTest, NegativeRadiusIsTakenByItsMagnitudeInBothEdits)
 {
-    group->Edit6->setText(QStringLiteral("-12"));
+    control<QLineEdit>(group, "Edit6")->setText(QStringLiteral("-12"));
     EXPECT_EQ(doc->OutlineRadiusMm, 12);
     EXPECT_EQ(doc->OutlineHalfWidthMm, 12);
     EXPECT_EQ(doc->OutlineHalfHeightMm, 12);
-    EXPECT_EQ(group->Edit6->text(), QStringLiteral("-12"));
-    EXPECT_EQ(group->Edit7->text(), QStringLiteral("-12"));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), QStringLiteral("-12"));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit7")->text(), QStringLiteral("-12"));
     EXPECT_EQ(doc->ShapePreviewRadiusPx, 45);
     EXPECT_EQ(editorPixel(75, 30), qRgb(0, 0, 0)); // redrawn at 45 pixels
     EXPECT_TRUE(refreshRequested());
@@ -161,30 +166,30 @@ TEST_F(ShapeGroupTest, TextThatIsNotANumberIsReportedAndChangesNothing)
 {
     for (const QString& text : {QStringLiteral("abc"), QStringLiteral("-"), QString()}) {
         messages.clear();
-        group->Edit6->setText(text);
+        control<QLineEdit>(group, "Edit6")->setText(text);
         ASSERT_EQ(messages.size(), 1u) << text.toStdString();
         EXPECT_EQ(messages[0].kind, MessageKind::Error);
         EXPECT_EQ(doc->OutlineRadiusMm, 19);
         EXPECT_EQ(doc->OutlineHalfWidthMm, 19);
-        EXPECT_EQ(group->Edit7->text(), QStringLiteral("19"));
+        EXPECT_EQ(control<QLineEdit>(group, "Edit7")->text(), QStringLiteral("19"));
     }
 }
 
 TEST_F(ShapeGroupTest, UpDownsStepByATenth)
 {
-    group->UpDown6->click(UpDown::Next);
-    EXPECT_EQ(group->Edit6->text(), formatNumber(19.1));
-    EXPECT_EQ(group->Edit7->text(), formatNumber(19.1));
+    control<UpDown>(group, "UpDown6")->click(UpDown::Next);
+    EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), formatNumber(19.1));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit7")->text(), formatNumber(19.1));
     EXPECT_DOUBLE_EQ(doc->OutlineRadiusMm, 19.1);
-    group->UpDown6->click(UpDown::Previous);
-    group->UpDown6->click(UpDown::Previous);
+    control<UpDown>(group, "UpDown6")->click(UpDown::Previous);
+    control<UpDown>(group, "UpDown6")->click(UpDown::Previous);
     EXPECT_DOUBLE_EQ(doc->OutlineHalfHeightMm, 18.9);
 }
 
 TEST_F(ShapeGroupTest, KindButtonsArrangeTheControls)
 {
     struct Case {
-        QToolButton* ShapeGroupWidget::*button;
+        const char* button; // the kind's button
         OutlineShape kind;
         const char* label10;
         bool secondSize;
@@ -194,11 +199,11 @@ TEST_F(ShapeGroupTest, KindButtonsArrangeTheControls)
         bool frameOptions;
     };
     const Case cases[] = {
-        {&ShapeGroupWidget::SpeedButton4, Polyline, "X1", true, true, "Номер линии", true, true},
-        {&ShapeGroupWidget::SpeedButton5, RegularPolygon, "Радиус", false, true, "Кол-во углов", false, true},
-        {&ShapeGroupWidget::SpeedButton6, Ellipse, "Радиус X", true, false, nullptr, false, false},
-        {&ShapeGroupWidget::SpeedButton7, Circle, "Радиус", false, false, nullptr, false, false},
-        {&ShapeGroupWidget::SpeedButton8, Rectangle, "Радиус X", true, false, nullptr, false, true},
+        {"SpeedButton4", Polyline, "X1", true, true, "Номер линии", true, true},
+        {"SpeedButton5", RegularPolygon, "Радиус", false, true, "Кол-во углов", false, true},
+        {"SpeedButton6", Ellipse, "Радиус X", true, false, nullptr, false, false},
+        {"SpeedButton7", Circle, "Радиус", false, false, nullptr, false, false},
+        {"SpeedButton8", Rectangle, "Радиус X", true, false, nullptr, false, true},
     };
     QCheckBox* fromPictures = checkBox("CheckBox6");
     fromPictures->setChecked(true);
@@ -208,45 +213,48 @@ TEST_F(ShapeGroupTest, KindButtonsArrangeTheControls)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label10);
-        press(group->*c.button);
+        press(control<QToolButton>(group, c.button));
         EXPECT_EQ(doc->OutlineKind, c.kind);
-        EXPECT_TRUE((group->*c.button)->isChecked());
+        EXPECT_TRUE(control<QToolButton>(group, c.button)->isChecked());
         EXPECT_FALSE(doc->OutlinePlaced);
         EXPECT_FALSE(doc->PolylineDrawing);
-        EXPECT_EQ(group->sform->cursor().shape(), Qt::CrossCursor);
-        EXPECT_EQ(group->Label10->text(), QString::fromUtf8(c.label10));
-        EXPECT_EQ(group->Label11->isHidden(), !c.secondSize);
-        EXPECT_EQ(group->Edit7->isHidden(), !c.secondSize);
-        EXPECT_EQ(group->UpDown7->isHidden(), !c.secondSize);
-        EXPECT_EQ(group->spinedit2->isHidden(), !c.cornersOrSegment);
-        EXPECT_EQ(group->label3->isHidden(), !c.cornersOrSegment);
+        EXPECT_EQ(control<ShapeEditor>(group, "sform")->cursor().shape(), Qt::CrossCursor);
+        EXPECT_EQ(control<QLabel>(group, "Label10")->text(), QString::fromUtf8(c.label10));
+        EXPECT_EQ(control<QLabel>(group, "Label11")->isHidden(), !c.secondSize);
+        EXPECT_EQ(control<QLineEdit>(group, "Edit7")->isHidden(), !c.secondSize);
+        EXPECT_EQ(control<UpDown>(group, "UpDown7")->isHidden(), !c.secondSize);
+        EXPECT_EQ(control<QSpinBox>(group, "spinedit2")->isHidden(), !c.cornersOrSegment);
+        EXPECT_EQ(control<QLabel>(group, "label3")->isHidden(), !c.cornersOrSegment);
         if (c.label3 != nullptr) {
-            EXPECT_EQ(group->label3->text(), QString::fromUtf8(c.label3));
+            EXPECT_EQ(control<QLabel>(group, "label3")->text(), QString::fromUtf8(c.label3));
         }
         const bool polyline = c.kind == Polyline;
-        for (QWidget* w : std::initializer_list<QWidget*>{group->Edit8, group->Edit9, group->UpDown8,
-                                                          group->UpDown9, group->Label12, group->Label13})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 control<QLineEdit>(group, "Edit8"), control<QLineEdit>(group, "Edit9"),
+                 control<UpDown>(group, "UpDown8"), control<UpDown>(group, "UpDown9"),
+                 control<QLabel>(group, "Label12"), control<QLabel>(group, "Label13")})
             EXPECT_EQ(w->isHidden(), !polyline) << w->objectName().toStdString();
-        EXPECT_EQ(group->Edit6->isEnabled(), c.sizesEnabled);
-        EXPECT_EQ(group->UpDown6->isEnabled(), c.sizesEnabled);
+        EXPECT_EQ(control<QLineEdit>(group, "Edit6")->isEnabled(), c.sizesEnabled);
+        EXPECT_EQ(control<UpDown>(group, "UpDown6")->isEnabled(), c.sizesEnabled);
         for (const char* name : frameBoxes)
             EXPECT_EQ(checkBox(name)->isHidden(), !c.frameOptions) << name;
     }
 
     // Without "Из рисунков" the underline's options stay as they were.
     fromPictures->setChecked(false);
-    press(group->SpeedButton7);
-    press(group->SpeedButton8);
+    press(control<QToolButton>(group, "SpeedButton7"));
+    press(control<QToolButton>(group, "SpeedButton8"));
     EXPECT_FALSE(checkBox("CheckBox2")->isHidden());
     EXPECT_TRUE(checkBox("CheckBox8")->isHidden());
 }
 
 TEST_F(ShapeGroupTest, PolylineButtonClearsTheSizesAndSelectsNoSegment)
 {
-    press(group->SpeedButton4);
-    for (QLineEdit* edit : {group->Edit6, group->Edit7, group->Edit8, group->Edit9})
+    press(control<QToolButton>(group, "SpeedButton4"));
+    for (QLineEdit* edit : {control<QLineEdit>(group, "Edit6"), control<QLineEdit>(group, "Edit7"),
+                            control<QLineEdit>(group, "Edit8"), control<QLineEdit>(group, "Edit9")})
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
-    EXPECT_EQ(group->spinedit2->value(), 0);
+    EXPECT_EQ(control<QSpinBox>(group, "spinedit2")->value(), 0);
     EXPECT_EQ(doc->CornerCount, 0);
     EXPECT_EQ(doc->OutlinePointCount, 0);
     EXPECT_FALSE(outlineReady(*doc));
@@ -256,19 +264,19 @@ TEST_F(ShapeGroupTest, PolylineButtonClearsTheSizesAndSelectsNoSegment)
 TEST_F(ShapeGroupTest, EachKindIsPickedByAClickAndThenPreviewed)
 {
     struct Case {
-        QToolButton* ShapeGroupWidget::*button;
+        const char* button; // the kind's button
         OutlineShape kind;
     };
     const Case cases[] = {
-        {&ShapeGroupWidget::SpeedButton5, RegularPolygon},
-        {&ShapeGroupWidget::SpeedButton6, Ellipse},
-        {&ShapeGroupWidget::SpeedButton7, Circle},
-        {&ShapeGroupWidget::SpeedButton8, Rectangle},
+        {"SpeedButton5", RegularPolygon},
+        {"SpeedButton6", Ellipse},
+        {"SpeedButton7", Circle},
+        {"SpeedButton8", Rectangle},
     };
     const double dx = mm(20), dy = mm(10), r = mm(22); // the mouse 20 right and 10 below the centre
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        press(group->*c.button);
+        press(control<QToolButton>(group, c.button));
         messages.clear();
         press(previewButton());
         ASSERT_EQ(messages.size(), 1u);
@@ -280,9 +288,9 @@ TEST_F(ShapeGroupTest, EachKindIsPickedByAClickAndThenPreviewed)
         clickAt(Qt::LeftButton, 95, 85);
         EXPECT_TRUE(doc->OutlinePlaced);
         EXPECT_TRUE(refreshRequested());
-        EXPECT_NE(group->sform->cursor().shape(), Qt::CrossCursor);
-        EXPECT_TRUE(group->Edit6->isEnabled());
-        EXPECT_TRUE(group->UpDown7->isEnabled());
+        EXPECT_NE(control<ShapeEditor>(group, "sform")->cursor().shape(), Qt::CrossCursor);
+        EXPECT_TRUE(control<QLineEdit>(group, "Edit6")->isEnabled());
+        EXPECT_TRUE(control<UpDown>(group, "UpDown7")->isEnabled());
         switch (c.kind) {
         case RegularPolygon:
             EXPECT_NEAR(doc->OutlineRadiusMm, r, 1e-12);
@@ -290,7 +298,7 @@ TEST_F(ShapeGroupTest, EachKindIsPickedByAClickAndThenPreviewed)
             break;
         case Circle:
             EXPECT_NEAR(doc->OutlineRadiusMm, r, 1e-12);
-            EXPECT_EQ(group->Edit6->text(), formatNumber(r));
+            EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), formatNumber(r));
             break;
         case Rectangle:
             EXPECT_EQ(doc->OutlinePointCount, 4);
@@ -300,8 +308,8 @@ TEST_F(ShapeGroupTest, EachKindIsPickedByAClickAndThenPreviewed)
         default:
             EXPECT_NEAR(doc->OutlineHalfWidthMm, dx, 1e-12);
             EXPECT_NEAR(doc->OutlineHalfHeightMm, dy, 1e-12);
-            EXPECT_EQ(group->Edit6->text(), formatNumber(dx));
-            EXPECT_EQ(group->Edit7->text(), formatNumber(dy));
+            EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), formatNumber(dx));
+            EXPECT_EQ(control<QLineEdit>(group, "Edit7")->text(), formatNumber(dy));
         }
 
         // A placed outline ignores further clicks.
@@ -320,15 +328,15 @@ TEST_F(ShapeGroupTest, EachKindIsPickedByAClickAndThenPreviewed)
 
 TEST_F(ShapeGroupTest, PickingTakesTheLimitsOfTheEditor)
 {
-    press(group->SpeedButton7);
+    press(control<QToolButton>(group, "SpeedButton7"));
     clickAt(Qt::LeftButton, 75, 75);
     EXPECT_NEAR(doc->OutlineRadiusMm, mm(2), 1e-12); // the centre gives the smallest radius
 
-    press(group->SpeedButton7);
+    press(control<QToolButton>(group, "SpeedButton7"));
     clickAt(Qt::LeftButton, 149, 149);
     EXPECT_EQ(doc->OutlineRadiusMm, 20); // a corner gives the largest: 75 pixels
 
-    press(group->SpeedButton6);
+    press(control<QToolButton>(group, "SpeedButton6"));
     clickAt(Qt::LeftButton, 100, 75);
     EXPECT_EQ(doc->OutlineHalfHeightMm, 0); // on the horizontal centre line
     EXPECT_NEAR(doc->OutlineHalfWidthMm, mm(25), 1e-12);
@@ -336,8 +344,8 @@ TEST_F(ShapeGroupTest, PickingTakesTheLimitsOfTheEditor)
 
 TEST_F(ShapeGroupTest, PickedSquareStartsAtTheBottomAndTypedOneAtTheTop)
 {
-    press(group->SpeedButton5);
-    group->spinedit2->setValue(4);
+    press(control<QToolButton>(group, "SpeedButton5"));
+    control<QSpinBox>(group, "spinedit2")->setValue(4);
     EXPECT_EQ(doc->CornerCount, 4);
     clickAt(Qt::LeftButton, 75, 105); // radius 30 pixels, 8 mm
     ASSERT_EQ(doc->OutlinePointCount, 4);
@@ -346,8 +354,8 @@ TEST_F(ShapeGroupTest, PickedSquareStartsAtTheBottomAndTypedOneAtTheTop)
     expectSegment(doc->OutlinePoints[3], 0, -8, 8, 0);
     expectSegment(doc->OutlinePoints[4], 8, 0, 0, 8);
 
-    group->Edit6->setText(QStringLiteral("10"));
-    EXPECT_EQ(group->Edit7->text(), QStringLiteral("10"));
+    control<QLineEdit>(group, "Edit6")->setText(QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit7")->text(), QStringLiteral("10"));
     EXPECT_EQ(doc->OutlinePointCount, 4);
     expectSegment(doc->OutlinePoints[1], 0, -10, 10, 0);
     expectSegment(doc->OutlinePoints[2], 10, 0, 0, 10);
@@ -357,27 +365,27 @@ TEST_F(ShapeGroupTest, PickedSquareStartsAtTheBottomAndTypedOneAtTheTop)
 
 TEST_F(ShapeGroupTest, NewCornerCountWaitsForTheNextSizeEdit)
 {
-    press(group->SpeedButton5);
+    press(control<QToolButton>(group, "SpeedButton5"));
     clickAt(Qt::LeftButton, 75, 105);
     ASSERT_EQ(doc->OutlinePointCount, 3);
     const OutlineSegment first = doc->OutlinePoints[1];
 
-    group->spinedit2->setValue(6);
+    control<QSpinBox>(group, "spinedit2")->setValue(6);
     EXPECT_EQ(doc->CornerCount, 6);
     EXPECT_EQ(doc->OutlinePointCount, 3);
     expectSegment(doc->OutlinePoints[1], first.X1, first.Y1, first.X2, first.Y2);
 
-    group->Edit6->setText(QStringLiteral("10"));
+    control<QLineEdit>(group, "Edit6")->setText(QStringLiteral("10"));
     EXPECT_EQ(doc->OutlinePointCount, 6);
     expectSegment(doc->OutlinePoints[6], -10 * std::cos(M_PI / 6), -5, 0, -10);
 }
 
 TEST_F(ShapeGroupTest, TypedRectangleKeepsItsSegmentCount)
 {
-    press(group->SpeedButton8);
+    press(control<QToolButton>(group, "SpeedButton8"));
     clickAt(Qt::LeftButton, 95, 85);
-    group->Edit6->setText(QStringLiteral("20"));
-    group->Edit7->setText(QStringLiteral("10"));
+    control<QLineEdit>(group, "Edit6")->setText(QStringLiteral("20"));
+    control<QLineEdit>(group, "Edit7")->setText(QStringLiteral("10"));
     EXPECT_EQ(doc->OutlinePointCount, 4);
     EXPECT_EQ(doc->OutlineRadiusMm, 10);
     expectSegment(doc->OutlinePoints[1], -20, -10, 20, -10);
@@ -409,7 +417,7 @@ TEST_F(ShapeGroupTest, PolylineStatesFollowTheClicks)
         {"same pixel again", Qt::LeftButton, 40, 110, 4, true, true, 3, true},
         {"finish", Qt::RightButton, 40, 110, 3, false, false, 3, true},
     };
-    press(group->SpeedButton4);
+    press(control<QToolButton>(group, "SpeedButton4"));
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         moveTo(s.x, s.y);
@@ -418,7 +426,7 @@ TEST_F(ShapeGroupTest, PolylineStatesFollowTheClicks)
         EXPECT_EQ(doc->OutlinePointCount, s.count);
         EXPECT_EQ(doc->PolylineDrawing, s.drawing);
         EXPECT_EQ(doc->PolylineRubberBand, s.rubberBand);
-        EXPECT_EQ(group->spinedit2->value(), s.shown);
+        EXPECT_EQ(control<QSpinBox>(group, "spinedit2")->value(), s.shown);
         EXPECT_EQ(outlineReady(*doc), s.ready);
         EXPECT_TRUE(refreshRequested());
         EXPECT_FALSE(doc->OutlinePlaced);
@@ -427,39 +435,39 @@ TEST_F(ShapeGroupTest, PolylineStatesFollowTheClicks)
     expectSegment(doc->OutlinePoints[1], mm(-55), mm(-55), mm(45), mm(-45));
     expectSegment(doc->OutlinePoints[2], mm(45), mm(-45), mm(-35), mm(35));
     expectSegment(doc->OutlinePoints[3], mm(-35), mm(35), mm(-35), mm(35));
-    EXPECT_EQ(group->spinedit2->minimum(), 1);
-    EXPECT_EQ(group->spinedit2->maximum(), 3);
-    EXPECT_EQ(group->Edit6->text(), formatNumber(mm(-35)));
+    EXPECT_EQ(control<QSpinBox>(group, "spinedit2")->minimum(), 1);
+    EXPECT_EQ(control<QSpinBox>(group, "spinedit2")->maximum(), 3);
+    EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), formatNumber(mm(-35)));
 }
 
 TEST_F(ShapeGroupTest, PolylineSegmentsAreEditedByNumber)
 {
-    press(group->SpeedButton4);
+    press(control<QToolButton>(group, "SpeedButton4"));
     clickAt(Qt::LeftButton, 15, 15);
     clickAt(Qt::LeftButton, 135, 15);
     clickAt(Qt::LeftButton, 135, 135);
     clickAt(Qt::RightButton, 135, 135); // two segments, finished
     ASSERT_EQ(doc->OutlinePointCount, 2);
 
-    group->spinedit2->setValue(1);
-    EXPECT_EQ(group->Edit6->text(), QStringLiteral("-16"));
-    EXPECT_EQ(group->Edit7->text(), QStringLiteral("-16"));
-    EXPECT_EQ(group->Edit8->text(), QStringLiteral("16"));
-    EXPECT_EQ(group->Edit9->text(), QStringLiteral("-16"));
+    control<QSpinBox>(group, "spinedit2")->setValue(1);
+    EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), QStringLiteral("-16"));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit7")->text(), QStringLiteral("-16"));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit8")->text(), QStringLiteral("16"));
+    EXPECT_EQ(control<QLineEdit>(group, "Edit9")->text(), QStringLiteral("-16"));
 
     // The end of segment 1 is the start of segment 2: both move.
     forgetRefresh();
-    group->Edit8->setText(QStringLiteral("10"));
-    group->Edit9->setText(QStringLiteral("-12.5"));
+    control<QLineEdit>(group, "Edit8")->setText(QStringLiteral("10"));
+    control<QLineEdit>(group, "Edit9")->setText(QStringLiteral("-12.5"));
     expectSegment(doc->OutlinePoints[1], -16, -16, 10, -12.5);
     expectSegment(doc->OutlinePoints[2], 10, -12.5, 16, 16);
     EXPECT_FALSE(refreshRequested()); // a polyline waits for the next click
 
     // A segment whose start lies apart from the end before it moves alone.
     doc->OutlinePoints[2].X1 = 12;
-    group->spinedit2->setValue(2);
-    EXPECT_EQ(group->Edit6->text(), QStringLiteral("12"));
-    group->Edit7->setText(QStringLiteral("-3"));
+    control<QSpinBox>(group, "spinedit2")->setValue(2);
+    EXPECT_EQ(control<QLineEdit>(group, "Edit6")->text(), QStringLiteral("12"));
+    control<QLineEdit>(group, "Edit7")->setText(QStringLiteral("-3"));
     expectSegment(doc->OutlinePoints[1], -16, -16, 10, -12.5);
     expectSegment(doc->OutlinePoints[2], 12, -3, 16, 16);
     // The size fields follow the start edits on a polyline too.
@@ -470,19 +478,19 @@ TEST_F(ShapeGroupTest, PolylineSegmentsAreEditedByNumber)
 
 TEST_F(ShapeGroupTest, SegmentZeroSelectsNothing)
 {
-    press(group->SpeedButton4);
+    press(control<QToolButton>(group, "SpeedButton4"));
     clickAt(Qt::LeftButton, 15, 15);
     moveTo(100, 100);
-    ASSERT_EQ(group->spinedit2->value(), 0);
+    ASSERT_EQ(control<QSpinBox>(group, "spinedit2")->value(), 0);
     const OutlineSegment first = doc->OutlinePoints[1];
-    group->Edit6->setText(QStringLiteral("5"));
-    group->Edit8->setText(QStringLiteral("7"));
+    control<QLineEdit>(group, "Edit6")->setText(QStringLiteral("5"));
+    control<QLineEdit>(group, "Edit8")->setText(QStringLiteral("7"));
     expectSegment(doc->OutlinePoints[1], first.X1, first.Y1, first.X2, first.Y2);
 }
 
 TEST_F(ShapeGroupTest, FullPolylineRefusesAnotherClick)
 {
-    press(group->SpeedButton4);
+    press(control<QToolButton>(group, "SpeedButton4"));
     clickAt(Qt::LeftButton, 15, 15);
     doc->OutlinePointCount = MaxOutlineSegments;
     clickAt(Qt::LeftButton, 30, 30);
@@ -500,7 +508,7 @@ TEST_F(ShapeGroupTest, MouseMovesShowCoordinatesWithoutARefresh)
     EXPECT_EQ(doc->ShapePreviewMouseX, 105);
     EXPECT_EQ(doc->ShapePreviewRadiusPx, 34);
 
-    press(group->SpeedButton7);
+    press(control<QToolButton>(group, "SpeedButton7"));
     forgetRefresh();
     moveTo(85, 75); // the circle being picked follows the mouse
     EXPECT_EQ(editorPixel(84, 75), qRgb(0, 0, 0));
@@ -511,24 +519,24 @@ TEST_F(ShapeGroupTest, MouseMovesShowCoordinatesWithoutARefresh)
 TEST_F(ShapeGroupTest, SealSizeRescalesTheEditorAndNeverBecomesZero)
 {
     forgetRefresh();
-    group->SpinEdit1->setValue(80);
+    control<QSpinBox>(group, "SpinEdit1")->setValue(80);
     EXPECT_EQ(doc->SealSizeMm, 80);
     EXPECT_EQ(doc->ShapePreviewRadiusPx, 36); // 19 mm of 80 in 150 pixels
     EXPECT_EQ(editorPixel(75, 39), qRgb(0, 0, 0));
     EXPECT_TRUE(refreshRequested());
 
-    group->SpinEdit1->selectAll();
-    QTest::keyClicks(group->SpinEdit1, QStringLiteral("0"));
+    control<QSpinBox>(group, "SpinEdit1")->selectAll();
+    QTest::keyClicks(control<QSpinBox>(group, "SpinEdit1"), QStringLiteral("0"));
     EXPECT_EQ(doc->SealSizeMm, 80);
-    QTest::keyClicks(group->SpinEdit1, QStringLiteral("5"));
+    QTest::keyClicks(control<QSpinBox>(group, "SpinEdit1"), QStringLiteral("5"));
     EXPECT_EQ(doc->SealSizeMm, 5);
-    group->SpinEdit1->setValue(0);
+    control<QSpinBox>(group, "SpinEdit1")->setValue(0);
     EXPECT_EQ(doc->SealSizeMm, 1);
 }
 
 TEST_F(ShapeGroupTest, EditsChangeNothingWhileAParameterFileIsRead)
 {
-    press(group->SpeedButton4);
+    press(control<QToolButton>(group, "SpeedButton4"));
     clickAt(Qt::LeftButton, 15, 15);
     clickAt(Qt::LeftButton, 135, 15);
     doc->OutlineKind = NoOutline;
@@ -536,9 +544,10 @@ TEST_F(ShapeGroupTest, EditsChangeNothingWhileAParameterFileIsRead)
     const int corners = doc->CornerCount;
     const OutlineSegment first = doc->OutlinePoints[1];
 
-    for (QLineEdit* edit : {group->Edit6, group->Edit7, group->Edit8, group->Edit9})
+    for (QLineEdit* edit : {control<QLineEdit>(group, "Edit6"), control<QLineEdit>(group, "Edit7"),
+                            control<QLineEdit>(group, "Edit8"), control<QLineEdit>(group, "Edit9")})
         edit->setText(QStringLiteral("7"));
-    group->spinedit2->setValue(2);
+    control<QSpinBox>(group, "spinedit2")->setValue(2);
     EXPECT_EQ(doc->OutlineRadiusMm, radius);
     EXPECT_EQ(doc->CornerCount, corners);
     expectSegment(doc->OutlinePoints[1], first.X1, first.Y1, first.X2, first.Y2);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "document/temp_files.h"
+#include "named_control.h"
 #include "pages/raster/ink_colour_widget.h"
 #include "pages/raster/raster_page.h"
 #include "pages/raster/raster_view_widget.h"
@@ -48,19 +49,19 @@ protected:
 
     void create(int side)
     {
-        page->Edit13->setText(QString::number(side));
-        QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
+        control<QLineEdit>(page, "Edit13")->setText(QString::number(side));
+        QTest::mouseClick(control<QToolButton>(page, "SpeedButton3"), Qt::LeftButton);
     }
     void click(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void rotate(int degrees)
     {
-        page->Edit14->setText(QString::number(degrees));
-        click(page->SpeedButton30);
+        control<QLineEdit>(page, "Edit14")->setText(QString::number(degrees));
+        click(control<QToolButton>(page, "SpeedButton30"));
     }
-    void fewStrokes() { page->wearGroup->Edit17->setText(QStringLiteral("50")); }
-    QToolButton* centreButton() const { return page->wearGroup->directionButtons[4]; }
+    void fewStrokes() { control<QLineEdit>(page, "Edit17")->setText(QStringLiteral("50")); }
+    QToolButton* centreButton() const { return control<QToolButton>(page, "SpeedButton23"); }
     bool undoFileExists(int n) { return QFile::exists(undoFilePath(doc(), n)); }
-    QRgb viewPixel(QPoint p) const { return page->rasterView->Image5->pixmap().toImage().pixel(p); }
+    QRgb viewPixel(QPoint p) const { return control<QLabel>(page, "Image5")->pixmap().toImage().pixel(p); }
 
     TForm1 form;
     RasterPage* page = nullptr;
@@ -75,14 +76,14 @@ private:
 
 TEST_F(RasterPageTest, BeforeTheFirstCreationEveryFinishingCommandOnlySaysSo)
 {
-    EXPECT_FALSE(page->rasterView->Image5->isVisible());
-    EXPECT_FALSE(page->rasterView->SpeedButton17->isVisible());
-    EXPECT_FALSE(page->SpeedButton32->isVisible());
+    EXPECT_FALSE(control<QLabel>(page, "Image5")->isVisible());
+    EXPECT_FALSE(control<QToolButton>(page, "SpeedButton17")->isVisible());
+    EXPECT_FALSE(control<QToolButton>(page, "SpeedButton32")->isVisible());
 
-    click(page->SpeedButton30);
-    click(page->SpeedButton34);
+    click(control<QToolButton>(page, "SpeedButton30"));
+    click(control<QToolButton>(page, "SpeedButton34"));
     click(centreButton());
-    click(page->wearGroup->SpeedButton31);
+    click(control<QToolButton>(page, "SpeedButton31"));
     EXPECT_EQ(messages, QStringList(4, CreateFirst));
     EXPECT_EQ(doc().UndoCount, 0);
     EXPECT_TRUE(raster().isNull());
@@ -98,11 +99,12 @@ TEST_F(RasterPageTest, CreationShowsTheViewAndSetsTheScrollBars)
         create(c.side);
         EXPECT_EQ(raster().size(), QSize(c.side, c.side));
         EXPECT_TRUE(doc().RasterCreated);
-        EXPECT_TRUE(page->rasterView->Image5->isVisible());
-        EXPECT_TRUE(page->rasterView->SpeedButton17->isVisible());
-        EXPECT_FALSE(page->rasterView->ScrollBar1->isVisible()) << "until \"+\" is down";
-        EXPECT_EQ(page->Edit13->text(), QString::number(c.side));
-        for (QScrollBar* bar : {page->rasterView->ScrollBar1, page->rasterView->ScrollBar2}) {
+        EXPECT_TRUE(control<QLabel>(page, "Image5")->isVisible());
+        EXPECT_TRUE(control<QToolButton>(page, "SpeedButton17")->isVisible());
+        EXPECT_FALSE(control<QScrollBar>(page, "ScrollBar1")->isVisible()) << "until \"+\" is down";
+        EXPECT_EQ(control<QLineEdit>(page, "Edit13")->text(), QString::number(c.side));
+        for (QScrollBar* bar :
+             {control<QScrollBar>(page, "ScrollBar1"), control<QScrollBar>(page, "ScrollBar2")}) {
             EXPECT_EQ(bar->minimum(), 0);
             EXPECT_EQ(bar->maximum(), c.maximum) << c.side;
             EXPECT_EQ(bar->value(), c.start) << c.side;
@@ -110,29 +112,29 @@ TEST_F(RasterPageTest, CreationShowsTheViewAndSetsTheScrollBars)
             EXPECT_EQ(bar->pageStep(), 20);
             bar->setValue(0);
         }
-        click(page->rasterView->SpeedButton17);
-        EXPECT_TRUE(page->rasterView->ScrollBar2->isVisible());
-        ASSERT_TRUE(page->rasterView->SpeedButton15->isVisible());
-        click(page->rasterView->SpeedButton15);
-        EXPECT_EQ(page->rasterView->ScrollBar1->value(), c.start) << "\"C\" centres, " << c.side;
-        EXPECT_EQ(page->rasterView->ScrollBar2->value(), c.start);
-        click(page->rasterView->SpeedButton17);
-        EXPECT_FALSE(page->rasterView->SpeedButton15->isVisible());
+        click(control<QToolButton>(page, "SpeedButton17"));
+        EXPECT_TRUE(control<QScrollBar>(page, "ScrollBar2")->isVisible());
+        ASSERT_TRUE(control<QToolButton>(page, "SpeedButton15")->isVisible());
+        click(control<QToolButton>(page, "SpeedButton15"));
+        EXPECT_EQ(control<QScrollBar>(page, "ScrollBar1")->value(), c.start) << "\"C\" centres, " << c.side;
+        EXPECT_EQ(control<QScrollBar>(page, "ScrollBar2")->value(), c.start);
+        click(control<QToolButton>(page, "SpeedButton17"));
+        EXPECT_FALSE(control<QToolButton>(page, "SpeedButton15")->isVisible());
     }
 }
 
 TEST_F(RasterPageTest, TheViewMapsToTheRasterReducedOrScrolled)
 {
     create(1000);
-    EXPECT_EQ(page->rasterView->rasterPoint({100, 100}), QPoint(497, 497)) << "x * 1000 div 201";
-    EXPECT_EQ(page->rasterView->rasterPoint({200, 0}), QPoint(995, 0));
+    EXPECT_EQ(page->rasterView()->rasterPoint({100, 100}), QPoint(497, 497)) << "x * 1000 div 201";
+    EXPECT_EQ(page->rasterView()->rasterPoint({200, 0}), QPoint(995, 0));
 
-    click(page->rasterView->SpeedButton17);
-    page->rasterView->ScrollBar1->setValue(30);
-    EXPECT_EQ(page->rasterView->rasterPoint({100, 100}), QPoint(130, 500));
+    click(control<QToolButton>(page, "SpeedButton17"));
+    control<QScrollBar>(page, "ScrollBar1")->setValue(30);
+    EXPECT_EQ(page->rasterView()->rasterPoint({100, 100}), QPoint(130, 500));
     // At full scale the view shows the raster's own pixels from the scroll positions.
     raster().setPixel(130, 500, qRgb(255, 0, 0));
-    page->rasterView->showim();
+    page->rasterView()->showim();
     EXPECT_EQ(viewPixel({100, 100}), qRgb(255, 0, 0));
 }
 
@@ -141,8 +143,8 @@ TEST_F(RasterPageTest, TheViewMapsToTheRasterReducedOrScrolled)
 TEST_F(RasterPageTest, TheScrollBarsLieBesideTheZoomedView)
 {
     create(250);
-    click(page->rasterView->SpeedButton17);
-    QLabel* view = page->rasterView->Image5;
+    click(control<QToolButton>(page, "SpeedButton17"));
+    QLabel* view = control<QLabel>(page, "Image5");
     const auto onPage = [this](const QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
     const auto text = [](QRect r) {
         return QStringLiteral("(%1, %2) to (%3, %4)")
@@ -153,7 +155,8 @@ TEST_F(RasterPageTest, TheScrollBarsLieBesideTheZoomedView)
             .toStdString();
     };
     EXPECT_EQ(onPage(view).size(), QSize(201, 201));
-    for (QScrollBar* bar : {page->rasterView->ScrollBar1, page->rasterView->ScrollBar2}) {
+    for (QScrollBar* bar :
+         {control<QScrollBar>(page, "ScrollBar1"), control<QScrollBar>(page, "ScrollBar2")}) {
         SCOPED_TRACE(bar->objectName().toStdString());
         ASSERT_TRUE(bar->isVisible());
         EXPECT_FALSE(onPage(bar).intersects(onPage(view)))
@@ -163,10 +166,10 @@ TEST_F(RasterPageTest, TheScrollBarsLieBesideTheZoomedView)
     }
     // The rectangle (p1, p2) to (p1 + 200, p2 + 200) ends before its right
     // and bottom edges: the view's column and row 199 show its last pixel.
-    const QPoint last(page->rasterView->ScrollBar1->value() + 199,
-                      page->rasterView->ScrollBar2->value() + 199);
+    const QPoint last(control<QScrollBar>(page, "ScrollBar1")->value() + 199,
+                      control<QScrollBar>(page, "ScrollBar2")->value() + 199);
     raster().setPixel(last, qRgb(255, 0, 0));
-    page->rasterView->showim();
+    page->rasterView()->showim();
     EXPECT_EQ(viewPixel({199, 199}), qRgb(255, 0, 0));
 }
 
@@ -175,24 +178,24 @@ TEST_F(RasterPageTest, ThreeCommandsAndThreeUndosGiveTheCreatedRasterBackBitForB
     create(250);
     const QImage created = raster().copy();
     fewStrokes();
-    click(page->SpeedButton34);
+    click(control<QToolButton>(page, "SpeedButton34"));
     const QImage negative = raster().copy();
     rotate(15);
     click(centreButton());
     EXPECT_EQ(doc().UndoCount, 3);
-    EXPECT_TRUE(page->SpeedButton32->isVisible());
+    EXPECT_TRUE(control<QToolButton>(page, "SpeedButton32")->isVisible());
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(undoFileExists(n)) << n;
 
-    click(page->SpeedButton32);
-    click(page->SpeedButton32);
+    click(control<QToolButton>(page, "SpeedButton32"));
+    click(control<QToolButton>(page, "SpeedButton32"));
     EXPECT_EQ(raster(), negative);
-    EXPECT_TRUE(page->SpeedButton32->isVisible());
-    click(page->SpeedButton32);
+    EXPECT_TRUE(control<QToolButton>(page, "SpeedButton32")->isVisible());
+    click(control<QToolButton>(page, "SpeedButton32"));
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(raster().constBits()), raster().sizeInBytes()),
               QByteArray(reinterpret_cast<const char*>(created.constBits()), created.sizeInBytes()));
     EXPECT_EQ(doc().UndoCount, 0);
-    EXPECT_FALSE(page->SpeedButton32->isVisible());
+    EXPECT_FALSE(control<QToolButton>(page, "SpeedButton32")->isVisible());
     for (int n = 1; n <= 3; ++n)
         EXPECT_FALSE(undoFileExists(n)) << n;
     EXPECT_TRUE(errors.isEmpty());
@@ -201,20 +204,20 @@ TEST_F(RasterPageTest, ThreeCommandsAndThreeUndosGiveTheCreatedRasterBackBitForB
 TEST_F(RasterPageTest, ANewCreationDeletesTheUndoFilesLeft)
 {
     create(250);
-    click(page->SpeedButton34);
-    click(page->SpeedButton34);
+    click(control<QToolButton>(page, "SpeedButton34"));
+    click(control<QToolButton>(page, "SpeedButton34"));
     ASSERT_TRUE(undoFileExists(2));
     create(250);
     EXPECT_EQ(doc().UndoCount, 0);
     EXPECT_FALSE(undoFileExists(1));
     EXPECT_FALSE(undoFileExists(2));
-    EXPECT_FALSE(page->SpeedButton32->isVisible());
+    EXPECT_FALSE(control<QToolButton>(page, "SpeedButton32")->isVisible());
 }
 
 TEST_F(RasterPageTest, UndoAfterACreationStoppedAtTheOutlineDoesNothingAndHides)
 {
     create(250);
-    click(page->SpeedButton34);
+    click(control<QToolButton>(page, "SpeedButton34"));
     const QImage negative = raster().copy();
     doc().OutlineKind = Polyline;
     doc().OutlinePointCount = 0;
@@ -222,11 +225,11 @@ TEST_F(RasterPageTest, UndoAfterACreationStoppedAtTheOutlineDoesNothingAndHides)
     EXPECT_EQ(messages, QStringList{"Установите форму!"});
     EXPECT_EQ(doc().UndoCount, 0) << "the history went before the outline check";
     EXPECT_FALSE(undoFileExists(1));
-    ASSERT_TRUE(page->SpeedButton32->isVisible());
+    ASSERT_TRUE(control<QToolButton>(page, "SpeedButton32")->isVisible());
 
-    click(page->SpeedButton32);
+    click(control<QToolButton>(page, "SpeedButton32"));
     EXPECT_EQ(raster(), negative);
-    EXPECT_FALSE(page->SpeedButton32->isVisible());
+    EXPECT_FALSE(control<QToolButton>(page, "SpeedButton32")->isVisible());
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -236,27 +239,27 @@ TEST_F(RasterPageTest, AnUndoFileThatCannotBeWrittenStopsTheCommandBeforeAnyChan
     const QImage created = raster().copy();
     ASSERT_TRUE(form.makeTempDir());
     doc().TempDir = doc().TempDir + QStringLiteral("missing/");
-    click(page->SpeedButton34);
+    click(control<QToolButton>(page, "SpeedButton34"));
     rotate(90);
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].contains(undoFilePath(doc(), 1))) << errors[0].toStdString();
     EXPECT_EQ(raster(), created);
     EXPECT_EQ(doc().UndoCount, 0);
-    EXPECT_FALSE(page->SpeedButton32->isVisible());
+    EXPECT_FALSE(control<QToolButton>(page, "SpeedButton32")->isVisible());
 }
 
 TEST_F(RasterPageTest, AnUndoFileThatCannotBeReadKeepsTheRasterAndTheCount)
 {
     create(250);
-    click(page->SpeedButton34);
+    click(control<QToolButton>(page, "SpeedButton34"));
     const QImage negative = raster().copy();
     QFile(undoFilePath(doc(), 1)).resize(10);
-    click(page->SpeedButton32);
+    click(control<QToolButton>(page, "SpeedButton32"));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(undoFilePath(doc(), 1)));
     EXPECT_EQ(raster(), negative);
     EXPECT_EQ(doc().UndoCount, 1);
-    EXPECT_TRUE(page->SpeedButton32->isVisible());
+    EXPECT_TRUE(control<QToolButton>(page, "SpeedButton32")->isVisible());
 }
 
 TEST_F(RasterPageTest, AutoCorrectionIsOneUndoStep)
@@ -264,31 +267,31 @@ TEST_F(RasterPageTest, AutoCorrectionIsOneUndoStep)
     create(250);
     const QImage created = raster().copy();
     fewStrokes();
-    click(page->wearGroup->SpeedButton31);
+    click(control<QToolButton>(page, "SpeedButton31"));
     EXPECT_NE(raster(), created);
     EXPECT_EQ(doc().UndoCount, 1);
     EXPECT_FALSE(doc().AutoCorrecting);
     EXPECT_EQ(form.statusText(), QString()) << "each run clears its progress";
-    click(page->SpeedButton32);
+    click(control<QToolButton>(page, "SpeedButton32"));
     EXPECT_EQ(raster(), created);
 }
 
 TEST_F(RasterPageTest, TheStrokeKindCountAndToleranceAreTheRunsSettings)
 {
-    click(page->wearGroup->SpeedButton29);
+    click(control<QToolButton>(page, "SpeedButton29"));
     EXPECT_FALSE(doc().WearBlur);
-    EXPECT_FALSE(page->wearGroup->SpeedButton28->isChecked()) << "one group";
-    click(page->wearGroup->SpeedButton28);
+    EXPECT_FALSE(control<QToolButton>(page, "SpeedButton28")->isChecked()) << "one group";
+    click(control<QToolButton>(page, "SpeedButton28"));
     EXPECT_TRUE(doc().WearBlur);
 
-    page->wearGroup->Edit17->setText(QStringLiteral("20000"));
+    control<QLineEdit>(page, "Edit17")->setText(QStringLiteral("20000"));
     EXPECT_EQ(doc().StrokeCount, 10000);
-    page->wearGroup->UpDown41->click(UpDown::Next);
+    control<UpDown>(page, "UpDown41")->click(UpDown::Next);
     EXPECT_EQ(doc().Tolerance, 4);
-    EXPECT_EQ(page->wearGroup->Edit18->text(), QStringLiteral("4"));
-    page->Edit13->setText(QStringLiteral("100"));
-    EXPECT_EQ(page->UpDown22->position(), 250);
-    page->Edit13->setText(QStringLiteral("12a"));
+    EXPECT_EQ(control<QLineEdit>(page, "Edit18")->text(), QStringLiteral("4"));
+    control<QLineEdit>(page, "Edit13")->setText(QStringLiteral("100"));
+    EXPECT_EQ(control<UpDown>(page, "UpDown22")->position(), 250);
+    control<QLineEdit>(page, "Edit13")->setText(QStringLiteral("12a"));
     EXPECT_EQ(errors.size(), 1) << "not a whole number";
 }
 
@@ -296,11 +299,11 @@ TEST_F(RasterPageTest, AClickDoesNothingUntilAModeIsChosen)
 {
     create(250);
     const QImage created = raster().copy();
-    EXPECT_EQ(page->ComboBox2->currentIndex(), -1);
-    EXPECT_EQ(page->ComboBox2->currentText(), QString());
-    QTest::mouseClick(page->rasterView->Image5, Qt::LeftButton, {}, {1, 1});
-    page->ComboBox2->setCurrentIndex(0); // "Нет"
-    QTest::mouseClick(page->rasterView->Image5, Qt::LeftButton, {}, {1, 1});
+    EXPECT_EQ(control<QComboBox>(page, "ComboBox2")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(page, "ComboBox2")->currentText(), QString());
+    QTest::mouseClick(control<QLabel>(page, "Image5"), Qt::LeftButton, {}, {1, 1});
+    control<QComboBox>(page, "ComboBox2")->setCurrentIndex(0); // "Нет"
+    QTest::mouseClick(control<QLabel>(page, "Image5"), Qt::LeftButton, {}, {1, 1});
     EXPECT_EQ(raster(), created);
     EXPECT_EQ(doc().UndoCount, 0);
 }
@@ -314,16 +317,16 @@ TEST_F(RasterPageTest, AFillPaintsTheClickedAreaInTheInkAndIsAlwaysUndoable)
         ++inside;
     while (raster().pixel(125, inside) != qRgb(255, 255, 255))
         ++inside;
-    page->inkGroup->TrackBar2->setValue(255);
-    page->ComboBox2->setCurrentIndex(1);                                      // "Заливка"
-    QTest::mouseClick(page->rasterView->Image5, Qt::RightButton, {}, {1, 1}); // whatever the button
+    control<QSlider>(page, "TrackBar2")->setValue(255);
+    control<QComboBox>(page, "ComboBox2")->setCurrentIndex(1);                       // "Заливка"
+    QTest::mouseClick(control<QLabel>(page, "Image5"), Qt::RightButton, {}, {1, 1}); // whatever the button
     EXPECT_EQ(raster().pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(raster().pixel(249, 249), qRgb(255, 0, 0)) << "the ground around the seal";
     EXPECT_EQ(raster().pixel(125, inside), qRgb(255, 255, 255)) << "the frame's ink closes the area";
     EXPECT_EQ(doc().UndoCount, 1);
 
     const QImage filled = raster().copy();
-    QTest::mouseClick(page->rasterView->Image5, Qt::LeftButton, {}, {1, 1});
+    QTest::mouseClick(control<QLabel>(page, "Image5"), Qt::LeftButton, {}, {1, 1});
     EXPECT_EQ(raster(), filled);
     EXPECT_EQ(doc().UndoCount, 2) << "pushed even when nothing changes";
 }
@@ -333,8 +336,8 @@ TEST_F(RasterPageTest, APathDrawnInCorrectionModeAimsTheStrokesAtIt)
     create(250);
     const QImage created = raster().copy();
     fewStrokes();
-    page->ComboBox2->setCurrentIndex(2); // "Коррекция"
-    QLabel* view = page->rasterView->Image5;
+    control<QComboBox>(page, "ComboBox2")->setCurrentIndex(2); // "Коррекция"
+    QLabel* view = control<QLabel>(page, "Image5");
 
     // A press that adds no point: nothing to aim at, nothing pushed.
     QTest::mouseClick(view, Qt::RightButton, {}, {50, 50});
@@ -367,10 +370,10 @@ TEST_F(RasterPageTest, APathDrawnInCorrectionModeAimsTheStrokesAtIt)
 TEST_F(RasterPageTest, TheTrackBarsSetTheInkColourAndRequestARefresh)
 {
     form.refreshCycle().timer1().stop();
-    page->inkGroup->TrackBar2->setValue(255);
+    control<QSlider>(page, "TrackBar2")->setValue(255);
     EXPECT_EQ(doc().InkColour, Colour(0x0000FF));
     EXPECT_EQ(form.statusText(), QStringLiteral("R: 255, G: 0, B: 0"));
-    EXPECT_EQ(page->inkGroup->Shape3->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(control<QFrame>(page, "Shape3")->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_TRUE(form.refreshCycle().timer1().isActive());
 }
 
@@ -381,36 +384,36 @@ TEST_F(RasterPageTest, TheColourDialogMovesTheTrackBars)
     responder.colour = [&](Colour) { return answer; };
     const DialogResponder previous = setDialogResponder(responder);
 
-    click(page->inkGroup->SpeedButton33);
-    EXPECT_EQ(page->inkGroup->TrackBar2->value(), 0x20);
-    EXPECT_EQ(page->inkGroup->TrackBar3->value(), 0x40);
-    EXPECT_EQ(page->inkGroup->TrackBar4->value(), 0x80);
+    click(control<QToolButton>(page, "SpeedButton33"));
+    EXPECT_EQ(control<QSlider>(page, "TrackBar2")->value(), 0x20);
+    EXPECT_EQ(control<QSlider>(page, "TrackBar3")->value(), 0x40);
+    EXPECT_EQ(control<QSlider>(page, "TrackBar4")->value(), 0x80);
     EXPECT_EQ(doc().InkColour, Colour(0x804020));
     EXPECT_EQ(form.statusText(), QStringLiteral("R: 32, G: 64, B: 128"));
 
     answer.reset();
-    click(page->inkGroup->SpeedButton33);
+    click(control<QToolButton>(page, "SpeedButton33"));
     EXPECT_EQ(doc().InkColour, Colour(0x804020)) << "cancelled";
 
     doc().InkColour = 0x00FF00; // smeared by blur strokes
     answer = Colour(0x804020);
-    click(page->inkGroup->SpeedButton33);
+    click(control<QToolButton>(page, "SpeedButton33"));
     EXPECT_EQ(doc().InkColour, Colour(0x804020)) << "the colour the bars show becomes the ink again";
     setDialogResponder(previous);
 }
 
 TEST_F(RasterPageTest, AfterABlurRunTheFillUsesTheSmearedInk)
 {
-    page->inkGroup->TrackBar4->setValue(255); // the seal is drawn in blue
+    control<QSlider>(page, "TrackBar4")->setValue(255); // the seal is drawn in blue
     create(250);
-    page->inkGroup->TrackBar4->setValue(0);
+    control<QSlider>(page, "TrackBar4")->setValue(0);
     ASSERT_EQ(doc().InkColour, Colour(0));
     fewStrokes();
     click(centreButton());
     EXPECT_EQ(doc().InkColour, Colour(0xFF0000)) << "the blue smeared last";
-    EXPECT_EQ(page->inkGroup->TrackBar4->value(), 0) << "the bars keep their own values";
+    EXPECT_EQ(control<QSlider>(page, "TrackBar4")->value(), 0) << "the bars keep their own values";
 
-    page->ComboBox2->setCurrentIndex(1);
-    QTest::mouseClick(page->rasterView->Image5, Qt::LeftButton, {}, {1, 1});
+    control<QComboBox>(page, "ComboBox2")->setCurrentIndex(1);
+    QTest::mouseClick(control<QLabel>(page, "Image5"), Qt::LeftButton, {}, {1, 1});
     EXPECT_EQ(raster().pixel(0, 0), qRgb(0, 0, 255));
 }
