@@ -22,7 +22,6 @@ namespace {
 
 // What one check works with.
 struct CheckContext {
-    const SealDocument& doc;
     const CheckRules& rules;
     const DrawnItems& items;
     const std::vector<GlyphRecord>& records;
@@ -211,7 +210,7 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
 
     const std::vector<GlyphRecord> records = drawnRecords(doc, items, sizePx);
     const InkOwners owners = inkOwners(doc, items, records, sizePx);
-    const CheckContext check{doc, rules, items, records, owners, double(doc.SealSizeMm) / sizePx};
+    const CheckContext check{rules, items, records, owners, double(doc.SealSizeMm) / sizePx};
     checkOutline(doc, rules, result.findings);
     checkRings(check, result.findings);
     checkLetterHeights(check, result.findings);
