@@ -54,7 +54,10 @@ void saveMakerFigures(QSettings& settings, const MakerFigures& figures)
 }
 
 CheckWindow::CheckWindow(const SealDocument& doc, QSettings* settings, QWidget* parent)
-    : QDialog(parent), doc_(doc), settings_(settings), figures_(loadMakerFigures(*settings))
+    : QDialog(parent)
+    , doc_(doc)
+    , settings_(settings)
+    , figures_(loadMakerFigures(*settings))
 {
     settings_->setParent(this);
     setWindowTitle(QStringLiteral("Проверка для изготовления"));
@@ -139,7 +142,8 @@ void CheckWindow::showSeal()
     QImage view = check_.picture.scaled(ViewPx, ViewPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const int row = findingsList_->currentRow();
     if (row >= 0 && size_t(row) < check_.findings.size() && check_.findings[size_t(row)].place) {
-        const QPointF place = *check_.findings[size_t(row)].place * (double(view.width()) / check_.picture.width());
+        const QPointF place
+            = *check_.findings[size_t(row)].place * (double(view.width()) / check_.picture.width());
         QPainter painter(&view);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::red, 3));
@@ -150,7 +154,8 @@ void CheckWindow::showSeal()
 
 void openCheckWindow(const SealDocument& doc, QWidget* parent)
 {
-    auto* window = new CheckWindow(doc, new QSettings(QStringLiteral("Tesmo"), QStringLiteral("Tesmo")), parent);
+    auto* window
+        = new CheckWindow(doc, new QSettings(QStringLiteral("Tesmo"), QStringLiteral("Tesmo")), parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

@@ -39,7 +39,7 @@ enum class RuleSet { Maker, Gost };
 
 struct CheckRules {
     RuleSet set = RuleSet::Maker;
-    std::optional<double> lineMinMm;    // every ring line and underline
+    std::optional<double> lineMinMm; // every ring line and underline
     double letterHeightMinMm = 0.0;
     double strokeMinMm = 0.0;
     double gapMinMm = 0.0;

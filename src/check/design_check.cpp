@@ -48,7 +48,8 @@ void checkOutline(const SealDocument& doc, const CheckRules& rules, std::vector<
     if (diameter < rules.roundDiameterMm->min)
         findings.push_back(tooSmall(CheckRule::Diameter, where, diameter, rules.roundDiameterMm->min));
     else if (diameter > rules.roundDiameterMm->max)
-        findings.push_back({CheckRule::Diameter, where, diameter, rules.roundDiameterMm->max, true, std::nullopt});
+        findings.push_back(
+            {CheckRule::Diameter, where, diameter, rules.roundDiameterMm->max, true, std::nullopt});
 }
 
 // A pixel of a ring, to mark it by: the first met going down the middle
@@ -80,16 +81,19 @@ void checkRings(const CheckContext& check, std::vector<Finding>& findings)
             findings.push_back({CheckRule::OuterLine, where, std::nullopt, range.min, false, std::nullopt});
         } else if (outer->thicknessMm < range.min || outer->thicknessMm > range.max) {
             const bool tooThick = outer->thicknessMm > range.max;
-            findings.push_back({CheckRule::OuterLine, where, outer->thicknessMm, tooThick ? range.max : range.min,
-                                tooThick, ringPixel(check.owners, int(outer - rings.begin()))});
+            findings.push_back({CheckRule::OuterLine, where, outer->thicknessMm,
+                                tooThick ? range.max : range.min, tooThick,
+                                ringPixel(check.owners, int(outer - rings.begin()))});
         }
     }
     if (check.rules.lineMinMm)
         for (size_t r = 0; r < rings.size(); ++r) {
             const DrawnRing& ring = rings[r];
-            if (ring.role == RingRole::InvertedBand || ring.fromPictures || ring.thicknessMm >= *check.rules.lineMinMm)
+            if (ring.role == RingRole::InvertedBand || ring.fromPictures
+                || ring.thicknessMm >= *check.rules.lineMinMm)
                 continue;
-            Finding finding = tooSmall(CheckRule::Line, ringName(ring), ring.thicknessMm, *check.rules.lineMinMm);
+            Finding finding
+                = tooSmall(CheckRule::Line, ringName(ring), ring.thicknessMm, *check.rules.lineMinMm);
             finding.place = ringPixel(check.owners, int(r));
             findings.push_back(finding);
         }
@@ -115,7 +119,8 @@ void checkLetterHeights(const CheckContext& check, std::vector<Finding>& finding
             continue;
         const bool small = QChar::isLower(c.ch) && QChar::toUpper(c.ch) != c.ch;
         const char32_t measured = small ? QChar::toUpper(c.ch) : c.ch;
-        const GlyphShape& shape = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
+        const GlyphShape& shape
+            = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
         const double height = inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
                               * check.mmPerPx;
         if (height >= check.rules.letterHeightMinMm)
@@ -139,10 +144,12 @@ void checkStrokes(const CheckContext& check, const QImage& picture, std::vector<
 {
     const double limit = check.rules.strokeMinMm;
     auto inkedCharacter = [&](int id) {
-        return check.owners.isCharacter(id) && !check.items.characters[size_t(id - check.owners.ringCount)].white;
+        return check.owners.isCharacter(id)
+               && !check.items.characters[size_t(id - check.owners.ringCount)].white;
     };
-    const std::vector<Crossing> crossings = narrowCrossings(
-        inkMask(picture), limit / check.mmPerPx, [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
+    const std::vector<Crossing> crossings
+        = narrowCrossings(inkMask(picture), limit / check.mmPerPx,
+                          [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
     std::map<int, Crossing> thinnest;
     for (const Crossing& c : crossings) {
         const int id = ownerAt(check.owners, c.x, c.y);
@@ -154,7 +161,8 @@ void checkStrokes(const CheckContext& check, const QImage& picture, std::vector<
     }
     for (const auto& [id, c] : thinnest) {
         const DrawnCharacter& character = check.items.characters[size_t(id - check.owners.ringCount)];
-        Finding finding = tooSmall(CheckRule::Stroke, characterName(character), c.widthPx * check.mmPerPx, limit);
+        Finding finding
+            = tooSmall(CheckRule::Stroke, characterName(character), c.widthPx * check.mmPerPx, limit);
         finding.place = QPointF(c.x, c.y);
         findings.push_back(finding);
     }
@@ -178,7 +186,8 @@ void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Fin
     for (const Crossing& c : narrowCrossings(whiteMask(picture), limit / check.mmPerPx)) {
         std::pair<int, int> key;
         const int middle = ownerAt(check.owners, c.x, c.y);
-        if (check.owners.isCharacter(middle) && check.items.characters[size_t(middle - check.owners.ringCount)].white)
+        if (check.owners.isCharacter(middle)
+            && check.items.characters[size_t(middle - check.owners.ringCount)].white)
             key = {middle, middle};
         else
             key = std::minmax(check.owners.at(c.fromX, c.fromY), check.owners.at(c.toX, c.toY));

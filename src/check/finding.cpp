@@ -64,7 +64,8 @@ QString findingText(const Finding& finding)
                                             + millimetres(shownValueMm(finding))
                                       : QStringLiteral("нет"));
     if (finding.limitMm)
-        text += (finding.limitIsMaximum ? QStringLiteral(", нужно не больше ") : QStringLiteral(", нужно не меньше "))
+        text += (finding.limitIsMaximum ? QStringLiteral(", нужно не больше ")
+                                        : QStringLiteral(", нужно не меньше "))
                 + millimetres(*finding.limitMm);
     return text;
 }

@@ -62,9 +62,10 @@ void forEachInkedPixel(const GlyphShape& shape, const GlyphCell& cell, QSize pic
     // enough for the cell turned any way and for ink beyond the advance
     // (italics, wide letters).
     const qint64 reach = qint64(cell.height) + cell.advance + 2;
-    const QRect around(QPoint(int(std::max<qint64>(cell.left - reach, 0)), int(std::max<qint64>(cell.top - reach, 0))),
-                       QPoint(int(std::min<qint64>(cell.left + reach, picture.width() - 1)),
-                              int(std::min<qint64>(cell.top + reach, picture.height() - 1))));
+    const QRect around(
+        QPoint(int(std::max<qint64>(cell.left - reach, 0)), int(std::max<qint64>(cell.top - reach, 0))),
+        QPoint(int(std::min<qint64>(cell.left + reach, picture.width() - 1)),
+               int(std::min<qint64>(cell.top + reach, picture.height() - 1))));
     if (around.isEmpty())
         return;
     QImage scratch(around.size(), QImage::Format_RGB32);

@@ -66,9 +66,8 @@ InkOwners inkOwners(const SealDocument& doc, const DrawnItems& items, const std:
         const GlyphRecord& record = records[c];
         const GlyphShape& shape = glyphCache().shape(record.face, styleOf(record), items.characters[c].ch);
         const int id = owners.ringCount + int(c);
-        forEachInkedPixel(shape, drawnCell(items.characters[c]), QSize(sizePx, sizePx), [&](int x, int y) {
-            owners.owner[size_t(y) * size_t(sizePx) + size_t(x)] = id;
-        });
+        forEachInkedPixel(shape, drawnCell(items.characters[c]), QSize(sizePx, sizePx),
+                          [&](int x, int y) { owners.owner[size_t(y) * size_t(sizePx) + size_t(x)] = id; });
     }
     return owners;
 }

@@ -17,16 +17,15 @@ QString characterName(const DrawnCharacter& character)
         break;
     }
     return text.arg(character.line)
-           + QStringLiteral(", символ %1 «%2»")
-                 .arg(character.index)
-                 .arg(QString::fromUcs4(&character.ch, 1));
+           + QStringLiteral(", символ %1 «%2»").arg(character.index).arg(QString::fromUcs4(&character.ch, 1));
 }
 
 QString ringName(const DrawnRing& ring)
 {
     switch (ring.role) {
     case RingRole::FrameLine1:
-        return ring.fromPictures ? QStringLiteral("Рамка из рисунков") : QStringLiteral("Внешняя линия рамки");
+        return ring.fromPictures ? QStringLiteral("Рамка из рисунков")
+                                 : QStringLiteral("Внешняя линия рамки");
     case RingRole::FrameLine2:
         return QStringLiteral("Внутренняя линия рамки");
     case RingRole::OutlineLine:

@@ -224,8 +224,8 @@ void addCrossing(const BitMask& mask, int fromX, int fromY, int toX, int toY, do
     const double width = length - 1.0;
     if (width >= belowPx || width <= 0.0)
         return;
-    Crossing c{width, (fromX + toX) / 2.0, (fromY + toY) / 2.0, ex / length, ey / length,
-               fromX, fromY, toX, toY};
+    Crossing c{width, (fromX + toX) / 2.0, (fromY + toY) / 2.0, ex / length, ey / length, fromX, fromY, toX,
+               toY};
     if (goesOnBothSides(mask, c))
         out.push_back(c);
 }

@@ -57,10 +57,11 @@ int runCheck(const QStringList& arguments)
                                      "seal of 40 to 50 mm, an outer line of 1.3 to 1.4 mm, letters 1.5 mm, "
                                      "strokes 0.1 mm, and the maker's gaps). Default maker."),
                       QStringLiteral("maker|gost"), QStringLiteral("maker")});
-    parser.addOption({QStringLiteral("json"),
-                      QStringLiteral("Print the findings as a JSON list of {rule, where, value_mm, limit_mm}.")});
-    if (const std::optional<int> status
-        = parseVerbArguments(parser, arguments, Verb, QStringLiteral("Usage: tesmo check [FILE.t80] [options]")))
+    parser.addOption(
+        {QStringLiteral("json"),
+         QStringLiteral("Print the findings as a JSON list of {rule, where, value_mm, limit_mm}.")});
+    if (const std::optional<int> status = parseVerbArguments(
+            parser, arguments, Verb, QStringLiteral("Usage: tesmo check [FILE.t80] [options]")))
         return *status;
 
     const QString ruleName = parser.value(QStringLiteral("rules"));

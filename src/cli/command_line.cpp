@@ -205,8 +205,9 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                           || first == QLatin1String("rec") || first == QLatin1String("demo")
                           || isDesignFileName(first);
     if (!designer) {
-        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, check, rec, demo, или файл проекта "
-                            ".t80 (tesmo --help)")
+        warn(QStringLiteral(
+                 "неизвестная команда «%1»; команды: render, dump, check, rec, demo, или файл проекта "
+                 ".t80 (tesmo --help)")
                  .arg(first),
              "");
         return 2;

@@ -2,8 +2,8 @@
 
 #include "canvas/picture_mask.h"
 #include "centre/centre_picture_slots.h"
-#include "document/whole_files.h"
 #include "document/numbers.h"
+#include "document/whole_files.h"
 #include "files/parameter_file.h"
 #include "line_argument.h"
 #include "messages.h"

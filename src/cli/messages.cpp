@@ -18,8 +18,8 @@ int fail(const QString& message, const char* verb)
     return 2;
 }
 
-std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments, const char* verb,
-                                      const QString& usage)
+std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
+                                      const char* verb, const QString& usage)
 {
     if (!parser.parse(QStringList{QStringLiteral("tesmo ") + QLatin1String(verb)} + arguments))
         return fail(parser.errorText(), verb);

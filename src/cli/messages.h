@@ -18,7 +18,7 @@ int fail(const QString& message, const char* verb);
 // Parses a verb's arguments. Returns the exit status when the run ends
 // here: 2 after saying what is wrong, 0 after printing the help (its first
 // line the verb's usage: the toolkit would name the program by its file path).
-std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments, const char* verb,
-                                      const QString& usage);
+std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
+                                      const char* verb, const QString& usage);
 
 } // namespace tesmo

@@ -37,7 +37,7 @@ double getcharl(const GlyphRecord& record, int widthPct)
 }
 
 GlyphCell putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
-             qint32 sealSizeMm, Colour inkColour)
+                  qint32 sealSizeMm, Colour inkColour)
 {
     const double raise = glyphCache().raise(record.face, [&] { return getraise(record.face); });
     Colour colour = record.colour;
@@ -60,8 +60,8 @@ void noteDrawnCharacter(RenderState& state, TextPart part, int line, int index, 
 {
     if (state.Drawn == nullptr || cell.empty())
         return;
-    state.Drawn->characters.push_back(
-        {part, line, index, record.ch, white, cell.left, cell.top, cell.height, cell.advance, cell.escapement});
+    state.Drawn->characters.push_back({part, line, index, record.ch, white, cell.left, cell.top, cell.height,
+                                       cell.advance, cell.escapement});
 }
 
 void rottext(QImage& canvas, const GlyphShape& shape, const GlyphCell& cell, QRgb colour)

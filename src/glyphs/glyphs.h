@@ -29,7 +29,7 @@ double getcharl(const GlyphRecord& record, int widthPct);
 // it drew nothing). Keep it qualified (tesmo::putchar): the C library has a
 // putchar of its own.
 GlyphCell putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
-             qint32 sealSizeMm, Colour inkColour);
+                  qint32 sealSizeMm, Colour inkColour);
 
 // Notes a character that putchar drew into `cell` in state.Drawn, if the
 // render keeps a list of what it drew.

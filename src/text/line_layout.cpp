@@ -210,7 +210,8 @@ void putline(LineLayout& layout, std::span<const GlyphRecord> run, bool lower, S
         place.y = int(mmtop(sizePx, point.Y, doc.SealSizeMm)) + state.CentreYPx;
         place.flip = lower;
         place.white = settings.Inverted;
-        const GlyphCell cell = tesmo::putchar(layout.target, run[i], place, sizePx, doc.SealSizeMm, doc.InkColour);
+        const GlyphCell cell
+            = tesmo::putchar(layout.target, run[i], place, sizePx, doc.SealSizeMm, doc.InkColour);
         // The run is the line's text or a piece of it: its place in the line
         // counts from the line's first character.
         const GlyphLine& text = lower ? layout.lower : layout.upper;

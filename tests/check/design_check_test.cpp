@@ -102,12 +102,15 @@ void expectFigureFindings(const FigureCase& c, const CheckRules& rules, const st
 TEST(DesignCheck, RingLinesThinnerThanTheMakersLimit)
 {
     const FigureCase cases[] = {
-        {"outer frame line 0.29", [](SealDocument& d) { d.FrameLine1Mm = 0.29; },
+        {"outer frame line 0.29",
+         [](SealDocument& d) { d.FrameLine1Mm = 0.29; },
          {"Внешняя линия рамки: толщина 0,29 мм, нужно не меньше 0,3 мм"}},
         {"outer frame line 0.31", [](SealDocument& d) { d.FrameLine1Mm = 0.31; }, {}},
-        {"inner frame line 0.29", [](SealDocument& d) { d.FrameLine2Mm = 0.29; },
+        {"inner frame line 0.29",
+         [](SealDocument& d) { d.FrameLine2Mm = 0.29; },
          {"Внутренняя линия рамки: толщина 0,29 мм, нужно не меньше 0,3 мм"}},
-        {"outline line 0.29", [](SealDocument& d) { d.OutlineLineThicknessMm = 0.29; },
+        {"outline line 0.29",
+         [](SealDocument& d) { d.OutlineLineThicknessMm = 0.29; },
          {"Линия обвода: толщина 0,29 мм, нужно не меньше 0,3 мм"}},
         {"outline line 0.3", [](SealDocument& d) { d.OutlineLineThicknessMm = 0.3; }, {}},
         {"underline of line 2 at 0.29",
@@ -128,19 +131,24 @@ TEST(DesignCheck, RingLinesThinnerThanTheMakersLimit)
 TEST(DesignCheck, GostOutlineAndOuterLine)
 {
     const FigureCase cases[] = {
-        {"diameter 39.9", [](SealDocument& d) { d.OutlineRadiusMm = 19.95; },
+        {"diameter 39.9",
+         [](SealDocument& d) { d.OutlineRadiusMm = 19.95; },
          {"Контур: диаметр 39,9 мм, нужно не меньше 40 мм"}},
         {"diameter 40", [](SealDocument& d) { d.OutlineRadiusMm = 20.0; }, {}},
         {"diameter 50", [](SealDocument& d) { d.OutlineRadiusMm = 25.0; }, {}},
-        {"diameter 50.1", [](SealDocument& d) { d.OutlineRadiusMm = 25.05; },
+        {"diameter 50.1",
+         [](SealDocument& d) { d.OutlineRadiusMm = 25.05; },
          {"Контур: диаметр 50,1 мм, нужно не больше 50 мм"}},
         {"an ellipse", [](SealDocument& d) { d.OutlineKind = Ellipse; }, {"Контур: не круг, нужен круг"}},
-        {"outer line 1.29", [](SealDocument& d) { d.FrameLine1Mm = 1.29; },
+        {"outer line 1.29",
+         [](SealDocument& d) { d.FrameLine1Mm = 1.29; },
          {"Внешняя линия рамки: толщина 1,29 мм, нужно не меньше 1,3 мм"}},
         {"outer line 1.4", [](SealDocument& d) { d.FrameLine1Mm = 1.4; }, {}},
-        {"outer line 1.41", [](SealDocument& d) { d.FrameLine1Mm = 1.41; },
+        {"outer line 1.41",
+         [](SealDocument& d) { d.FrameLine1Mm = 1.41; },
          {"Внешняя линия рамки: толщина 1,41 мм, нужно не больше 1,4 мм"}},
-        {"a frame of pictures", [](SealDocument& d) { d.FrameFromPictures = true; },
+        {"a frame of pictures",
+         [](SealDocument& d) { d.FrameFromPictures = true; },
          {"Внешняя линия рамки: нет, нужно не меньше 1,3 мм"}},
     };
     for (const FigureCase& c : cases)
@@ -193,13 +201,19 @@ TEST(DesignCheck, FindingNamesLineAndCharacter)
     };
     const Case cases[] = {
         {"upper line 2",
-         [](SealDocument& d) { setText(*d.UpperText, QStringLiteral("ООО\nАБВГБД"), QStringLiteral("Arial"), 20, 9, 12); },
+         [](SealDocument& d) {
+             setText(*d.UpperText, QStringLiteral("ООО\nАБВГБД"), QStringLiteral("Arial"), 20, 9, 12);
+         },
          QStringLiteral("Верхняя строка 2, символ 5 «Б»")},
         {"lower line 1",
-         [](SealDocument& d) { setText(*d.LowerText, QStringLiteral("ПЕНЗА"), QStringLiteral("Arial"), 20, 3, 12); },
+         [](SealDocument& d) {
+             setText(*d.LowerText, QStringLiteral("ПЕНЗА"), QStringLiteral("Arial"), 20, 3, 12);
+         },
          QStringLiteral("Нижняя строка 1, символ 3 «Н»")},
         {"centre line 2",
-         [](SealDocument& d) { setText(*d.CentreText, QStringLiteral("ИНН\nДа"), QStringLiteral("Arial"), 20, 6, 12); },
+         [](SealDocument& d) {
+             setText(*d.CentreText, QStringLiteral("ИНН\nДа"), QStringLiteral("Arial"), 20, 6, 12);
+         },
          QStringLiteral("Центральная строка 2, символ 2 «а» (по прописной «А»)")},
     };
     for (const Case& c : cases) {
@@ -209,7 +223,8 @@ TEST(DesignCheck, FindingNamesLineAndCharacter)
         // Capitals of 20 points are 2 mm high, those of 12 points 1.2 mm.
         doc.TextMmPerPoint = doc.CentreMmPerPoint = cellForCapitals(QStringLiteral("Arial"), 2.0) / 20;
         c.set(doc);
-        const std::vector<Finding> heights = findingsOf(checkDesign(doc, makerRules()), CheckRule::LetterHeight);
+        const std::vector<Finding> heights
+            = findingsOf(checkDesign(doc, makerRules()), CheckRule::LetterHeight);
         ASSERT_EQ(heights.size(), 1u) << texts(heights).join('\n').toStdString();
         EXPECT_EQ(heights[0].where, c.where);
         EXPECT_NEAR(*heights[0].valueMm, 1.2, 0.03);
@@ -272,7 +287,8 @@ TEST(DesignCheck, StartUpDesign)
     SealDocument doc;
     const DesignCheck check = checkDesign(doc, makerRules());
     ASSERT_EQ(check.findings.size(), 2u) << texts(check.findings).join('\n').toStdString();
-    EXPECT_EQ(findingText(check.findings[0]), QStringLiteral("Внутренняя линия рамки: толщина 0,2 мм, нужно не меньше 0,3 мм"));
+    EXPECT_EQ(findingText(check.findings[0]),
+              QStringLiteral("Внутренняя линия рамки: толщина 0,2 мм, нужно не меньше 0,3 мм"));
     EXPECT_EQ(check.findings[1].rule, CheckRule::Gap);
     EXPECT_EQ(check.findings[1].where, QStringLiteral("Рисунки в центре"));
 }

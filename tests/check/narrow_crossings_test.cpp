@@ -69,10 +69,11 @@ TEST(NarrowCrossings, StrokesOfKnownWidthMeasureTheirWidth)
         double widthPx;
     };
     const Case cases[] = {
-        {"ring 3 px", ring(150, 3), 3},        {"ring 7.5 px", ring(150, 7.5), 7.5},
-        {"ring 14 px", ring(120, 14), 14},     {"bar 5 px level", bar(5, 0), 5},
-        {"bar 5 px at 30°", bar(5, 30), 5},    {"bar 8 px at 45°", bar(8, 45), 8},
-        {"bar 11 px at 70°", bar(11, 70), 11}, {"bar 2 px upright", bar(2, 90), 2},
+        {"ring 3 px", ring(150, 3), 3},      {"ring 7.5 px", ring(150, 7.5), 7.5},
+        {"ring 14 px", ring(120, 14), 14},   {"ring of 0.3 mm at 2800 px for 40 mm", ring(180, 21), 21},
+        {"bar 5 px level", bar(5, 0), 5},    {"bar 5 px at 30°", bar(5, 30), 5},
+        {"bar 8 px at 45°", bar(8, 45), 8},  {"bar 11 px at 70°", bar(11, 70), 11},
+        {"bar 2 px upright", bar(2, 90), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +111,8 @@ TEST(NarrowCrossings, FindsHairLines)
         QImage picture = white();
         QPainter painter(&picture);
         painter.setPen(Qt::black);
-        painter.drawLine(QPointF(Side / 2.0 - dx, Side / 2.0 - dy), QPointF(Side / 2.0 + dx, Side / 2.0 + dy));
+        painter.drawLine(QPointF(Side / 2.0 - dx, Side / 2.0 - dy),
+                         QPointF(Side / 2.0 + dx, Side / 2.0 + dy));
         painter.end();
         const std::vector<Crossing> crossings = narrowCrossings(inkMask(picture), 3);
         ASSERT_FALSE(crossings.empty());

@@ -136,15 +136,15 @@ TEST(CheckCommandLine, HelpNamesTheVerb)
 {
     const CheckRun run = runCheck({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tesmo check [FILE.t80] [options]\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tesmo check [FILE.t80] [options]\n")))
+        << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("--rules <maker|gost>")));
 }
 
 TEST(CheckCommandLine, BadArgumentsExitTwo)
 {
-    for (const QStringList& arguments :
-         {QStringList{"--rules", "iso"}, QStringList{"--outline", "circle:x"}, QStringList{"--no-such-option"},
-          QStringList{"seal.png"}}) {
+    for (const QStringList& arguments : {QStringList{"--rules", "iso"}, QStringList{"--outline", "circle:x"},
+                                         QStringList{"--no-such-option"}, QStringList{"seal.png"}}) {
         const CheckRun run = runCheck(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("tesmo check: "))) << run.err.toStdString();
