@@ -3,6 +3,7 @@
 #include "bands/ring_lines.h"
 #include "glyph_ink.h"
 #include "glyphs/glyphs.h"
+#include "render/renderer.h"
 
 #include <QImage>
 
@@ -52,7 +53,7 @@ InkOwners inkOwners(const SealDocument& doc, const DrawnItems& items, const std:
     state.CentreXPx = sizePx / 2;
     state.CentreYPx = sizePx / 2;
     state.TargetSizePx = sizePx;
-    state.OutlinePointCount = doc.OutlinePointCount;
+    state.OutlinePointCount = drawnSegmentCount(doc);
     for (size_t r = 0; r < items.rings.size(); ++r)
         lineit(doc, state, scratch, ringArgs(doc, items.rings[r], r));
     for (int y = 0; y < sizePx; ++y) {

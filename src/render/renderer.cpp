@@ -115,6 +115,11 @@ LineitArgs outlineLineArgs(const SealDocument& doc, double inset)
     return outlineLine;
 }
 
+qint32 drawnSegmentCount(const SealDocument& doc)
+{
+    return doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
+}
+
 RenderReport preview(const SealDocument& doc, QImage& target, const RenderOptions& options)
 {
     RenderReport report;
@@ -136,7 +141,7 @@ RenderReport preview(const SealDocument& doc, QImage& target, const RenderOption
     RenderState state;
     state.Progress = options.progress;
     state.Drawn = options.drawn;
-    state.OutlinePointCount = doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
+    state.OutlinePointCount = drawnSegmentCount(doc);
     state.CentreXPx = target.width() / 2;
     state.CentreYPx = target.height() / 2;
     state.TargetSizePx = std::min(target.width(), target.height());

@@ -48,6 +48,10 @@ struct RenderReport {
 // or a polyline without segments (or with its first one still following the mouse).
 bool outlineReady(const SealDocument& doc);
 
+// The outline segments a render draws: the document's, less the provisional
+// polyline segment while it follows the mouse.
+qint32 drawnSegmentCount(const SealDocument& doc);
+
 // Renders the seal into target, which becomes 32 bits a pixel
 // (QImage::Format_RGB32) if it is not already. The working state is the
 // render's own.

@@ -90,6 +90,14 @@ TEST(CheckCommandLine, ASavedDesignPassesOrFailsByTheOptions)
     EXPECT_EQ(thin.status, 1);
     EXPECT_EQ(thin.out, QStringLiteral("Внешняя линия рамки: толщина 0,29 мм, нужно не меньше 0,3 мм\n"));
 
+    // On a hexagon too the gap between the frame lines is found and named.
+    const CheckRun hexagon = runCheck({design, "--outline", "polygon:6x19", "--frame", "0.4,0.4,0.15"});
+    EXPECT_EQ(hexagon.status, 1);
+    EXPECT_TRUE(
+        hexagon.out.startsWith(QStringLiteral("Внешняя линия рамки и внутренняя линия рамки: просвет 0,1")))
+        << hexagon.out.toStdString();
+    EXPECT_EQ(hexagon.out.count('\n'), 1) << hexagon.out.toStdString();
+
     const CheckRun json = runCheck({design, "--json"});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).array(), QJsonArray());
