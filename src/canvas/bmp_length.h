@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 
 namespace tesmo {
 
@@ -14,5 +16,11 @@ constexpr qsizetype BmpHeaderBytes = 54;
 // problem, in words for the user, when it is an uncompressed BMP whose rows
 // end before its header says they do; empty otherwise.
 QString bmpCutShort(QByteArrayView start, qint64 fileSize);
+
+// Writes a field of a BMP header, little-endian, at its byte offset.
+template <typename T> void putBmpField(QByteArray& file, int offset, T value)
+{
+    qToLittleEndian(value, file.data() + offset);
+}
 
 } // namespace tesmo

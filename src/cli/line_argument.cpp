@@ -12,7 +12,7 @@ namespace tesmo {
 
 namespace {
 
-const QString Usage = QStringLiteral(
+const QString LineUsage = QStringLiteral(
     "--line takes K:SETTING,... with K from 1 to 50 and settings top=MM, bottom=MM, width=PCT, "
     "height=PCT, placement=0|1|2, shift=PCT, inverted, separator=KIND, underline=MM, pictures, "
     "count=N, colour=RRGGBB");
@@ -59,14 +59,14 @@ QString applyLineArgument(const QString& text, SealDocument& doc)
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     const std::optional<qint32> k = colon < 0 ? std::nullopt : parseInteger(text.left(colon));
     if (!k || *k < 1 || *k > TextLineCount)
-        return Usage;
+        return LineUsage;
     TextLineSettings line = doc.line(*k);
     for (const QString& setting : text.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? setting : setting.left(equals);
         const QString value = equals < 0 ? QString() : setting.mid(equals + 1);
         if (!applySetting(name, value, line))
-            return Usage;
+            return LineUsage;
     }
     doc.line(*k) = line;
     return QString();

@@ -17,7 +17,7 @@ namespace {
 constexpr int MinCorners = 3;
 constexpr int MaxCorners = 100;
 
-const QString Usage = QStringLiteral(
+const QString OutlineUsage = QStringLiteral(
     "--outline takes circle:R, ellipse:AxB, rectangle:AxB or polygon:NxR (sizes in mm above 0, N corners)");
 
 // The sizes after the colon: `count` positive numbers separated by 'x'.
@@ -42,7 +42,7 @@ QString applyOutlineArgument(const QString& text, SealDocument& doc)
 {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0)
-        return Usage;
+        return OutlineUsage;
     const QString kind = text.left(colon);
     const QString rest = text.mid(colon + 1);
 
@@ -52,13 +52,13 @@ QString applyOutlineArgument(const QString& text, SealDocument& doc)
     if (kind == QLatin1String("circle")) {
         const auto v = sizes(rest, 1);
         if (!v)
-            return Usage;
+            return OutlineUsage;
         shape = Circle;
         first = second = (*v)[0];
     } else if (kind == QLatin1String("ellipse") || kind == QLatin1String("rectangle")) {
         const auto v = sizes(rest, 2);
         if (!v)
-            return Usage;
+            return OutlineUsage;
         shape = kind == QLatin1String("ellipse") ? Ellipse : Rectangle;
         first = (*v)[0];
         second = (*v)[1];
@@ -71,7 +71,7 @@ QString applyOutlineArgument(const QString& text, SealDocument& doc)
         corners = int((*v)[0]);
         first = second = (*v)[1];
     } else {
-        return Usage;
+        return OutlineUsage;
     }
 
     doc.OutlineKind = shape;

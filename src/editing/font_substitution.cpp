@@ -11,8 +11,6 @@ namespace tesmo {
 
 namespace {
 
-constexpr char32_t SymbolCodeBase = 0xF000;
-
 struct Equivalent {
     const char* face;
     quint8 code;

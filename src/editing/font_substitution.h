@@ -11,6 +11,7 @@ namespace tesmo {
 // by font codes rather than by characters of the code page. Code c of such a
 // face is kept as U+F000 + c, where Windows' symbol maps put it; code c of
 // any other face is the Windows-1251 character of byte c.
+constexpr char32_t SymbolCodeBase = 0xF000;
 bool isSymbolFace(const QString& face);
 char32_t faceCodeChar(const QString& face, quint8 code);
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int MaxGroupDepth = 1000;
 constexpr int MaxHalfPoints = 3276; // 1638 points, the largest size a word processor accepts
-constexpr char32_t SymbolCodeBase = 0xF000;
 
 enum class Destination { Text, FontTable, FontName, ColourTable, Skipped };
 

@@ -17,7 +17,6 @@ namespace tesmo {
 namespace {
 
 constexpr int FileCodePage = 1251;
-constexpr char32_t SymbolCodeBase = 0xF000;
 
 struct Font {
     QString face;

@@ -1,6 +1,6 @@
 #include "bmp16.h"
 
-#include <QtEndian>
+#include "canvas/bmp_length.h"
 
 namespace tesmo {
 
@@ -20,11 +20,6 @@ quint16 pixel555(QRgb rgb)
     return quint16(fiveBits(qRed(rgb)) << 10 | fiveBits(qGreen(rgb)) << 5 | fiveBits(qBlue(rgb)));
 }
 
-template <typename T> void put(QByteArray& bytes, int offset, T value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
 } // namespace
 
 QByteArray bmp16File(const QImage& picture)
@@ -39,16 +34,16 @@ QByteArray bmp16File(const QImage& picture)
     QByteArray bytes(offset + pixelBytes, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
-    put<quint32>(bytes, 2, quint32(bytes.size()));
-    put<quint32>(bytes, 10, quint32(offset));
-    put<quint32>(bytes, 14, quint32(InfoHeaderBytes));
-    put<qint32>(bytes, 18, width);
-    put<qint32>(bytes, 22, height); // positive: bottom row first
-    put<quint16>(bytes, 26, 1);     // planes
-    put<quint16>(bytes, 28, 16);    // bits per pixel; compression 0 means 5-5-5
-    put<quint32>(bytes, 34, quint32(pixelBytes));
-    put<qint32>(bytes, 38, rgb.dotsPerMeterX());
-    put<qint32>(bytes, 42, rgb.dotsPerMeterY());
+    putBmpField<quint32>(bytes, 2, quint32(bytes.size()));
+    putBmpField<quint32>(bytes, 10, quint32(offset));
+    putBmpField<quint32>(bytes, 14, quint32(InfoHeaderBytes));
+    putBmpField<qint32>(bytes, 18, width);
+    putBmpField<qint32>(bytes, 22, height); // positive: bottom row first
+    putBmpField<quint16>(bytes, 26, 1);     // planes
+    putBmpField<quint16>(bytes, 28, 16);    // bits per pixel; compression 0 means 5-5-5
+    putBmpField<quint32>(bytes, 34, quint32(pixelBytes));
+    putBmpField<qint32>(bytes, 38, rgb.dotsPerMeterX());
+    putBmpField<qint32>(bytes, 42, rgb.dotsPerMeterY());
 
     for (int y = 0; y < height; ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));

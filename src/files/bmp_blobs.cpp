@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <cstdlib>
 
@@ -16,11 +15,6 @@ namespace {
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
 constexpr int HeaderSize = FileHeaderSize + InfoHeaderSize + 2 * 4;
-
-template <typename T> void put(QByteArray& file, int offset, T value)
-{
-    qToLittleEndian(value, file.data() + offset);
-}
 
 bool isInk(QRgb pixel)
 {
@@ -68,17 +62,17 @@ QByteArray bmpFile(const QImage& picture)
     QByteArray file(HeaderSize + imageSize, '\0');
     file[0] = 'B';
     file[1] = 'M';
-    put<quint32>(file, 2, quint32(file.size()));
-    put<quint32>(file, 10, HeaderSize);
-    put<quint32>(file, 14, InfoHeaderSize);
-    put<qint32>(file, 18, width);
-    put<qint32>(file, 22, height); // positive: the bottom row first
-    put<quint16>(file, 26, 1);     // planes
-    put<quint16>(file, 28, 1);     // bits per pixel
-    put<quint32>(file, 34, quint32(imageSize));
-    put<quint32>(file, 46, 2); // colours used
-    put<quint32>(file, 50, 2); // colours important
-    put<quint32>(file, 54, 0x00FFFFFF);
+    putBmpField<quint32>(file, 2, quint32(file.size()));
+    putBmpField<quint32>(file, 10, HeaderSize);
+    putBmpField<quint32>(file, 14, InfoHeaderSize);
+    putBmpField<qint32>(file, 18, width);
+    putBmpField<qint32>(file, 22, height); // positive: the bottom row first
+    putBmpField<quint16>(file, 26, 1);     // planes
+    putBmpField<quint16>(file, 28, 1);     // bits per pixel
+    putBmpField<quint32>(file, 34, quint32(imageSize));
+    putBmpField<quint32>(file, 46, 2); // colours used
+    putBmpField<quint32>(file, 50, 2); // colours important
+    putBmpField<quint32>(file, 54, 0x00FFFFFF);
 
     putRows(source, reinterpret_cast<uchar*>(file.data() + HeaderSize), stride);
     return file;

@@ -17,8 +17,8 @@ using namespace tesmo;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-const Colour Ink = 0x00336699; // 0x00BBGGRR
+const QRgb MaskWhite = qRgb(255, 255, 255);
+const Colour MaskInk = 0x00336699; // 0x00BBGGRR
 
 QImage onePixel(QRgb colour, QImage::Format format = QImage::Format_RGB32)
 {
@@ -30,8 +30,8 @@ QImage onePixel(QRgb colour, QImage::Format format = QImage::Format_RGB32)
 bool inked(const QImage& mask, int x = 0, int y = 0)
 {
     const QRgb pixel = mask.pixel(x, y) | 0xFF000000u;
-    EXPECT_TRUE(pixel == White || pixel == toQRgb(Ink)) << std::hex << pixel;
-    return pixel == toQRgb(Ink);
+    EXPECT_TRUE(pixel == MaskWhite || pixel == toQRgb(MaskInk)) << std::hex << pixel;
+    return pixel == toQRgb(MaskInk);
 }
 
 // Two blocks, black on the left and white on the right.
@@ -71,7 +71,7 @@ TEST(Uncolor, ThresholdOnTheDarkestChannel)
         {1, qRgb(255, 0, 0), true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(inked(uncolor(onePixel(c.pixel), c.threshold, Ink)), c.ink)
+        EXPECT_EQ(inked(uncolor(onePixel(c.pixel), c.threshold, MaskInk)), c.ink)
             << "threshold " << c.threshold << " pixel " << std::hex << c.pixel;
 }
 
@@ -81,13 +81,13 @@ TEST(Uncolor, KeepsTheSizeAndHoldsOnlyWhiteAndTheColour)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 50; ++x)
             source.setPixel(x, y, qRgb(x * 5, y * 12, (x * y) % 256));
-    const QImage mask = uncolor(source, 128, Ink);
+    const QImage mask = uncolor(source, 128, MaskInk);
     ASSERT_EQ(mask.size(), QSize(50, 20));
     QSet<QRgb> values;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 50; ++x)
             values.insert(mask.pixel(x, y) | 0xFF000000u);
-    EXPECT_EQ(values, (QSet<QRgb>{White, toQRgb(Ink)}));
+    EXPECT_EQ(values, (QSet<QRgb>{MaskWhite, toQRgb(MaskInk)}));
 }
 
 TEST(Uncolor, TransparentPartsAreWhitePaper)
@@ -96,7 +96,7 @@ TEST(Uncolor, TransparentPartsAreWhitePaper)
     source.setPixel(0, 0, qRgba(0, 0, 0, 0));   // transparent black
     source.setPixel(1, 0, qRgba(0, 0, 0, 255)); // opaque black
     source.setPixel(2, 0, qRgba(0, 0, 0, 160)); // mostly black on white: grey below 128
-    const QImage mask = uncolor(source, 128, Ink);
+    const QImage mask = uncolor(source, 128, MaskInk);
     EXPECT_FALSE(inked(mask, 0));
     EXPECT_TRUE(inked(mask, 1));
     EXPECT_TRUE(inked(mask, 2));
@@ -112,7 +112,7 @@ TEST(ReadPictureFile, ReadsBitmapsAndTheOtherCommonFormats)
         QString error;
         const QImage picture = readPictureFile(path, &error);
         ASSERT_FALSE(picture.isNull()) << format << ": " << error.toStdString();
-        const QImage mask = uncolor(picture, 128, Ink);
+        const QImage mask = uncolor(picture, 128, MaskInk);
         EXPECT_EQ(mask.size(), QSize(16, 8)) << format;
         EXPECT_TRUE(inked(mask, 3, 4)) << format;
         EXPECT_FALSE(inked(mask, 12, 4)) << format;
@@ -121,7 +121,7 @@ TEST(ReadPictureFile, ReadsBitmapsAndTheOtherCommonFormats)
     QString error;
     const QImage gif = readPictureFile(QStringLiteral(TESMO_TEST_DATA "/frame_picture.gif"), &error);
     ASSERT_FALSE(gif.isNull()) << error.toStdString();
-    const QImage mask = uncolor(gif, 128, Ink);
+    const QImage mask = uncolor(gif, 128, MaskInk);
     const char* expected[] = {".#..#.", "######", ".....#"};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 6; ++x)
@@ -253,7 +253,7 @@ TEST(BuiltinFramePicture, IsATrianglePointingUp)
     for (int y = 0; y < 20; ++y) {
         QList<int> black;
         for (int x = 0; x < 50; ++x)
-            if ((picture.pixel(x, y) | 0xFF000000u) != White)
+            if ((picture.pixel(x, y) | 0xFF000000u) != MaskWhite)
                 black << x;
         ASSERT_FALSE(black.isEmpty()) << y;
         EXPECT_EQ(black.size(), black.last() - black.first() + 1) << "one run in row " << y;

@@ -7,7 +7,6 @@
 namespace tesmo {
 namespace {
 
-constexpr double pi = std::numbers::pi;
 
 // 1000 pixels for 40 mm and a 4 mm cell: H = 100; aspect 0.5: W = 50.
 GlyphCell place(GlyphPlacement p, double raise = 0)
@@ -58,15 +57,15 @@ TEST(GlyphGeometry, PercentagesScaleTheirOwnSideOnly)
 
 TEST(GlyphGeometry, FlipTurnsHalfWayAndExchangesTopAndBottom)
 {
-    const GlyphCell flipped = place({.mode = 0, .angle = -pi, .flip = true});
+    const GlyphCell flipped = place({.mode = 0, .angle = -std::numbers::pi, .flip = true});
     const GlyphCell top = place({.mode = 1});
     EXPECT_EQ(flipped.escapement, 0); // upright
     EXPECT_EQ(flipped.left, top.left);
     EXPECT_EQ(flipped.top, top.top); // mode 0 anchors the top of the cell
 
-    const GlyphCell flippedTop = place({.mode = 1, .angle = -pi, .flip = true});
+    const GlyphCell flippedTop = place({.mode = 1, .angle = -std::numbers::pi, .flip = true});
     EXPECT_EQ(flippedTop.top, 400);
-    EXPECT_EQ(place({.mode = 2, .angle = -pi, .flip = true}).top, 450);
+    EXPECT_EQ(place({.mode = 2, .angle = -std::numbers::pi, .flip = true}).top, 450);
 
     // Flipped at angle 0 the cell is upside down: its corner lies right of and below the point.
     const GlyphCell upsideDown = place({.mode = 1, .angle = 0, .flip = true});
@@ -80,7 +79,7 @@ TEST(GlyphGeometry, CellTurnsWithTheReadingDirection)
     // Reading upward: the cell's downward direction points right, so its
     // bottom middle lies on the point when the corner is H to the left and
     // W/2 below.
-    const GlyphCell up = place({.mode = 0, .angle = pi / 2});
+    const GlyphCell up = place({.mode = 0, .angle = std::numbers::pi / 2});
     EXPECT_EQ(up.escapement, 900);
     EXPECT_EQ(up.left, 400);
     EXPECT_EQ(up.top, 525);
@@ -90,7 +89,7 @@ TEST(GlyphGeometry, RaiseMovesTheCellAgainstItsDownwardDirection)
 {
     EXPECT_EQ(place({.mode = 0}, 0.1).top, 390);
     EXPECT_EQ(place({.mode = 0}, 0.1).left, 475);
-    EXPECT_EQ(place({.mode = 0, .angle = pi / 2}, 0.1).left, 390);
+    EXPECT_EQ(place({.mode = 0, .angle = std::numbers::pi / 2}, 0.1).left, 390);
 }
 
 TEST(GlyphGeometry, TinyAndHugeCellsAreEmpty)

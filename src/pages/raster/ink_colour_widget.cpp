@@ -33,12 +33,12 @@ void paintSwatch(QFrame* swatch, Colour colour)
 
 InkColourWidget::InkColourWidget(DesignerContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Цвет"), parent)
+    , context_(context)
     , redSlider_(trackBar("TrackBar2", this))
     , greenSlider_(trackBar("TrackBar3", this))
     , blueSlider_(trackBar("TrackBar4", this))
     , inkSwatch_(new QFrame(this))
     , inkChooseButton_(new QToolButton(this))
-    , context_(context)
 {
     setObjectName(QStringLiteral("InkColourGroup"));
     inkSwatch_->setObjectName(QStringLiteral("Shape3"));

@@ -49,12 +49,12 @@ QToolButton* button(const QString& text, const char* name, QWidget* parent)
 
 RasterViewWidget::RasterViewWidget(const SealDocument& doc, QWidget* parent)
     : QWidget(parent)
+    , doc_(doc)
     , rasterImage_(placeKeeping(new QLabel(this), "Image5"))
     , horizontalBar_(scrollBar(Qt::Horizontal, "ScrollBar1", this))
     , verticalBar_(scrollBar(Qt::Vertical, "ScrollBar2", this))
     , zoomButton_(button(QStringLiteral("+"), "SpeedButton17", this))
     , centreViewButton_(button(QStringLiteral("C"), "SpeedButton15", this))
-    , doc_(doc)
 {
     rasterImage_->setFixedSize(ViewControlSide, ViewControlSide);
     rasterImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
