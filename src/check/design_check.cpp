@@ -123,7 +123,8 @@ void checkLetterHeights(const CheckContext& check, std::vector<Finding>& finding
             = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
         const double height = inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
                               * check.mmPerPx;
-        if (height >= check.rules.letterHeightMinMm)
+        // A letter wholly beyond the picture is not on the seal.
+        if (height == 0.0 || height >= check.rules.letterHeightMinMm)
             continue;
         QString where = characterName(c);
         if (small)

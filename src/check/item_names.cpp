@@ -2,6 +2,20 @@
 
 namespace tesmo {
 
+namespace {
+
+// A character as the finding shows it: itself, or its code where no font of
+// the reader's would show it (a separator of the "Symbol" face sits in the
+// private use area).
+QString shownCharacter(char32_t ch)
+{
+    if (QChar::isPrint(ch) && QChar::category(ch) != QChar::Other_PrivateUse)
+        return QString::fromUcs4(&ch, 1);
+    return QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
 QString characterName(const DrawnCharacter& character)
 {
     QString text;
@@ -17,7 +31,7 @@ QString characterName(const DrawnCharacter& character)
         break;
     }
     return text.arg(character.line)
-           + QStringLiteral(", символ %1 «%2»").arg(character.index).arg(QString::fromUcs4(&character.ch, 1));
+           + QStringLiteral(", символ %1 «%2»").arg(character.index).arg(shownCharacter(character.ch));
 }
 
 QString ringName(const DrawnRing& ring)

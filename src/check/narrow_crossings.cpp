@@ -201,15 +201,19 @@ double runAlong(const BitMask& mask, const Crossing& c, double sign, int steps)
 }
 
 // True when the stroke goes on a little to both sides of the crossing (10
-// pixel steps, or the width when that is more) at least as wide, less a
-// pixel, and about as wide on both: a wedge narrows to one side as much as
-// it widens to the other.
+// pixel steps, or the width when that is more) about as wide: no narrower
+// (less a pixel), not much wider, and about as wide on both sides. A wedge
+// narrows to one side as much as it widens to the other; a nick in the edge
+// of a wide part is crossed by a short thin bridge, beside which the part
+// is as wide as ever.
 bool goesOnBothSides(const BitMask& mask, const Crossing& c)
 {
     const int steps = int(std::max(c.widthPx, 10.0));
     const double before = runAlong(mask, c, -1.0, steps);
     const double after = runAlong(mask, c, 1.0, steps);
+    const double widest = c.widthPx + std::max(2.0, 0.5 * c.widthPx);
     return before >= 0.0 && after >= 0.0 && std::min(before, after) >= c.widthPx - 1.0
+           && std::max(before, after) <= widest
            && std::abs(before - after) <= std::max(1.5, 0.25 * c.widthPx);
 }
 

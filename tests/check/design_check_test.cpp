@@ -281,16 +281,14 @@ TEST(DesignCheck, ThinStrokesOfALetter)
 }
 
 // The start-up design meets the maker's figures but for its inner frame
-// line of 0.2 mm and the fine detail of its centre emblem.
+// line of 0.2 mm: the points where the rays of its centre emblem meet are
+// no gaps.
 TEST(DesignCheck, StartUpDesign)
 {
     SealDocument doc;
     const DesignCheck check = checkDesign(doc, makerRules());
-    ASSERT_EQ(check.findings.size(), 2u) << texts(check.findings).join('\n').toStdString();
-    EXPECT_EQ(findingText(check.findings[0]),
-              QStringLiteral("Внутренняя линия рамки: толщина 0,2 мм, нужно не меньше 0,3 мм"));
-    EXPECT_EQ(check.findings[1].rule, CheckRule::Gap);
-    EXPECT_EQ(check.findings[1].where, QStringLiteral("Рисунки в центре"));
+    EXPECT_EQ(texts(check.findings),
+              QStringList{"Внутренняя линия рамки: толщина 0,2 мм, нужно не меньше 0,3 мм"});
 }
 
 // A design whose outline is not set is not checked.
