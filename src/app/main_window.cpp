@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "check_window.h"
 #include "demo_driver.h"
 #include "document/temp_files.h"
 #include "pages/centre/centre_page.h"
@@ -129,6 +130,8 @@ void TForm1::buildMenu()
     connect(open, &QAction::triggered, this, &TForm1::onOpenDesignClicked);
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
+    QAction* check = addItem(file, "checkAction", QStringLiteral("Проверить для изготовления"));
+    connect(check, &QAction::triggered, this, [this] { openCheckWindow(doc_, this); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
     connect(exit, &QAction::triggered, this, &TForm1::onExitClicked);
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
@@ -157,6 +160,8 @@ void TForm1::buildToolBar(QWidget* panel)
          [this] { printSeal(this, doc_, workingRaster()); }},
         {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView,
          [this] { onPreviewClicked(); }, true},
+        {"checkButton", "Проверить для изготовления", QStyle::SP_DialogApplyButton,
+         [this] { openCheckWindow(doc_, this); }},
     };
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(3, 3, 3, 3);

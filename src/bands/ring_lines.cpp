@@ -194,6 +194,20 @@ double nearestSampledDistance(const SegmentList& outline, int count)
     return nearest;
 }
 
+// Notes the ring lines of one call in state.Drawn: line 2 of a frame as a
+// ring of its own, behind the gap.
+void noteDrawnRings(RenderState& state, const LineitArgs& args)
+{
+    if (state.Drawn == nullptr)
+        return;
+    std::vector<DrawnRing>& rings = state.Drawn->rings;
+    if (args.thickness1 > 0)
+        rings.push_back({args.role, args.line, args.inset, args.thickness1, args.fromPictures});
+    if (!args.fromPictures && args.thickness2 > 0)
+        rings.push_back({RingRole::FrameLine2, args.line, args.inset + args.thickness1 + args.interval,
+                         args.thickness2, false});
+}
+
 } // namespace
 
 std::optional<double> largestUsableInset(const SealDocument& doc, int count)
@@ -267,6 +281,7 @@ void lineit(const SealDocument& doc, RenderState& state, QImage& target, const L
     else if (isPolygonal(doc.OutlineKind))
         polygonRings(doc, state, target, args, colour);
 
+    noteDrawnRings(state, args);
     if (!args.keepInset)
         state.Inset
             += args.fromPictures ? args.thickness1 : args.thickness1 + args.thickness2 + args.interval;

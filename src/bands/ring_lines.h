@@ -25,6 +25,11 @@ struct LineitArgs {
     bool fromPictures = false;
     const PictureBandSettings* settings = nullptr; // supplies Even and EachSide
     bool keepInset = false;
+    // What the ring is, for the list of what a render drew: line 1 of the
+    // frame is noted with its line 2; line is the text line of an underline
+    // or a band.
+    RingRole role = RingRole::FrameLine1;
+    int line = 0;
 };
 
 // Draws one or two ring lines (or a band of pictures) along the outline at

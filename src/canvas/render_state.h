@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawn_items.h"
 #include "progress.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ struct RenderState {
     qint64 ProgressTotal = 0; // 64 bits: an absurd frame counts billions of cells
     qint64 ProgressDone = 0;
     ProgressSink* Progress = nullptr;
+
+    // Where the layers note what they drew (for the design check), or none.
+    DrawnItems* Drawn = nullptr;
 
     // Progress of a looping layer: start with its number of steps, then one
     // call per step (or per batch of steps). Only a create render shows it,

@@ -79,7 +79,8 @@ std::vector<CentreGlyph> layoutCentreText(const SealDocument& doc, qint32 sizePx
         for (size_t c = 0; c < line.records.size(); ++c) {
             x += advances[c] / 2.0;
             placed.push_back({line.records[c], centreX + mmtop(sizePx, x - width / 2.0, doc.SealSizeMm),
-                              centreY + mmtop(sizePx, y - blockHeight / 2.0, doc.SealSizeMm)});
+                              centreY + mmtop(sizePx, y - blockHeight / 2.0, doc.SealSizeMm), int(i) + 1,
+                              int(c) + 1});
             x += advances[c] / 2.0 + charSpacing;
         }
         y += lineSpacing;
@@ -100,7 +101,9 @@ void putcenlines(const SealDocument& doc, RenderState& state, QImage& target)
         place.heightPct = doc.CentreCharHeightPct;
         place.x = int(glyph.x);
         place.y = int(glyph.y);
-        tesmo::putchar(target, glyph.record, place, state.TargetSizePx, doc.SealSizeMm, doc.InkColour);
+        const GlyphCell cell
+            = tesmo::putchar(target, glyph.record, place, state.TargetSizePx, doc.SealSizeMm, doc.InkColour);
+        noteDrawnCharacter(state, TextPart::Centre, glyph.line, glyph.index, glyph.record, false, cell);
     }
 }
 

@@ -10,12 +10,15 @@
 
 namespace tesmo {
 
-// One character of the centre block and the point in the picture where the
-// middle of its cell's bottom edge lies.
+// One character of the centre block, the point in the picture where the
+// middle of its cell's bottom edge lies, and its line and place in the line
+// (from 1).
 struct CentreGlyph {
     GlyphRecord record;
     qint64 x = 0;
     qint64 y = 0;
+    int line = 1;
+    int index = 1;
 };
 
 // Places the lines of the centre editor as one block: each line centred

@@ -10,11 +10,6 @@ namespace {
 
 constexpr Colour DefaultColour = 0x80000000; // the colour of a character whose colour was never set
 
-FontStyle styleOf(const GlyphRecord& record)
-{
-    return {record.bold, record.italic, record.underline, record.strikeout};
-}
-
 // The first row from the top whose pixel in `column` is not white; the
 // height of the image if there is none.
 int firstInkedRow(const QImage& image, int column)
@@ -28,6 +23,11 @@ int firstInkedRow(const QImage& image, int column)
 
 } // namespace
 
+FontStyle styleOf(const GlyphRecord& record)
+{
+    return {record.bold, record.italic, record.underline, record.strikeout};
+}
+
 double getcharl(const GlyphRecord& record, int widthPct)
 {
     const GlyphShape& shape = glyphCache().shape(record.face, styleOf(record), record.ch);
@@ -36,8 +36,8 @@ double getcharl(const GlyphRecord& record, int widthPct)
     return shape.advance * record.heightMm / shape.cellHeight * widthPct / 100;
 }
 
-void putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
-             qint32 sealSizeMm, Colour inkColour)
+GlyphCell putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
+                  qint32 sealSizeMm, Colour inkColour)
 {
     const double raise = glyphCache().raise(record.face, [&] { return getraise(record.face); });
     Colour colour = record.colour;
@@ -48,10 +48,20 @@ void putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& pl
 
     const GlyphShape& shape = glyphCache().shape(record.face, styleOf(record), record.ch);
     if (shape.cellHeight <= 0)
-        return;
+        return {};
     const GlyphCell cell
         = placeGlyph(place, shape.advance / shape.cellHeight, record.heightMm, sizePx, sealSizeMm, raise);
     rottext(canvas, shape, cell, toQRgb(colour));
+    return cell;
+}
+
+void noteDrawnCharacter(RenderState& state, TextPart part, int line, int index, const GlyphRecord& record,
+                        bool white, const GlyphCell& cell)
+{
+    if (state.Drawn == nullptr || cell.empty())
+        return;
+    state.Drawn->characters.push_back({part, line, index, record.ch, white, cell.left, cell.top, cell.height,
+                                       cell.advance, cell.escapement});
 }
 
 void rottext(QImage& canvas, const GlyphShape& shape, const GlyphCell& cell, QRgb colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/render_state.h"
 #include "document/colour.h"
 #include "editing/glyph_record.h"
 #include "glyph_cache.h"
@@ -14,6 +15,9 @@ namespace tesmo {
 // scales them to a cell of the requested height, turns the cell about its
 // top-left corner and fills the glyph without antialiasing.
 
+// The style of the record's font, as the glyph cache keys its shapes.
+FontStyle styleOf(const GlyphRecord& record);
+
 // The length in mm that the character takes along its line: its advance
 // over its cell height, times heightMm, times widthPct / 100.
 double getcharl(const GlyphRecord& record, int widthPct);
@@ -21,10 +25,16 @@ double getcharl(const GlyphRecord& record, int widthPct);
 // Draws the record's character onto the canvas as `place` says, in a
 // picture of sizePx pixels that spans sealSizeMm millimetres. Colour 0 and
 // 0x80000000 draw in inkColour; place.white draws in white. A cell that
-// comes to 0 pixels draws nothing. Keep it qualified (tesmo::putchar): the C
-// library has a putchar of its own.
-void putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
-             qint32 sealSizeMm, Colour inkColour);
+// comes to 0 pixels draws nothing. Returns the cell it drew into (empty when
+// it drew nothing). Keep it qualified (tesmo::putchar): the C library has a
+// putchar of its own.
+GlyphCell putchar(QImage& canvas, const GlyphRecord& record, const GlyphPlacement& place, int sizePx,
+                  qint32 sealSizeMm, Colour inkColour);
+
+// Notes a character that putchar drew into `cell` in state.Drawn, if the
+// render keeps a list of what it drew.
+void noteDrawnCharacter(RenderState& state, TextPart part, int line, int index, const GlyphRecord& record,
+                        bool white, const GlyphCell& cell);
 
 // Fills the shape into its cell: the cell's top-left corner at (cell.left,
 // cell.top), cell.height pixels high, cell.advance pixels of advance, turned

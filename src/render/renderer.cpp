@@ -111,7 +111,13 @@ LineitArgs outlineLineArgs(const SealDocument& doc, double inset)
     outlineLine.inset = inset;
     outlineLine.colour = doc.picture(1).PictureColour;
     outlineLine.settings = &doc.FramePictureSettings;
+    outlineLine.role = RingRole::OutlineLine;
     return outlineLine;
+}
+
+qint32 drawnSegmentCount(const SealDocument& doc)
+{
+    return doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
 }
 
 RenderReport preview(const SealDocument& doc, QImage& target, const RenderOptions& options)
@@ -134,7 +140,8 @@ RenderReport preview(const SealDocument& doc, QImage& target, const RenderOption
 
     RenderState state;
     state.Progress = options.progress;
-    state.OutlinePointCount = doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
+    state.Drawn = options.drawn;
+    state.OutlinePointCount = drawnSegmentCount(doc);
     state.CentreXPx = target.width() / 2;
     state.CentreYPx = target.height() / 2;
     state.TargetSizePx = std::min(target.width(), target.height());

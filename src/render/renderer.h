@@ -34,6 +34,7 @@ struct RenderOptions {
     bool targetVisible = true;
     ProgressSink* progress = nullptr;
     const SealLayers* layers = nullptr; // the standard layers when none are given
+    DrawnItems* drawn = nullptr;        // receives what was drawn where, when given
 };
 
 // What a render leaves for its caller.
@@ -46,6 +47,10 @@ struct RenderReport {
 // False while there is no outline to draw: a kind chosen but not yet placed,
 // or a polyline without segments (or with its first one still following the mouse).
 bool outlineReady(const SealDocument& doc);
+
+// The outline segments a render draws: the document's, less the provisional
+// polyline segment while it follows the mouse.
+qint32 drawnSegmentCount(const SealDocument& doc);
 
 // Renders the seal into target, which becomes 32 bits a pixel
 // (QImage::Format_RGB32) if it is not already. The working state is the

@@ -52,6 +52,8 @@ void drawInvertedBand(LineLayout& layout, double bandHeight)
     band.colour = leadCharacter(layout).colour;
     band.settings = &layout.doc.FramePictureSettings;
     band.keepInset = true;
+    band.role = RingRole::InvertedBand;
+    band.line = layout.line;
     lineit(layout.doc, layout.state, layout.target, band);
 }
 
@@ -208,7 +210,13 @@ void putline(LineLayout& layout, std::span<const GlyphRecord> run, bool lower, S
         place.y = int(mmtop(sizePx, point.Y, doc.SealSizeMm)) + state.CentreYPx;
         place.flip = lower;
         place.white = settings.Inverted;
-        tesmo::putchar(layout.target, run[i], place, sizePx, doc.SealSizeMm, doc.InkColour);
+        const GlyphCell cell
+            = tesmo::putchar(layout.target, run[i], place, sizePx, doc.SealSizeMm, doc.InkColour);
+        // The run is the line's text or a piece of it: its place in the line
+        // counts from the line's first character.
+        const GlyphLine& text = lower ? layout.lower : layout.upper;
+        noteDrawnCharacter(state, lower ? TextPart::Lower : TextPart::Upper, layout.line,
+                           int(&run[i] - text.data()) + 1, run[i], place.white, cell);
     }
 }
 

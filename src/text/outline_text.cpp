@@ -35,6 +35,8 @@ void drawUnderline(const SealDocument& doc, RenderState& state, QImage& target, 
     underline.colour = settings.UnderlineColour;
     underline.fromPictures = settings.UnderlineFromPictures;
     underline.settings = &settings.Underline;
+    underline.role = RingRole::Underline;
+    underline.line = k;
     lineit(doc, state, target, underline);
 }
 

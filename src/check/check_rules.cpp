@@ -1,0 +1,43 @@
+#include "check_rules.h"
+
+namespace tesmo {
+
+namespace {
+
+// ГОСТ Р 51511-2001 with its amendments: see check_rules.h.
+constexpr SizeRange GostDiameterMm{40.0, 50.0};
+constexpr SizeRange GostOuterLineMm{1.3, 1.4};
+constexpr double GostLetterHeightMm = 1.5;
+constexpr double GostStrokeMm = 0.1;
+
+} // namespace
+
+CheckRules makerRules(const MakerFigures& figures)
+{
+    CheckRules rules;
+    rules.set = RuleSet::Maker;
+    rules.lineMinMm = figures.lineMm;
+    rules.letterHeightMinMm = figures.letterHeightMm;
+    rules.strokeMinMm = figures.strokeMm;
+    rules.gapMinMm = figures.gapMm;
+    return rules;
+}
+
+CheckRules gostRules(const MakerFigures& figures)
+{
+    CheckRules rules;
+    rules.set = RuleSet::Gost;
+    rules.letterHeightMinMm = GostLetterHeightMm;
+    rules.strokeMinMm = GostStrokeMm;
+    rules.gapMinMm = figures.gapMm;
+    rules.roundDiameterMm = GostDiameterMm;
+    rules.outerLineMm = GostOuterLineMm;
+    return rules;
+}
+
+QString ruleSetName(RuleSet set)
+{
+    return set == RuleSet::Gost ? QStringLiteral("ГОСТ Р 51511") : QStringLiteral("Изготовление");
+}
+
+} // namespace tesmo

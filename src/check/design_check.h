@@ -1,0 +1,31 @@
+#pragma once
+
+#include "check_rules.h"
+#include "document/seal_document.h"
+#include "finding.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace tesmo {
+
+// The side of the picture a seal is checked in: the largest raster the
+// program makes, 0.014 mm a pixel for the default seal size of 40 mm, fine
+// enough to tell 0.05 mm apart.
+constexpr int CheckSizePx = 2800;
+
+// What a check found.
+struct DesignCheck {
+    bool drawn = false;            // false: the outline is not set, and nothing was checked
+    QImage picture;                // the seal as checked, CheckSizePx square
+    std::vector<Finding> findings; // none: the seal passes
+};
+
+// Checks a design against the rules without changing it: the outline and
+// the ring lines from the design's own figures; the letters' heights, their
+// strokes and the white gaps from the seal rendered at sizePx, each mapped
+// back to the line and character (or ring line) that drew it.
+DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx = CheckSizePx);
+
+} // namespace tesmo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tesmo {
+
+// tesmo check [FILE.t80] [design options] [--rules maker|gost] [--json]:
+// checks the design for making, one finding a line on standard output (or
+// a JSON list). Returns 0 with no findings, 1 with findings, 2 on an error.
+int runCheck(const QStringList& arguments);
+
+} // namespace tesmo

@@ -1,0 +1,160 @@
+#include "cli/command_line.h"
+#include "document/seal_document.h"
+#include "files/parameter_file.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tesmo;
+
+namespace {
+
+// What one run of tesmo check printed and returned.
+struct CheckRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CheckRun runCheck(const QStringList& arguments)
+{
+    CheckRun run;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    run.status = runCommandLine(QStringList{"check"} + arguments);
+    run.out = QString::fromStdString(testing::internal::GetCapturedStdout());
+    run.err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    return run;
+}
+
+// A design that meets the maker's figures: the start-up design with a
+// thicker inner frame line and without the centre emblem.
+QString passingDesign(const QTemporaryDir& dir)
+{
+    SealDocument doc;
+    doc.FrameLine2Mm = 0.4;
+    for (int i = 1; i <= 5; ++i)
+        doc.picture(i).PictureEnabled = false;
+    const QString path = dir.filePath(QStringLiteral("passing.t80"));
+    QString error;
+    EXPECT_TRUE(saveParameterFile(path, doc, &error)) << error.toStdString();
+    return path;
+}
+
+} // namespace
+
+// The start-up design with a round outline of 30 mm, under ГОСТ Р 51511:
+// the diameter and the outer line are named, one finding a line, status 1.
+TEST(CheckCommandLine, GostFindingsOfTheStartUpDesign)
+{
+    const CheckRun run = runCheck({"--outline", "circle:15", "--rules", "gost"});
+    EXPECT_EQ(run.status, 1);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Контур: диаметр 30 мм, нужно не меньше 40 мм"));
+    EXPECT_EQ(lines[1], QStringLiteral("Внешняя линия рамки: толщина 0,4 мм, нужно не меньше 1,3 мм"));
+}
+
+TEST(CheckCommandLine, JsonListsEachFindingWithItsFigures)
+{
+    const CheckRun run = runCheck({"--outline", "circle:15", "--rules", "gost", "--json"});
+    EXPECT_EQ(run.status, 1);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    ASSERT_TRUE(json.isArray());
+    const QJsonObject first = json.array().at(0).toObject();
+    EXPECT_EQ(first.value("rule").toString(), QStringLiteral("diameter"));
+    EXPECT_EQ(first.value("where").toString(), QStringLiteral("Контур"));
+    EXPECT_EQ(first.value("value_mm").toDouble(), 30.0);
+    EXPECT_EQ(first.value("limit_mm").toDouble(), 40.0);
+    for (const QJsonValue& finding : json.array())
+        EXPECT_EQ(finding.toObject().keys(), (QStringList{"limit_mm", "rule", "value_mm", "where"}));
+}
+
+// A saved design that passes prints nothing and exits 0; the design options
+// change it as they change a render.
+TEST(CheckCommandLine, ASavedDesignPassesOrFailsByTheOptions)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    const CheckRun passing = runCheck({design});
+    EXPECT_EQ(passing.status, 0);
+    EXPECT_EQ(passing.out, QString());
+
+    const CheckRun thin = runCheck({design, "--frame", "0.29,0.4,0.4"});
+    EXPECT_EQ(thin.status, 1);
+    EXPECT_EQ(thin.out, QStringLiteral("Внешняя линия рамки: толщина 0,29 мм, нужно не меньше 0,3 мм\n"));
+
+    // On a hexagon too the gap between the frame lines is found and named.
+    const CheckRun hexagon = runCheck({design, "--outline", "polygon:6x19", "--frame", "0.4,0.4,0.15"});
+    EXPECT_EQ(hexagon.status, 1);
+    EXPECT_TRUE(
+        hexagon.out.startsWith(QStringLiteral("Внешняя линия рамки и внутренняя линия рамки: просвет 0,1")))
+        << hexagon.out.toStdString();
+    EXPECT_EQ(hexagon.out.count('\n'), 1) << hexagon.out.toStdString();
+
+    const CheckRun json = runCheck({design, "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).array(), QJsonArray());
+}
+
+// A damaged design exits 2 with the file reader's own message.
+TEST(CheckCommandLine, ADamagedDesignExitsTwoWithTheReadersMessage)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    QFile file(design);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    SealDocument doc;
+    QString readersMessage;
+    ASSERT_FALSE(openParameterFile(design, doc, &readersMessage));
+
+    const CheckRun run = runCheck({design});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("tesmo check: ") + readersMessage + '\n');
+}
+
+// Absurd designs are checked like any other: letters far larger than the
+// seal, a seal of 1 mm, outlines of no size or of any size.
+TEST(CheckCommandLine, AbsurdDesignsEndWithAStatus)
+{
+    const QList<QStringList> runs{
+        {"--line", "1:height=999", "--upper", "ЖЖЖ"},
+        {"--seal-size", "1"},
+        {"--outline", "circle:1e-308"},
+        {"--outline", "rectangle:1e308x1e308", "--upper", "ОБРАЗЕЦ"},
+        {"--upper", QString(3000, QChar(0x0416))},
+        {"--centre", QString(200, QChar(0x0416)), "--line", "1:inverted"},
+    };
+    for (const QStringList& arguments : runs) {
+        const CheckRun run = runCheck(arguments);
+        EXPECT_TRUE(run.status == 0 || run.status == 1) << arguments.join(' ').left(80).toStdString();
+    }
+}
+
+TEST(CheckCommandLine, HelpNamesTheVerb)
+{
+    const CheckRun run = runCheck({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tesmo check [FILE.t80] [options]\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("--rules <maker|gost>")));
+}
+
+TEST(CheckCommandLine, BadArgumentsExitTwo)
+{
+    for (const QStringList& arguments : {QStringList{"--rules", "iso"}, QStringList{"--outline", "circle:x"},
+                                         QStringList{"--no-such-option"}, QStringList{"seal.png"}}) {
+        const CheckRun run = runCheck(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("tesmo check: "))) << run.err.toStdString();
+    }
+}
