@@ -2,6 +2,7 @@
 
 #include "check/design_check.h"
 #include "design_options.h"
+#include "document/numbers.h"
 #include "messages.h"
 
 #include <QCommandLineParser>
@@ -45,28 +46,32 @@ int runCheck(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Checks a seal design for making: the start-up design, or the saved design FILE.t80, "
-                       "changed by the design options. Prints one finding a line; exits with 0 when there "
-                       "is none, 1 when there are findings, 2 on an error."));
+        QStringLiteral("Проверяет, можно ли изготовить печать: проект, с которым запускается конструктор, "
+                       "или сохранённый проект ФАЙЛ.t80, изменённый параметрами проекта. Выводит по "
+                       "замечанию в строке; код выхода 0, когда замечаний нет, 1, когда они есть, 2 при "
+                       "ошибке."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE.t80"), QStringLiteral("A saved design (optional)."));
+    parser.addPositionalArgument(QStringLiteral("ФАЙЛ.t80"),
+                                 QStringLiteral("Сохранённый проект (необязательно)."));
     addDesignOptions(parser);
     parser.addOption({QStringLiteral("rules"),
-                      QStringLiteral("The rules: maker (what stamp makers ask: lines 0.3 mm, letters 1.5 mm "
-                                     "high, strokes 0.15 mm, gaps 0.2 mm) or gost (ГОСТ Р 51511: a round "
-                                     "seal of 40 to 50 mm, an outer line of 1.3 to 1.4 mm, letters 1.5 mm, "
-                                     "strokes 0.1 mm, and the maker's gaps). Default maker."),
+                      QStringLiteral("Правила: maker (что требуют изготовители печатей: линии %1 мм, буквы "
+                                     "высотой %2 мм, штрихи %3 мм, просветы %4 мм) или gost (ГОСТ Р 51511: "
+                                     "круглая печать от 40 до 50 мм, внешняя линия от %5 до %6 мм, буквы "
+                                     "%2 мм, штрихи %7 мм и просветы изготовителей). По умолчанию maker.")
+                          .arg(formatNumber(0.3), formatNumber(1.5), formatNumber(0.15), formatNumber(0.2),
+                               formatNumber(1.3), formatNumber(1.4), formatNumber(0.1)),
                       QStringLiteral("maker|gost"), QStringLiteral("maker")});
     parser.addOption(
         {QStringLiteral("json"),
-         QStringLiteral("Print the findings as a JSON list of {rule, where, value_mm, limit_mm}.")});
+         QStringLiteral("Вывести замечания списком JSON из {rule, where, value_mm, limit_mm}.")});
     if (const std::optional<int> status = parseVerbArguments(
-            parser, arguments, Verb, QStringLiteral("Usage: tesmo check [FILE.t80] [options]")))
+            parser, arguments, Verb, QStringLiteral("Использование: tesmo check [ФАЙЛ.t80] [параметры]")))
         return *status;
 
     const QString ruleName = parser.value(QStringLiteral("rules"));
     if (ruleName != QLatin1String("maker") && ruleName != QLatin1String("gost"))
-        return fail(QStringLiteral("--rules takes maker or gost"), Verb);
+        return fail(QStringLiteral("--rules: нужно maker или gost"), Verb);
     const CheckRules rules = ruleName == QLatin1String("gost") ? gostRules() : makerRules();
 
     SealDocument doc;
@@ -77,7 +82,7 @@ int runCheck(const QStringList& arguments)
 
     const DesignCheck check = checkDesign(doc, rules);
     if (!check.drawn)
-        return fail(QStringLiteral("the outline is not set"), Verb);
+        return fail(QStringLiteral("контур не задан"), Verb);
     QTextStream out(stdout);
     if (parser.isSet(QStringLiteral("json")))
         out << findingsJson(check.findings);

@@ -2,6 +2,7 @@
 
 #include "check_command.h"
 #include "design_options.h"
+#include "document/numbers.h"
 #include "document/seal_document.h"
 #include "document/whole_files.h"
 #include "export/picture_export.h"
@@ -16,6 +17,9 @@
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -51,25 +55,28 @@ QString applySheetOptions(const QCommandLineParser& parser, SealDocument& doc)
 void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("The picture to write, by its extension: .bmp (16 bit), .jpg, .png "
-                                     "or .pdf; it records the seal's true size. A .t80 file receives "
-                                     "the design itself."),
-                      QStringLiteral("file")});
+                      QStringLiteral("Файл для записи; что в него пишется, решает расширение: рисунок .bmp "
+                                     "(16 бит), .jpg, .png или .pdf с настоящим размером печати, а в файл "
+                                     ".t80 — сам проект."),
+                      QStringLiteral("файл")});
     parser.addOption(
-        {QStringLiteral("transparent"), QStringLiteral("PNG: make the white ground transparent.")});
-    parser.addOption(
-        {QStringLiteral("sheet"),
-         QStringLiteral("Write the whole sheet as a PDF (.pdf output), the seal at its place.")});
+        {QStringLiteral("transparent"), QStringLiteral("PNG: сделать белый фон прозрачным.")});
+    parser.addOption({QStringLiteral("sheet"),
+                      QStringLiteral("Записать в PDF (файл .pdf) весь лист, с печатью на её месте.")});
     parser.addOption({QStringLiteral("sheet-size"),
-                      QStringLiteral("With --sheet: the sheet's width and height in cm (default 21x29.7)."),
-                      QStringLiteral("WxH")});
+                      QStringLiteral("С --sheet: ширина и высота листа в см (по умолчанию 21x%1).")
+                          .arg(formatNumber(29.7)),
+                      QStringLiteral("ШxВ")});
     parser.addOption({QStringLiteral("place"),
-                      QStringLiteral("With --sheet: the seal centre's place, in cm from the sheet's top-left "
-                                     "corner (default 10.5,10)."),
+                      QStringLiteral("С --sheet: место центра печати в см от левого верхнего угла листа "
+                                     "(по умолчанию X = %1, Y = 10).")
+                          .arg(formatNumber(10.5)),
                       QStringLiteral("X,Y")});
     parser.addOption({QStringLiteral("size"),
-                      QStringLiteral("Side of the square raster in pixels (250 to 2800, default 1000)."),
-                      QStringLiteral("px"), QStringLiteral("1000")});
+                      QStringLiteral("Сторона квадратного рисунка в пикселях (от %1 до %2, по умолчанию 1000).")
+                          .arg(MinRasterPx)
+                          .arg(MaxRasterPx),
+                      QStringLiteral("пкс"), QStringLiteral("1000")});
     addDesignOptions(parser);
 }
 
@@ -78,19 +85,20 @@ int render(const QStringList& arguments)
     constexpr const char* Verb = "render";
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Renders a seal design to a picture: the start-up design, or the saved design "
-                       "FILE.t80, changed by the design options."));
+        QStringLiteral("Рисует печать в файл: проект, с которым запускается конструктор, или сохранённый "
+                       "проект ФАЙЛ.t80, изменённый параметрами проекта."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE.t80"), QStringLiteral("A saved design (optional)."));
+    parser.addPositionalArgument(QStringLiteral("ФАЙЛ.t80"),
+                                 QStringLiteral("Сохранённый проект (необязательно)."));
     addRenderOptions(parser);
     addFinishingOptions(parser);
     if (const std::optional<int> status = parseVerbArguments(
-            parser, arguments, Verb, QStringLiteral("Usage: tesmo render [FILE.t80] [options] -o FILE")))
+            parser, arguments, Verb, QStringLiteral("Использование: tesmo render [ФАЙЛ.t80] [параметры] -o ФАЙЛ")))
         return *status;
 
     const QString output = parser.value(QStringLiteral("output"));
     if (output.isEmpty())
-        return fail(QStringLiteral("no output file: give -o FILE"), Verb);
+        return fail(QStringLiteral("не указан файл для записи: нужен -o ФАЙЛ"), Verb);
     // Said before the seal is drawn; the save itself refuses it again.
     if (isNonRegularFile(output))
         return fail(cannotWriteText(output, nonRegularFileReason()), Verb);
@@ -104,12 +112,13 @@ int render(const QStringList& arguments)
             return fail(error, Verb);
     if (!sheet && !design
         && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
-        return fail(QStringLiteral("--sheet-size and --place go with --sheet"), Verb);
+        return fail(QStringLiteral("--sheet-size и --place действуют только вместе с --sheet"), Verb);
 
     bool sizeOk = false;
     const int size = parser.value(QStringLiteral("size")).toInt(&sizeOk);
     if (!sizeOk || size < MinRasterPx || size > MaxRasterPx)
-        return fail(QStringLiteral("--size must be a whole number from 250 to 2800"), Verb);
+        return fail(QStringLiteral("--size: нужно целое число от %1 до %2").arg(MinRasterPx).arg(MaxRasterPx),
+                    Verb);
 
     SealDocument doc;
     if (const QString error = loadDesign(parser.positionalArguments(), doc, Verb); !error.isEmpty())
@@ -134,7 +143,7 @@ int render(const QStringList& arguments)
             doc.RasterResolutionPx = size;
         if (QString error; !saveParameterFile(output, doc, &error))
             return fail(error, Verb);
-        std::fprintf(stderr, "wrote %s\n", output.toLocal8Bit().constData());
+        std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
         return 0;
     }
     if (finishing.seed)
@@ -146,21 +155,22 @@ int render(const QStringList& arguments)
     options.create = true;
     options.progress = &progress;
     if (preview(doc, raster, options).result == RenderResult::Refused)
-        return fail(QStringLiteral("the outline is not set"), Verb);
+        return fail(QStringLiteral("контур не задан"), Verb);
     applyFinishing(finishing, raster, doc.InkColour, programRandom(), &progress);
     const QString error = sheet ? writeSheetPdf(output, sheetPlacement(doc), raster)
                                 : savePicture(raster, doc.SealSizeMm, format, output);
     if (!error.isEmpty())
         return fail(error, Verb);
-    std::fprintf(stderr, "wrote %s\n", output.toLocal8Bit().constData());
+    std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
     return 0;
 }
 
 int dump(const QStringList& arguments)
 {
     if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "Usage: tesmo dump FILE.t80\n"
-                             "Prints the saved design as JSON on standard output.\n");
+        std::fputs("Использование: tesmo dump ФАЙЛ.t80\n"
+                   "Выводит сохранённый проект в виде JSON на стандартный вывод.\n",
+                   stderr);
         return arguments == QStringList{QStringLiteral("--help")} ? 0 : 2;
     }
     SealDocument doc;
@@ -223,6 +233,11 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
 
 int runCommandLine(const QStringList& arguments)
 {
+    // The toolkit's part of the messages (the help's headings, an unknown
+    // option) in Russian, as the designer has it.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtRussian);
     if (arguments.first() == QLatin1String("dump"))
         return dump(arguments.mid(1));
     if (arguments.first() == QLatin1String("check"))

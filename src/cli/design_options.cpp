@@ -35,53 +35,57 @@ bool isDesignFileName(const QString& path)
 void addDesignOptions(QCommandLineParser& parser)
 {
     parser.addOption({QStringLiteral("outline"),
-                      QStringLiteral("The outline: circle:R, ellipse:AxB, rectangle:AxB or polygon:NxR "
-                                     "(radius and half sizes in mm, N corners; default circle:19)."),
-                      QStringLiteral("shape")});
+                      QStringLiteral("Контур: circle:R, ellipse:AxB, rectangle:AxB или polygon:NxR (радиус и "
+                                     "полуоси в мм, N углов; по умолчанию circle:19)."),
+                      QStringLiteral("контур")});
     parser.addOption({QStringLiteral("seal-size"),
-                      QStringLiteral("Millimetres spanned by the picture's side (1 to 200, default 40)."),
-                      QStringLiteral("mm")});
+                      QStringLiteral("Сколько миллиметров занимает сторона рисунка (от 1 до 200, по "
+                                     "умолчанию 40)."),
+                      QStringLiteral("мм")});
     parser.addOption({QStringLiteral("frame"),
-                      QStringLiteral("The frame's ring lines: outer and inner thickness and the gap between "
-                                     "them in mm, and the colour (000000 for the ink; default "
-                                     "0.4,0.2,0.4,000000)."),
-                      QStringLiteral("L1,L2,GAP[,RRGGBB]")});
+                      QStringLiteral("Линии рамки: толщина внешней и внутренней линии и зазор между ними в мм "
+                                     "и цвет (000000 — цвет краски; по умолчанию линии %1 и %2 мм, зазор "
+                                     "%1 мм, цвет 000000).")
+                          .arg(formatNumber(0.4), formatNumber(0.2)),
+                      QStringLiteral("L1,L2,ЗАЗОР[,RRGGBB]")});
+    parser.addOption({QStringLiteral("outline-line"),
+                      QStringLiteral("Толщина линии контура внутри строк текста в мм (по умолчанию %1).")
+                          .arg(formatNumber(0.3)),
+                      QStringLiteral("мм")});
     parser.addOption(
-        {QStringLiteral("outline-line"),
-         QStringLiteral("Thickness of the outline line inside the text lines in mm (default 0.3)."),
-         QStringLiteral("mm")});
-    parser.addOption(
-        {QStringLiteral("picture-frame"), QStringLiteral("Draw the frame as a band of repeated pictures.")});
+        {QStringLiteral("picture-frame"), QStringLiteral("Рисовать рамку лентой из повторяющихся рисунков.")});
     parser.addOption({QStringLiteral("picture-band"),
-                      QStringLiteral("The picture frame's band: thickness in mm, pictures around the outline "
-                                     "(or on each side), the outer edge uneven; implies --picture-frame."),
-                      QStringLiteral("THICKNESS,COUNT[,uneven][,each-side]")});
+                      QStringLiteral("Лента рамки из рисунков: толщина в мм, число рисунков по контуру (или на "
+                                     "каждой стороне), uneven — неровный внешний край; включает "
+                                     "--picture-frame."),
+                      QStringLiteral("ТОЛЩИНА,ЧИСЛО[,uneven][,each-side]")});
     parser.addOption({QStringLiteral("frame-picture"),
-                      QStringLiteral("The picture of the picture frame (.bmp, .png, .jpg or .gif); "
-                                     "implies --picture-frame."),
-                      QStringLiteral("file")});
-    parser.addOption(
-        {QStringLiteral("centre"),
-         QStringLiteral("A line of the centre text, in Arial, 15 points (repeat for more lines)."),
-         QStringLiteral("text")});
+                      QStringLiteral("Рисунок для рамки из рисунков (.bmp, .png, .jpg или .gif); включает "
+                                     "--picture-frame."),
+                      QStringLiteral("файл")});
+    parser.addOption({QStringLiteral("centre"),
+                      QStringLiteral("Строка текста в центре, шрифтом Arial 15 пунктов (повторите для "
+                                     "следующих строк)."),
+                      QStringLiteral("текст")});
     parser.addOption({QStringLiteral("upper"),
-                      QStringLiteral("A line of the upper text, read clockwise over the top (repeatable: "
-                                     "one line each, Arial 15 points)."),
-                      QStringLiteral("text")});
+                      QStringLiteral("Строка верхнего текста, читаемая по часовой стрелке поверху (можно "
+                                     "повторять, по строке на каждое повторение; Arial 15 пунктов)."),
+                      QStringLiteral("текст")});
     parser.addOption({QStringLiteral("lower"),
-                      QStringLiteral("A line of the lower text, read along the bottom (repeatable)."),
-                      QStringLiteral("text")});
+                      QStringLiteral("Строка нижнего текста, читаемая вдоль низа (можно повторять)."),
+                      QStringLiteral("текст")});
     parser.addOption({QStringLiteral("line"),
-                      QStringLiteral("Settings of text line K (repeatable): K:top=MM,bottom=MM,width=PCT,"
-                                     "height=PCT,placement=0|1|2,shift=PCT,inverted,separator=KIND,"
-                                     "underline=MM,pictures,count=N,colour=RRGGBB."),
-                      QStringLiteral("settings")});
+                      QStringLiteral("Настройки строки текста K (можно повторять): K:НАСТРОЙКА,... через "
+                                     "запятую, K от 1 до 50, настройки top=ММ, bottom=ММ, width=ПРОЦ, "
+                                     "height=ПРОЦ, placement=0|1|2, shift=ПРОЦ, inverted, separator=ВИД, "
+                                     "underline=ММ, pictures, count=N, colour=RRGGBB."),
+                      QStringLiteral("настройки")});
     parser.addOption({QStringLiteral("split-sides"),
-                      QStringLiteral("Lay the words of each line on the sides of a polygonal outline.")});
+                      QStringLiteral("Раскладывать слова каждой строки по сторонам многоугольного контура.")});
     parser.addOption({QStringLiteral("interval"),
-                      QStringLiteral("Lay the texts at their natural length with this space between "
-                                     "characters instead of spreading them (mm)."),
-                      QStringLiteral("mm")});
+                      QStringLiteral("Писать тексты в их естественную длину с таким промежутком между "
+                                     "символами (мм), а не растягивать их."),
+                      QStringLiteral("мм")});
 }
 
 QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc)
@@ -128,7 +132,7 @@ QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc)
     if (parser.isSet(QStringLiteral("interval"))) {
         const std::optional<double> interval = parseNumber(parser.value(QStringLiteral("interval")));
         if (!interval || *interval < 0)
-            return QStringLiteral("--interval takes a number of millimetres, 0 or more");
+            return QStringLiteral("--interval: нужно число миллиметров, 0 или больше");
         doc.AutoDistribute = false;
         doc.CharIntervalMm = *interval;
     }
@@ -138,7 +142,7 @@ QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc)
 QString loadDesign(const QStringList& positional, SealDocument& doc, const char* verb)
 {
     if (positional.size() > 1)
-        return QStringLiteral("unexpected argument: ") + positional.at(1);
+        return QStringLiteral("лишний аргумент «%1»").arg(positional.at(1));
     if (positional.isEmpty()) {
         const QString startPicture = QDir::current().filePath(QString::fromLatin1(StartPictureFileName));
         if (const QString problem = setStartCentrePictures(doc, startPicture); !problem.isEmpty())
@@ -146,8 +150,8 @@ QString loadDesign(const QStringList& positional, SealDocument& doc, const char*
         return QString();
     }
     if (!isDesignFileName(positional.first()))
-        return QStringLiteral("unexpected argument: ") + positional.first()
-               + QStringLiteral(" (a saved design ends in .t80)");
+        return QStringLiteral("лишний аргумент «%1» (имя сохранённого проекта оканчивается на .t80)")
+            .arg(positional.first());
     QString error;
     openParameterFile(positional.first(), doc, &error);
     return error;

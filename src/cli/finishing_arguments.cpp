@@ -25,7 +25,7 @@ std::optional<int> wholeNumber(const QString& text, int minimum, int maximum)
 
 QString rangeError(const char* option, int minimum, int maximum)
 {
-    return QStringLiteral("--%1 takes a whole number from %2 to %3")
+    return QStringLiteral("--%1: нужно целое число от %2 до %3")
         .arg(QLatin1String(option))
         .arg(minimum)
         .arg(maximum);
@@ -51,13 +51,13 @@ std::optional<FinishingStep> readStep(const QString& name, const QString& value,
         const std::optional<int> y = xy.size() == 2 ? wholeNumber(xy[1], 0, side - 1) : std::nullopt;
         if (!x || !y)
             error
-                = QStringLiteral("--fill takes X,Y: a pixel of the raster, each from 0 to %1").arg(side - 1);
+                = QStringLiteral("--fill: нужно X,Y — пиксель рисунка, каждое от 0 до %1").arg(side - 1);
         step.kind = FinishingStep::Fill;
         step.point = {x.value_or(0), y.value_or(0)};
     } else if (name == QLatin1String("blur") || name == QLatin1String("scratch")) {
         const int place = int(FocusNames.indexOf(value.trimmed()));
         if (place < 0)
-            error = QStringLiteral("--%1 takes one of %2").arg(name, FocusNames.join(QLatin1Char(' ')));
+            error = QStringLiteral("--%1: нужно одно из %2").arg(name, FocusNames.join(QLatin1Char(' ')));
         step.kind = name == QLatin1String("blur") ? FinishingStep::Blur : FinishingStep::Scratch;
         step.point = {place % 3, place / 3};
     } else {
@@ -71,37 +71,40 @@ std::optional<FinishingStep> readStep(const QString& name, const QString& value,
 void addFinishingOptions(QCommandLineParser& parser)
 {
     parser.addOption({QStringLiteral("rotate"),
-                      QStringLiteral("Finishing (the steps apply in the order given): turn the raster "
-                                     "clockwise by whole degrees (-360 to 360)."),
-                      QStringLiteral("deg")});
-    parser.addOption({QStringLiteral("negative"), QStringLiteral("Finishing: invert every pixel.")});
+                      QStringLiteral("Доработка (шаги выполняются в порядке, в котором заданы): повернуть "
+                                     "рисунок по часовой стрелке на целое число градусов (от -360 до 360)."),
+                      QStringLiteral("градусы")});
+    parser.addOption({QStringLiteral("negative"), QStringLiteral("Доработка: обратить цвет каждого пикселя.")});
     parser.addOption({QStringLiteral("fill"),
-                      QStringLiteral("Finishing: flood-fill the area of the pixel X,Y in the ink colour."),
+                      QStringLiteral("Доработка: залить область пикселя X,Y цветом краски."),
                       QStringLiteral("x,y")});
     parser.addOption({QStringLiteral("blur"),
-                      QStringLiteral("Finishing: blur strokes aimed at a focus: tl t tr l c r bl b br "
-                                     "(corners, edge middles, centre)."),
-                      QStringLiteral("focus")});
+                      QStringLiteral("Доработка: штрихи размытия, направленные к фокусу: tl t tr l c r bl b br "
+                                     "(углы, середины сторон, центр)."),
+                      QStringLiteral("фокус")});
     parser.addOption({QStringLiteral("scratch"),
-                      QStringLiteral("Finishing: inaccuracy strokes (thin white lines) aimed at a focus."),
-                      QStringLiteral("focus")});
+                      QStringLiteral("Доработка: штрихи неточности (тонкие белые линии), направленные к "
+                                     "фокусу."),
+                      QStringLiteral("фокус")});
     parser.addOption({QStringLiteral("auto-correct"),
-                      QStringLiteral("Finishing: blur strokes at a random edge point, then inaccuracy "
-                                     "strokes at the opposite point.")});
+                      QStringLiteral("Доработка: штрихи размытия у случайной точки края, затем штрихи "
+                                     "неточности у противоположной.")});
     parser.addOption({QStringLiteral("strokes"),
-                      QStringLiteral("Strokes of each blur or inaccuracy run (1 to 10000, default 1000)."),
+                      QStringLiteral("Число штрихов каждого прохода размытия или неточности (от 1 до 10000, "
+                                     "по умолчанию 1000)."),
                       QStringLiteral("n"), QStringLiteral("1000")});
     parser.addOption({QStringLiteral("tolerance"),
-                      QStringLiteral("Pixels a blur stroke drags ink into the white (1 to 20, default 3)."),
+                      QStringLiteral("На сколько пикселей штрих размытия затягивает краску в белое (от 1 до "
+                                     "20, по умолчанию 3)."),
                       QStringLiteral("t"), QStringLiteral("3")});
     parser.addOption({QStringLiteral("ink"),
-                      QStringLiteral("The ink colour, in which black items are drawn and fills paint "
-                                     "(hex RRGGBB, default 000000)."),
+                      QStringLiteral("Цвет краски, которым рисуются чёрные элементы и заливка "
+                                     "(шестнадцатеричный RRGGBB, по умолчанию 000000)."),
                       QStringLiteral("rrggbb")});
-    parser.addOption(
-        {QStringLiteral("seed"),
-         QStringLiteral("Seed of the random strokes, to repeat a run exactly (default: the clock)."),
-         QStringLiteral("n")});
+    parser.addOption({QStringLiteral("seed"),
+                      QStringLiteral("Начальное число случайных штрихов, чтобы в точности повторить прогон (по "
+                                     "умолчанию — от часов)."),
+                      QStringLiteral("n")});
 }
 
 QString readFinishingOptions(const QCommandLineParser& parser, int side, FinishingOptions& options)
@@ -118,13 +121,13 @@ QString readFinishingOptions(const QCommandLineParser& parser, int side, Finishi
     if (parser.isSet(QStringLiteral("ink"))) {
         options.ink = colourFromHex(parser.value(QStringLiteral("ink")));
         if (!options.ink)
-            return QStringLiteral("--ink takes a colour as six hex digits RRGGBB");
+            return QStringLiteral("--ink: нужен цвет из шести шестнадцатеричных цифр RRGGBB");
     }
     if (parser.isSet(QStringLiteral("seed"))) {
         bool ok = false;
         const quint32 seed = parser.value(QStringLiteral("seed")).toUInt(&ok);
         if (!ok)
-            return QStringLiteral("--seed takes a whole number from 0 to 4294967295");
+            return QStringLiteral("--seed: нужно целое число от 0 до 4294967295");
         options.seed = seed;
     }
 

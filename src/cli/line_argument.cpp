@@ -13,8 +13,8 @@ namespace tesmo {
 namespace {
 
 const QString LineUsage = QStringLiteral(
-    "--line takes K:SETTING,... with K from 1 to 50 and settings top=MM, bottom=MM, width=PCT, "
-    "height=PCT, placement=0|1|2, shift=PCT, inverted, separator=KIND, underline=MM, pictures, "
+    "--line: нужно K:НАСТРОЙКА,... с K от 1 до 50 и настройками top=ММ, bottom=ММ, width=ПРОЦ, "
+    "height=ПРОЦ, placement=0|1|2, shift=ПРОЦ, inverted, separator=ВИД, underline=ММ, pictures, "
     "count=N, colour=RRGGBB");
 
 // Applies one setting; false when it is not understood.

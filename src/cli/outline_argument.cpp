@@ -18,7 +18,7 @@ constexpr int MinCorners = 3;
 constexpr int MaxCorners = 100;
 
 const QString OutlineUsage = QStringLiteral(
-    "--outline takes circle:R, ellipse:AxB, rectangle:AxB or polygon:NxR (sizes in mm above 0, N corners)");
+    "--outline: нужно circle:R, ellipse:AxB, rectangle:AxB или polygon:NxR (размеры в мм больше 0, N углов)");
 
 // The sizes after the colon: `count` positive numbers separated by 'x'.
 std::optional<std::vector<double>> sizes(const QString& text, qsizetype count)
@@ -65,8 +65,9 @@ QString applyOutlineArgument(const QString& text, SealDocument& doc)
     } else if (kind == QLatin1String("polygon")) {
         const auto v = sizes(rest, 2);
         if (!v || (*v)[0] < MinCorners || (*v)[0] > MaxCorners || (*v)[0] != std::floor((*v)[0]))
-            return QStringLiteral(
-                "--outline polygon:NxR needs a whole N from 3 to 100 and a radius R above 0");
+            return QStringLiteral("--outline: для polygon:NxR нужно целое N от %1 до %2 и радиус R больше 0")
+                .arg(MinCorners)
+                .arg(MaxCorners);
         shape = RegularPolygon;
         corners = int((*v)[0]);
         first = second = (*v)[1];
@@ -91,8 +92,8 @@ QString applyFrameArgument(const QString& text, SealDocument& doc)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     const QString usage = QStringLiteral(
-        "--frame takes L1,L2,GAP[,RRGGBB]: the two line thicknesses and their gap in mm, 0 or more, "
-        "and the frame colour (000000 for the ink colour)");
+        "--frame: нужно L1,L2,ЗАЗОР[,RRGGBB] — толщины двух линий и зазор между ними в мм, 0 или "
+        "больше, и цвет рамки (000000 — цвет краски)");
     if (parts.size() != 3 && parts.size() != 4)
         return usage;
     double mm[3];
@@ -116,7 +117,7 @@ QString applyOutlineLineArgument(const QString& text, SealDocument& doc)
 {
     const std::optional<double> thickness = parseNumber(text);
     if (!thickness || *thickness < 0)
-        return QStringLiteral("--outline-line takes a thickness in mm, 0 or more");
+        return QStringLiteral("--outline-line: нужна толщина в мм, 0 или больше");
     doc.OutlineLineThicknessMm = *thickness;
     return QString();
 }
@@ -125,7 +126,7 @@ QString applySealSizeArgument(const QString& text, SealDocument& doc)
 {
     const std::optional<qint32> size = parseInteger(text);
     if (!size || !fieldRules::isSealSizeMm(*size))
-        return QStringLiteral("--seal-size must be a whole number of millimetres from 1 to 200");
+        return QStringLiteral("--seal-size: нужно целое число миллиметров от 1 до 200");
     doc.SealSizeMm = *size;
     return QString();
 }

@@ -12,7 +12,7 @@ namespace tesmo {
 QString applyPictureBandArgument(const QString& text, SealDocument& doc)
 {
     const QString usage = QStringLiteral(
-        "--picture-band takes THICKNESS,COUNT[,uneven][,each-side] (thickness in mm, a whole count)");
+        "--picture-band: нужно ТОЛЩИНА,ЧИСЛО[,uneven][,each-side] (толщина в мм, число целое)");
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() < 2)
         return usage;

@@ -48,8 +48,8 @@ QString applyPlaceArgument(const QString& text, SealDocument& doc)
     const auto place = numberPair(text, QLatin1Char(','));
     if (!place || place->first < 0 || place->first > doc.SheetWidthCm || place->second < 0
         || place->second > doc.SheetHeightCm)
-        return QStringLiteral("--place takes X,Y in cm from the sheet's top-left corner, on the sheet "
-                              "(0..%1, 0..%2)")
+        return QStringLiteral("--place: нужно X,Y в см от левого верхнего угла листа, в пределах листа "
+                              "(X от 0 до %1, Y от 0 до %2)")
             .arg(formatNumber(doc.SheetWidthCm), formatNumber(doc.SheetHeightCm));
     doc.SealPosXCm = place->first;
     doc.SealPosYCm = place->second;
@@ -60,11 +60,12 @@ QString applyOutputArgument(const QString& path, bool transparent, bool sheet, P
 {
     const std::optional<PictureFormat> byExtension = pictureFormatOfSuffix(QFileInfo(path).suffix());
     if (!byExtension)
-        return QStringLiteral("the output must end in .bmp, .jpg, .png or .pdf: ") + path;
+        return QStringLiteral("«%1»: имя файла для записи должно оканчиваться на .bmp, .jpg, .png или .pdf")
+            .arg(path);
     if (transparent && *byExtension != PictureFormat::Png)
-        return QStringLiteral("--transparent needs a .png output");
+        return QStringLiteral("--transparent: нужен файл для записи .png");
     if (sheet && *byExtension != PictureFormat::Pdf)
-        return QStringLiteral("--sheet writes a PDF: the output must end in .pdf");
+        return QStringLiteral("--sheet записывает PDF: имя файла для записи должно оканчиваться на .pdf");
     format = transparent ? PictureFormat::TransparentPng : *byExtension;
     return QString();
 }

@@ -144,7 +144,7 @@ TEST(CheckCommandLine, HelpNamesTheVerb)
 {
     const CheckRun run = runCheck({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tesmo check [FILE.t80] [options]\n")))
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Использование: tesmo check [ФАЙЛ.t80] [параметры]\n")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("--rules <maker|gost>")));
 }

@@ -65,6 +65,64 @@ TEST(CommandLine, RefusesBadArguments)
     EXPECT_FALSE(QFile::exists(png));
 }
 
+// What a run said on standard error, and its exit status.
+struct SaidRun {
+    int status = -1;
+    QString err;
+};
+
+SaidRun runSaying(const QStringList& arguments)
+{
+    ::testing::internal::CaptureStderr();
+    SaidRun run;
+    run.status = runCommandLine(arguments);
+    run.err = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
+    return run;
+}
+
+TEST(CommandLine, SaysInRussianWhatIsWrongAndWhatWasWritten)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("x.png"));
+    const struct {
+        QStringList arguments;
+        int status;
+        QString said; // the last line of standard error, after any progress
+    } cases[] = {
+        {{"render", "-o", png, "--size", "249"}, 2,
+         QStringLiteral("tesmo render: --size: нужно целое число от 250 до 2800\n")},
+        {{"render", "-o", png, "--size", "big"}, 2,
+         QStringLiteral("tesmo render: --size: нужно целое число от 250 до 2800\n")},
+        {{"render"}, 2, QStringLiteral("tesmo render: не указан файл для записи: нужен -o ФАЙЛ\n")},
+        {{"render", "-o", png, "--strokes", "0"}, 2,
+         QStringLiteral("tesmo render: --strokes: нужно целое число от 1 до 10000\n")},
+        {{"render", "-o", png, "--seal-size", "201"}, 2,
+         QStringLiteral("tesmo render: --seal-size: нужно целое число миллиметров от 1 до 200\n")},
+        {{"render", "-o", png, "extra"}, 2,
+         QStringLiteral("tesmo render: лишний аргумент «extra» (имя сохранённого проекта оканчивается на "
+                        ".t80)\n")},
+        {{"render", "-o", png, "--size", "250"}, 0, QStringLiteral("записан %1\n").arg(png)},
+    };
+    for (const auto& c : cases) {
+        const SaidRun run = runSaying(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.endsWith(c.said)) << run.err.toStdString() << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, RenderHelpIsRussian)
+{
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(runCommandLine({"render", "--help"}), 0);
+    // The toolkit wraps the descriptions: read as one line.
+    const QString help = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    const QString text = help.simplified();
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Использование: tesmo render [ФАЙЛ.t80] [параметры] -o ФАЙЛ\n")))
+        << help.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("--size <пкс>"))) << help.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("от 250 до 2800"))) << help.toStdString();
+}
+
 TEST(CommandLine, RenderAndDumpAreTheVerbs)
 {
     EXPECT_TRUE(isCommandLineVerb({"render"}));
