@@ -59,8 +59,7 @@ void addRenderOptions(QCommandLineParser& parser)
                                      "(16 бит), .jpg, .png или .pdf с настоящим размером печати, а в файл "
                                      ".t80 — сам проект."),
                       QStringLiteral("файл")});
-    parser.addOption(
-        {QStringLiteral("transparent"), QStringLiteral("PNG: сделать белый фон прозрачным.")});
+    parser.addOption({QStringLiteral("transparent"), QStringLiteral("PNG: сделать белый фон прозрачным.")});
     parser.addOption({QStringLiteral("sheet"),
                       QStringLiteral("Записать в PDF (файл .pdf) весь лист, с печатью на её месте.")});
     parser.addOption({QStringLiteral("sheet-size"),
@@ -72,11 +71,12 @@ void addRenderOptions(QCommandLineParser& parser)
                                      "(по умолчанию X = %1, Y = 10).")
                           .arg(formatNumber(10.5)),
                       QStringLiteral("X,Y")});
-    parser.addOption({QStringLiteral("size"),
-                      QStringLiteral("Сторона квадратного рисунка в пикселях (от %1 до %2, по умолчанию 1000).")
-                          .arg(MinRasterPx)
-                          .arg(MaxRasterPx),
-                      QStringLiteral("пкс"), QStringLiteral("1000")});
+    parser.addOption(
+        {QStringLiteral("size"),
+         QStringLiteral("Сторона квадратного рисунка в пикселях (от %1 до %2, по умолчанию 1000).")
+             .arg(MinRasterPx)
+             .arg(MaxRasterPx),
+         QStringLiteral("пкс"), QStringLiteral("1000")});
     addDesignOptions(parser);
 }
 
@@ -92,8 +92,9 @@ int render(const QStringList& arguments)
                                  QStringLiteral("Сохранённый проект (необязательно)."));
     addRenderOptions(parser);
     addFinishingOptions(parser);
-    if (const std::optional<int> status = parseVerbArguments(
-            parser, arguments, Verb, QStringLiteral("Использование: tesmo render [ФАЙЛ.t80] [параметры] -o ФАЙЛ")))
+    if (const std::optional<int> status
+        = parseVerbArguments(parser, arguments, Verb,
+                             QStringLiteral("Использование: tesmo render [ФАЙЛ.t80] [параметры] -o ФАЙЛ")))
         return *status;
 
     const QString output = parser.value(QStringLiteral("output"));

@@ -42,23 +42,25 @@ void addDesignOptions(QCommandLineParser& parser)
                       QStringLiteral("Сколько миллиметров занимает сторона рисунка (от 1 до 200, по "
                                      "умолчанию 40)."),
                       QStringLiteral("мм")});
-    parser.addOption({QStringLiteral("frame"),
-                      QStringLiteral("Линии рамки: толщина внешней и внутренней линии и зазор между ними в мм "
-                                     "и цвет (000000 — цвет краски; по умолчанию линии %1 и %2 мм, зазор "
-                                     "%1 мм, цвет 000000).")
-                          .arg(formatNumber(0.4), formatNumber(0.2)),
-                      QStringLiteral("L1,L2,ЗАЗОР[,RRGGBB]")});
+    parser.addOption(
+        {QStringLiteral("frame"),
+         QStringLiteral("Линии рамки: толщина внешней и внутренней линии и зазор между ними в мм "
+                        "и цвет (000000 — цвет краски; по умолчанию линии %1 и %2 мм, зазор "
+                        "%1 мм, цвет 000000).")
+             .arg(formatNumber(0.4), formatNumber(0.2)),
+         QStringLiteral("L1,L2,ЗАЗОР[,RRGGBB]")});
     parser.addOption({QStringLiteral("outline-line"),
                       QStringLiteral("Толщина линии контура внутри строк текста в мм (по умолчанию %1).")
                           .arg(formatNumber(0.3)),
                       QStringLiteral("мм")});
+    parser.addOption({QStringLiteral("picture-frame"),
+                      QStringLiteral("Рисовать рамку лентой из повторяющихся рисунков.")});
     parser.addOption(
-        {QStringLiteral("picture-frame"), QStringLiteral("Рисовать рамку лентой из повторяющихся рисунков.")});
-    parser.addOption({QStringLiteral("picture-band"),
-                      QStringLiteral("Лента рамки из рисунков: толщина в мм, число рисунков по контуру (или на "
-                                     "каждой стороне), uneven — неровный внешний край; включает "
-                                     "--picture-frame."),
-                      QStringLiteral("ТОЛЩИНА,ЧИСЛО[,uneven][,each-side]")});
+        {QStringLiteral("picture-band"),
+         QStringLiteral("Лента рамки из рисунков: толщина в мм, число рисунков по контуру (или на "
+                        "каждой стороне), uneven — неровный внешний край; включает "
+                        "--picture-frame."),
+         QStringLiteral("ТОЛЩИНА,ЧИСЛО[,uneven][,each-side]")});
     parser.addOption({QStringLiteral("frame-picture"),
                       QStringLiteral("Рисунок для рамки из рисунков (.bmp, .png, .jpg или .gif); включает "
                                      "--picture-frame."),
@@ -80,8 +82,9 @@ void addDesignOptions(QCommandLineParser& parser)
                                      "height=ПРОЦ, placement=0|1|2, shift=ПРОЦ, inverted, separator=ВИД, "
                                      "underline=ММ, pictures, count=N, colour=RRGGBB."),
                       QStringLiteral("настройки")});
-    parser.addOption({QStringLiteral("split-sides"),
-                      QStringLiteral("Раскладывать слова каждой строки по сторонам многоугольного контура.")});
+    parser.addOption(
+        {QStringLiteral("split-sides"),
+         QStringLiteral("Раскладывать слова каждой строки по сторонам многоугольного контура.")});
     parser.addOption({QStringLiteral("interval"),
                       QStringLiteral("Писать тексты в их естественную длину с таким промежутком между "
                                      "символами (мм), а не растягивать их."),

@@ -50,8 +50,7 @@ std::optional<FinishingStep> readStep(const QString& name, const QString& value,
         const std::optional<int> x = xy.size() == 2 ? wholeNumber(xy[0], 0, side - 1) : std::nullopt;
         const std::optional<int> y = xy.size() == 2 ? wholeNumber(xy[1], 0, side - 1) : std::nullopt;
         if (!x || !y)
-            error
-                = QStringLiteral("--fill: нужно X,Y — пиксель рисунка, каждое от 0 до %1").arg(side - 1);
+            error = QStringLiteral("--fill: нужно X,Y — пиксель рисунка, каждое от 0 до %1").arg(side - 1);
         step.kind = FinishingStep::Fill;
         step.point = {x.value_or(0), y.value_or(0)};
     } else if (name == QLatin1String("blur") || name == QLatin1String("scratch")) {
@@ -74,14 +73,16 @@ void addFinishingOptions(QCommandLineParser& parser)
                       QStringLiteral("Доработка (шаги выполняются в порядке, в котором заданы): повернуть "
                                      "рисунок по часовой стрелке на целое число градусов (от -360 до 360)."),
                       QStringLiteral("градусы")});
-    parser.addOption({QStringLiteral("negative"), QStringLiteral("Доработка: обратить цвет каждого пикселя.")});
+    parser.addOption(
+        {QStringLiteral("negative"), QStringLiteral("Доработка: обратить цвет каждого пикселя.")});
     parser.addOption({QStringLiteral("fill"),
                       QStringLiteral("Доработка: залить область пикселя X,Y цветом краски."),
                       QStringLiteral("x,y")});
-    parser.addOption({QStringLiteral("blur"),
-                      QStringLiteral("Доработка: штрихи размытия, направленные к фокусу: tl t tr l c r bl b br "
-                                     "(углы, середины сторон, центр)."),
-                      QStringLiteral("фокус")});
+    parser.addOption(
+        {QStringLiteral("blur"),
+         QStringLiteral("Доработка: штрихи размытия, направленные к фокусу: tl t tr l c r bl b br "
+                        "(углы, середины сторон, центр)."),
+         QStringLiteral("фокус")});
     parser.addOption({QStringLiteral("scratch"),
                       QStringLiteral("Доработка: штрихи неточности (тонкие белые линии), направленные к "
                                      "фокусу."),
@@ -101,10 +102,11 @@ void addFinishingOptions(QCommandLineParser& parser)
                       QStringLiteral("Цвет краски, которым рисуются чёрные элементы и заливка "
                                      "(шестнадцатеричный RRGGBB, по умолчанию 000000)."),
                       QStringLiteral("rrggbb")});
-    parser.addOption({QStringLiteral("seed"),
-                      QStringLiteral("Начальное число случайных штрихов, чтобы в точности повторить прогон (по "
-                                     "умолчанию — от часов)."),
-                      QStringLiteral("n")});
+    parser.addOption(
+        {QStringLiteral("seed"),
+         QStringLiteral("Начальное число случайных штрихов, чтобы в точности повторить прогон (по "
+                        "умолчанию — от часов)."),
+         QStringLiteral("n")});
 }
 
 QString readFinishingOptions(const QCommandLineParser& parser, int side, FinishingOptions& options)

@@ -89,16 +89,21 @@ TEST(CommandLine, SaysInRussianWhatIsWrongAndWhatWasWritten)
         int status;
         QString said; // the last line of standard error, after any progress
     } cases[] = {
-        {{"render", "-o", png, "--size", "249"}, 2,
+        {{"render", "-o", png, "--size", "249"},
+         2,
          QStringLiteral("tesmo render: --size: нужно целое число от 250 до 2800\n")},
-        {{"render", "-o", png, "--size", "big"}, 2,
+        {{"render", "-o", png, "--size", "big"},
+         2,
          QStringLiteral("tesmo render: --size: нужно целое число от 250 до 2800\n")},
         {{"render"}, 2, QStringLiteral("tesmo render: не указан файл для записи: нужен -o ФАЙЛ\n")},
-        {{"render", "-o", png, "--strokes", "0"}, 2,
+        {{"render", "-o", png, "--strokes", "0"},
+         2,
          QStringLiteral("tesmo render: --strokes: нужно целое число от 1 до 10000\n")},
-        {{"render", "-o", png, "--seal-size", "201"}, 2,
+        {{"render", "-o", png, "--seal-size", "201"},
+         2,
          QStringLiteral("tesmo render: --seal-size: нужно целое число миллиметров от 1 до 200\n")},
-        {{"render", "-o", png, "extra"}, 2,
+        {{"render", "-o", png, "extra"},
+         2,
          QStringLiteral("tesmo render: лишний аргумент «extra» (имя сохранённого проекта оканчивается на "
                         ".t80)\n")},
         {{"render", "-o", png, "--size", "250"}, 0, QStringLiteral("записан %1\n").arg(png)},
@@ -117,7 +122,8 @@ TEST(CommandLine, RenderHelpIsRussian)
     // The toolkit wraps the descriptions: read as one line.
     const QString help = QString::fromStdString(::testing::internal::GetCapturedStdout());
     const QString text = help.simplified();
-    EXPECT_TRUE(help.startsWith(QStringLiteral("Использование: tesmo render [ФАЙЛ.t80] [параметры] -o ФАЙЛ\n")))
+    EXPECT_TRUE(
+        help.startsWith(QStringLiteral("Использование: tesmo render [ФАЙЛ.t80] [параметры] -o ФАЙЛ\n")))
         << help.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("--size <пкс>"))) << help.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("от 250 до 2800"))) << help.toStdString();

@@ -113,7 +113,8 @@ TEST(RenderCommand, RendersEveryKindAndRefusesABadOutline)
 TEST(OutlineArgument, SaysThatSizesMustBeAboveZero)
 {
     SealDocument doc;
-    EXPECT_TRUE(applyOutlineArgument(QStringLiteral("ellipse:0x5"), doc).contains(QStringLiteral("больше 0")));
+    EXPECT_TRUE(
+        applyOutlineArgument(QStringLiteral("ellipse:0x5"), doc).contains(QStringLiteral("больше 0")));
 }
 
 TEST(FrameArgument, SetsTheRingLinesAndTheirColour)
