@@ -71,12 +71,14 @@ void addRenderOptions(QCommandLineParser& parser)
                                      "(по умолчанию X = %1, Y = 10).")
                           .arg(formatNumber(10.5)),
                       QStringLiteral("X,Y")});
-    parser.addOption(
-        {QStringLiteral("size"),
-         QStringLiteral("Сторона квадратного рисунка в пикселях (от %1 до %2, по умолчанию 1000).")
-             .arg(MinRasterPx)
-             .arg(MaxRasterPx),
-         QStringLiteral("пкс"), QStringLiteral("1000")});
+    parser.addOption({QStringLiteral("size"),
+                      QStringLiteral("Сторона квадратного рисунка в пикселях, от %1 до %2. По умолчанию — "
+                                     "разрешение, записанное в проекте ФАЙЛ.t80 («Разрешение в пикселях»), "
+                                     "а без проекта %3. При записи проекта .t80 задаёт это разрешение.")
+                          .arg(MinRasterPx)
+                          .arg(MaxRasterPx)
+                          .arg(SealDocument().RasterResolutionPx),
+                      QStringLiteral("пкс")});
     addDesignOptions(parser);
 }
 
@@ -115,15 +117,19 @@ int render(const QStringList& arguments)
         && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
         return fail(QStringLiteral("--sheet-size и --place действуют только вместе с --sheet"), Verb);
 
+    const bool sizeGiven = parser.isSet(QStringLiteral("size"));
     bool sizeOk = false;
-    const int size = parser.value(QStringLiteral("size")).toInt(&sizeOk);
-    if (!sizeOk || size < MinRasterPx || size > MaxRasterPx)
+    const int givenSize = parser.value(QStringLiteral("size")).toInt(&sizeOk);
+    if (sizeGiven && (!sizeOk || givenSize < MinRasterPx || givenSize > MaxRasterPx))
         return fail(QStringLiteral("--size: нужно целое число от %1 до %2").arg(MinRasterPx).arg(MaxRasterPx),
                     Verb);
 
     SealDocument doc;
     if (const QString error = loadDesign(parser.positionalArguments(), doc, Verb); !error.isEmpty())
         return fail(error, Verb);
+    // Without --size, the resolution the design stores: a saved design's own,
+    // the start-up design's 1000.
+    const int size = sizeGiven ? givenSize : doc.RasterResolutionPx;
     if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
         return fail(error, Verb);
     if (const QString error = applySheetOptions(parser, doc); !error.isEmpty())
@@ -140,8 +146,7 @@ int render(const QStringList& arguments)
                          .arg(QLatin1String(pictureOption)),
                      Verb);
         // As the designer's resolution box, which "Создать" then uses.
-        if (parser.isSet(QStringLiteral("size")))
-            doc.RasterResolutionPx = size;
+        doc.RasterResolutionPx = size;
         if (QString error; !saveParameterFile(output, doc, &error))
             return fail(error, Verb);
         std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());

@@ -115,7 +115,7 @@ TEST(CommandLine, SaysInRussianWhatIsWrongAndWhatWasWritten)
     }
 }
 
-TEST(CommandLine, RenderHelpIsRussian)
+TEST(CommandLine, RenderHelpIsRussianAndGivesTheSizeDefault)
 {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(runCommandLine({"render", "--help"}), 0);
@@ -127,6 +127,9 @@ TEST(CommandLine, RenderHelpIsRussian)
         << help.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("--size <пкс>"))) << help.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("от 250 до 2800"))) << help.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("разрешение, записанное в проекте ФАЙЛ.t80")))
+        << help.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("а без проекта 1000"))) << help.toStdString();
 }
 
 TEST(CommandLine, RenderAndDumpAreTheVerbs)

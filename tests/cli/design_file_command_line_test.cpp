@@ -73,6 +73,27 @@ TEST(DesignFileCommandLine, SizeSetsTheResolutionOfAWrittenDesign)
     }
 }
 
+TEST(DesignFileCommandLine, WithoutSizeAPictureTakesTheResolutionTheDesignStores)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("seal.t80"));
+    const QString picture = dir.filePath(QStringLiteral("seal.png"));
+    const struct {
+        const char* storedSize; // --size of the written design; none: no design file
+        int side;
+    } cases[] = {{"300", 300}, {"500", 500}, {nullptr, 1000}};
+    for (const auto& c : cases) {
+        QStringList render{"render", "-o", picture};
+        if (c.storedSize) {
+            ASSERT_EQ(runCommandLine({"render", "--size", QString::fromLatin1(c.storedSize), "-o", design}),
+                      0);
+            render << design;
+        }
+        ASSERT_EQ(runCommandLine(render), 0) << render.join(' ').toStdString();
+        EXPECT_EQ(QImage(picture).size(), QSize(c.side, c.side)) << render.join(' ').toStdString();
+    }
+}
+
 TEST(DesignFileCommandLine, PictureOptionsThatADesignCannotHoldAreSaidToDoNothing)
 {
     QTemporaryDir dir;
