@@ -5,6 +5,8 @@
 // Core tests run on a QGuiApplication, so that a window leaking into the
 // core fails to link; window tests get a QApplication.
 #ifdef TESMO_WINDOW_TESTS
+#include "ui/message_boxes.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -18,6 +20,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     tesmo::registerBundledFonts();
+#ifdef TESMO_WINDOW_TESTS
+    // No test waits on the question about unsaved changes: a window closed
+    // or replaced at a test's end drops its changes. Tests of the question
+    // answer it themselves.
+    tesmo::setSaveChangesAnswerer([](const QString&) { return tesmo::SaveChoice::Discard; });
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -49,7 +49,6 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // The window's controls were laid out for a small 8-point face.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    setWindowTitle(applicationTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -99,12 +98,14 @@ TForm1::TForm1(QWidget* parent)
     vers_->hide();
 
     connect(&refresh_, &RefreshCycle::renderDue, this, &TForm1::Timer2Render);
+    connect(&refresh_, &RefreshCycle::renderDue, this, &TForm1::onDesignSettled);
     demo_ = new DemoDriver(
         *this, {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()}, this);
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     keepFocusOutOfNextControl(this);
     FormCreate();
+    startDesign(QString());
 }
 
 TForm1::~TForm1()
@@ -122,15 +123,24 @@ void TForm1::buildMenu()
         return action;
     };
     QAction* create = addItem(file, "N5", QStringLiteral("Создать новую печать"));
+    create->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(create, &QAction::triggered, this, &TForm1::onNewDesignClicked);
     QAction* save = addItem(file, "N1", QStringLiteral("Сохранить параметры"));
     connect(save, &QAction::triggered, this, &TForm1::onSaveDesignClicked);
     QAction* open = addItem(file, "N3", QStringLiteral("Открыть параметры"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, &TForm1::onOpenDesignClicked);
+    QAction* saveToItsFile = addItem(file, "saveDesignAction", QStringLiteral("Сохранить"));
+    saveToItsFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(saveToItsFile, &QAction::triggered, this, &TForm1::onSaveClicked);
+    QAction* saveAs = addItem(file, "saveDesignAsAction", QStringLiteral("Сохранить как…"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, &TForm1::onSaveDesignClicked);
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
     connect(exit, &QAction::triggered, this, &TForm1::onExitClicked);
+    buildEditMenu();
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("N4"));
     connect(about, &QAction::triggered, this, &TForm1::onAboutClicked);
@@ -298,6 +308,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!putAsideChanges()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     QApplication::quit();
