@@ -8,6 +8,8 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 using TestApplication = QApplication;
 #else
 #include <QGuiApplication>
@@ -21,6 +23,10 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     tesmo::registerBundledFonts();
 #ifdef TESMO_WINDOW_TESTS
+    // The designer's settings go to a folder of the run's own, never to
+    // the user's.
+    const QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     // No test waits on the question about unsaved changes: a window closed
     // or replaced at a test's end drops its changes. Tests of the question
     // answer it themselves.

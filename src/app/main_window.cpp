@@ -104,6 +104,7 @@ TForm1::TForm1(QWidget* parent)
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     keepFocusOutOfNextControl(this);
+    setAcceptDrops(true);
     FormCreate();
     startDesign(QString());
 }
@@ -136,8 +137,14 @@ void TForm1::buildMenu()
     QAction* saveAs = addItem(file, "saveDesignAsAction", QStringLiteral("Сохранить как…"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAs, &QAction::triggered, this, &TForm1::onSaveDesignClicked);
+    recentFilesMenu_ = file->addMenu(QStringLiteral("Последние файлы"));
+    recentFilesMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
+    showRecentFiles();
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
+    QAction* print = addItem(file, "printAction", QStringLiteral("Распечатать"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(print, &QAction::triggered, this, [this] { printSeal(this, doc_, workingRaster()); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
     connect(exit, &QAction::triggered, this, &TForm1::onExitClicked);
     buildEditMenu();

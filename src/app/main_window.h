@@ -15,6 +15,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 
@@ -82,6 +83,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override; // a dropped design file opens
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildToolBar(QWidget* panel);
@@ -108,6 +111,8 @@ private:
     void buildEditMenu();
     void restoreDesign(const DesignSnapshot& state);
     void showUndoSteps();
+    void showRecentFiles(); // fills "Последние файлы"
+    void onRecentFileChosen(const QString& path);
 
     SealDocument doc_;
     RefreshCycle refresh_;
@@ -118,6 +123,7 @@ private:
     DesignHistory history_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QMenu* recentFilesMenu_ = nullptr;
 
     QLabel* vers_ = nullptr;
     LinesPage* linesPage_ = nullptr;

@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "files/parameter_file.h"
+#include "recent_files.h"
 #include "ui/message_boxes.h"
 
 #include <QFileInfo>
@@ -37,6 +38,10 @@ void TForm1::onDesignSettled()
 void TForm1::startDesign(const QString& path)
 {
     designPath_ = path;
+    if (!path.isEmpty()) {
+        rememberRecentFile(path);
+        showRecentFiles();
+    }
     history_.reset(designSnapshot());
     savedParameters_ = history_.current().parameters;
     showUndoSteps();
@@ -76,6 +81,8 @@ bool TForm1::saveDesign(const QString& path)
         return false;
     }
     designPath_ = path;
+    rememberRecentFile(path);
+    showRecentFiles();
     savedParameters_ = parameterFileBytes(doc_);
     onDesignSettled(); // what was saved is a step of its own
     return true;
