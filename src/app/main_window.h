@@ -98,10 +98,10 @@ private:
     void showDesignInControls();
     QImage workingRaster() const;
 
-    // The design's file, its changes and its undo steps (unsaved_changes.cpp,
-    // design_undo.cpp).
+    // The design's file, its changes, its undo steps and the quick ways to a
+    // design (unsaved_changes.cpp, design_undo.cpp, design_file_commands.cpp).
     DesignSnapshot designSnapshot() const;
-    void onDesignSettled(); // the refresh cycle's render: a burst of changes has ended
+    void onDesignSettled();                // the refresh cycle's render: a burst of changes has ended
     void startDesign(const QString& path); // opened or made new: unchanged, nothing to undo
     bool putAsideChanges();                // asks about unsaved changes; false when the user cancels
     bool saveDesignToItsFile();            // a new design asks for a name
@@ -118,8 +118,8 @@ private:
     RefreshCycle refresh_;
     std::unique_ptr<QTemporaryDir> tempDir_; // null until first needed, or when none could be made
     QByteArray startUpDesign_; // the parameter file of the start-up design, for "Создать новую печать"
-    QString designPath_;          // the design's file; empty for a new design
-    QByteArray savedParameters_;  // the parameter file as last opened or saved
+    QString designPath_;         // the design's file; empty for a new design
+    QByteArray savedParameters_; // the parameter file as last opened or saved
     DesignHistory history_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
