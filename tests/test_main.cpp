@@ -5,7 +5,11 @@
 // Core tests run on a QGuiApplication, so that a window leaking into the
 // core fails to link; window tests get a QApplication.
 #ifdef TESMO_WINDOW_TESTS
+#include "ui/message_boxes.h"
+
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 using TestApplication = QApplication;
 #else
 #include <QGuiApplication>
@@ -18,6 +22,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     tesmo::registerBundledFonts();
+#ifdef TESMO_WINDOW_TESTS
+    // The designer's settings go to a folder of the run's own, never to
+    // the user's.
+    const QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    // No test waits on the question about unsaved changes: a window closed
+    // or replaced at a test's end drops its changes. Tests of the question
+    // answer it themselves.
+    tesmo::setSaveChangesAnswerer([](const QString&) { return tesmo::SaveChoice::Discard; });
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

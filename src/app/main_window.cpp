@@ -50,7 +50,6 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // The window's controls were laid out for a small 8-point face.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    setWindowTitle(applicationTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -100,12 +99,15 @@ TForm1::TForm1(QWidget* parent)
     vers_->hide();
 
     connect(&refresh_, &RefreshCycle::renderDue, this, &TForm1::Timer2Render);
+    connect(&refresh_, &RefreshCycle::renderDue, this, &TForm1::onDesignSettled);
     demo_ = new DemoDriver(
         *this, {linesPage_->upperEditor(), linesPage_->lowerEditor(), centrePage_->text()->editor()}, this);
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     keepFocusOutOfNextControl(this);
+    setAcceptDrops(true);
     FormCreate();
+    startDesign(QString());
 }
 
 TForm1::~TForm1()
@@ -123,17 +125,32 @@ void TForm1::buildMenu()
         return action;
     };
     QAction* create = addItem(file, "N5", QStringLiteral("Создать новую печать"));
+    create->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(create, &QAction::triggered, this, &TForm1::onNewDesignClicked);
     QAction* save = addItem(file, "N1", QStringLiteral("Сохранить параметры"));
     connect(save, &QAction::triggered, this, &TForm1::onSaveDesignClicked);
     QAction* open = addItem(file, "N3", QStringLiteral("Открыть параметры"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, &TForm1::onOpenDesignClicked);
+    QAction* saveToItsFile = addItem(file, "saveDesignAction", QStringLiteral("Сохранить"));
+    saveToItsFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(saveToItsFile, &QAction::triggered, this, &TForm1::onSaveClicked);
+    QAction* saveAs = addItem(file, "saveDesignAsAction", QStringLiteral("Сохранить как…"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, &TForm1::onSaveDesignClicked);
+    recentFilesMenu_ = file->addMenu(QStringLiteral("Последние файлы"));
+    recentFilesMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
+    showRecentFiles();
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
+    QAction* print = addItem(file, "printAction", QStringLiteral("Распечатать"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(print, &QAction::triggered, this, [this] { printSeal(this, doc_, workingRaster()); });
     QAction* check = addItem(file, "checkAction", QStringLiteral("Проверить для изготовления"));
     connect(check, &QAction::triggered, this, [this] { openCheckWindow(doc_, this); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
     connect(exit, &QAction::triggered, this, &TForm1::onExitClicked);
+    buildEditMenu();
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("N4"));
     connect(about, &QAction::triggered, this, &TForm1::onAboutClicked);
@@ -303,6 +320,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!putAsideChanges()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     QApplication::quit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/progress.h"
+#include "design_history.h"
 #include "document/seal_document.h"
 #include "files/parameter_staging.h"
 #include "refresh_cycle.h"
@@ -12,7 +13,9 @@
 #include <memory>
 #include <variant>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 
@@ -40,7 +43,7 @@ public:
 
     // DesignerContext
     SealDocument& document() override { return doc_; }
-    void showr() override { refresh_.showr(); }
+    void showr() override; // also offers "Отменить" at once, before the refresh
     void setStatusText(const QString& text) override;
     QWidget* mainWindow() override { return this; }
     void runEditorChangeHandlers() override;
@@ -68,6 +71,9 @@ public slots:
     void onSaveDesignClicked(); // "Сохранить параметры"
     void onOpenDesignClicked(); // "Открыть параметры"
     void onNewDesignClicked();  // "Создать новую печать"
+    void onSaveClicked();       // "Сохранить": to the design's own file, without a dialog
+    void onUndoClicked();       // "Отменить"
+    void onRedoClicked();       // "Повторить"
     void onTabsChanged();       // TabbedNotebook1's change handler
     void onAboutClicked();      // N4's click handler
     void onExitClicked();       // N6's click handler
@@ -77,6 +83,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override; // a dropped design file opens
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildToolBar(QWidget* panel);
@@ -90,10 +98,32 @@ private:
     void showDesignInControls();
     QImage workingRaster() const;
 
+    // The design's file, its changes, its undo steps and the quick ways to a
+    // design (unsaved_changes.cpp, design_undo.cpp, design_file_commands.cpp).
+    DesignSnapshot designSnapshot() const;
+    void onDesignSettled();                // the refresh cycle's render: a burst of changes has ended
+    void startDesign(const QString& path); // opened or made new: unchanged, nothing to undo
+    bool putAsideChanges();                // asks about unsaved changes; false when the user cancels
+    bool saveDesignToItsFile();            // a new design asks for a name
+    bool saveDesignAs();                   // asks for a name; false when cancelled or not saved
+    bool saveDesign(const QString& path);
+    void showDesignTitle();
+    void buildEditMenu();
+    void restoreDesign(const DesignSnapshot& state);
+    void showUndoSteps();
+    void showRecentFiles(); // fills "Последние файлы"
+    void onRecentFileChosen(const QString& path);
+
     SealDocument doc_;
     RefreshCycle refresh_;
     std::unique_ptr<QTemporaryDir> tempDir_; // null until first needed, or when none could be made
     QByteArray startUpDesign_; // the parameter file of the start-up design, for "Создать новую печать"
+    QString designPath_;         // the design's file; empty for a new design
+    QByteArray savedParameters_; // the parameter file as last opened or saved
+    DesignHistory history_;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QMenu* recentFilesMenu_ = nullptr;
 
     QLabel* vers_ = nullptr;
     LinesPage* linesPage_ = nullptr;

@@ -95,15 +95,19 @@ void showStoredControl(StoredKind kind, size_t slot, QWidget* control, const Par
 
 void TForm1::onSaveDesignClicked()
 {
+    saveDesignAs();
+}
+
+bool TForm1::saveDesignAs()
+{
     const QString chosen = askSaveFile(this, parameterFileFilter(), parameterSuffix());
-    if (chosen.isEmpty())
-        return;
-    if (QString error; !saveParameterFile(parameterFileName(chosen), doc_, &error))
-        showErrorBox(error);
+    return !chosen.isEmpty() && saveDesign(parameterFileName(chosen));
 }
 
 void TForm1::onOpenDesignClicked()
 {
+    if (!putAsideChanges())
+        return;
     const QString chosen = askOpenFile(this, parameterFileFilter(), parameterSuffix());
     if (!chosen.isEmpty())
         openParameters(parameterFileName(chosen));
@@ -111,12 +115,16 @@ void TForm1::onOpenDesignClicked()
 
 void TForm1::onNewDesignClicked()
 {
-    applyStaged(stageParameters(startUpDesign_));
+    if (putAsideChanges() && applyStaged(stageParameters(startUpDesign_)))
+        startDesign(QString());
 }
 
 bool TForm1::openParameters(const QString& path)
 {
-    return applyStaged(loadParameterFile(path));
+    if (!applyStaged(loadParameterFile(path)))
+        return false;
+    startDesign(path);
+    return true;
 }
 
 void TForm1::openParametersLater(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tesmo {
 
@@ -28,6 +29,12 @@ void deliver(MessageKind kind, const QString& text)
         QMessageBox::information(parent, applicationTitle(), text);
 }
 
+SaveChangesAnswerer& currentAnswerer()
+{
+    static SaveChangesAnswerer answerer;
+    return answerer;
+}
+
 } // namespace
 
 QString applicationTitle()
@@ -49,6 +56,32 @@ MessageSink setMessageSink(MessageSink sink)
 {
     MessageSink previous = currentSink();
     currentSink() = std::move(sink);
+    return previous;
+}
+
+SaveChoice askSaveChanges(const QString& designName)
+{
+    const QString question = QStringLiteral("Сохранить изменения в %1?").arg(designName);
+    if (currentAnswerer())
+        return currentAnswerer()(question);
+    QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    if (box.clickedButton() == discard)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
+
+SaveChangesAnswerer setSaveChangesAnswerer(SaveChangesAnswerer answerer)
+{
+    SaveChangesAnswerer previous = currentAnswerer();
+    currentAnswerer() = std::move(answerer);
     return previous;
 }
 

@@ -24,4 +24,15 @@ void showErrorBox(const QString& text); // the default error box (conversion and
 // Returns the previous sink.
 MessageSink setMessageSink(MessageSink sink);
 
+// The question before a design with changes is put aside: «Сохранить
+// изменения в …?» with "Сохранить", "Не сохранять" and "Отмена". Closing the
+// box answers Отмена.
+enum class SaveChoice { Save, Discard, Cancel };
+SaveChoice askSaveChanges(const QString& designName);
+
+// Replaces the question by an answerer (tests); an empty one restores the
+// box. Returns the previous answerer.
+using SaveChangesAnswerer = std::function<SaveChoice(const QString& question)>;
+SaveChangesAnswerer setSaveChangesAnswerer(SaveChangesAnswerer answerer);
+
 } // namespace tesmo

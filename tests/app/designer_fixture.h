@@ -11,12 +11,17 @@
 
 namespace tesmo {
 
-// The designer's three windows, built offscreen, with message boxes caught.
+// The designer's three windows, built offscreen, with message boxes caught
+// and the question about unsaved changes answered by `saveChoice`.
 class Designer : public ::testing::Test {
 protected:
     void SetUp() override
     {
         previousSink = setMessageSink([this](MessageKind, const QString& text) { messages << text; });
+        previousAnswerer = setSaveChangesAnswerer([this](const QString& question) {
+            questions << question;
+            return saveChoice;
+        });
         form1 = std::make_unique<TForm1>();
         form2 = new TForm2(form1.get());
         form3 = new TForm3(QStringLiteral("0.81"), form1.get());
@@ -26,6 +31,7 @@ protected:
     void TearDown() override
     {
         form1.reset();
+        setSaveChangesAnswerer(previousAnswerer);
         setMessageSink(previousSink);
     }
 
@@ -39,6 +45,9 @@ protected:
     TForm3* form3 = nullptr;
     QStringList messages;
     MessageSink previousSink;
+    QStringList questions;
+    SaveChoice saveChoice = SaveChoice::Discard;
+    SaveChangesAnswerer previousAnswerer;
 };
 
 } // namespace tesmo

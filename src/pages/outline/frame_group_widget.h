@@ -35,6 +35,9 @@ public:
     // Paints the colour panel with the frame colour.
     void showFrameColour();
 
+    // Shows the frame picture in its sample box.
+    void showFramePicture();
+
     // Even spacing and a count for each side make no sense on a round
     // outline: shows or hides those boxes for the kind.
     void arrangeSideOptions(int outlineKind);
@@ -54,7 +57,6 @@ private slots:
 private:
     void buildLinePanel();
     void buildPicturePanel();
-    void showFramePicture();
 
     DesignerContext& context_;
     QCheckBox* fromPicturesBox_;

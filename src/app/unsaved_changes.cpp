@@ -1,0 +1,96 @@
+// The design's own file and its unsaved changes: the title names the file
+// and marks a change; replacing or closing a changed design asks first.
+// "Changed" means that the parameter file would differ from the one last
+// opened or saved: writing it takes microseconds.
+
+#include "main_window.h"
+
+#include "files/parameter_file.h"
+#include "recent_files.h"
+#include "ui/message_boxes.h"
+
+#include <QFileInfo>
+
+namespace tesmo {
+
+namespace {
+
+// What the title and the question call the design.
+QString designName(const QString& path)
+{
+    return path.isEmpty() ? QStringLiteral("Новая печать") : QFileInfo(path).fileName();
+}
+
+} // namespace
+
+DesignSnapshot TForm1::designSnapshot() const
+{
+    return {parameterFileBytes(doc_), doc_.FramePicture};
+}
+
+void TForm1::onDesignSettled()
+{
+    if (history_.record(designSnapshot()))
+        showUndoSteps();
+    showDesignTitle();
+}
+
+void TForm1::startDesign(const QString& path)
+{
+    designPath_ = path;
+    if (!path.isEmpty()) {
+        rememberRecentFile(path);
+        showRecentFiles();
+    }
+    history_.reset(designSnapshot());
+    savedParameters_ = history_.current().parameters;
+    showUndoSteps();
+    showDesignTitle();
+}
+
+void TForm1::showDesignTitle()
+{
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(designName(designPath_), applicationTitle()));
+    setWindowModified(history_.current().parameters != savedParameters_);
+}
+
+bool TForm1::putAsideChanges()
+{
+    if (parameterFileBytes(doc_) == savedParameters_)
+        return true;
+    switch (askSaveChanges(designName(designPath_))) {
+    case SaveChoice::Save:
+        return saveDesignToItsFile();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TForm1::saveDesignToItsFile()
+{
+    return designPath_.isEmpty() ? saveDesignAs() : saveDesign(designPath_);
+}
+
+bool TForm1::saveDesign(const QString& path)
+{
+    if (QString error; !saveParameterFile(path, doc_, &error)) {
+        showErrorBox(error);
+        return false;
+    }
+    designPath_ = path;
+    rememberRecentFile(path);
+    showRecentFiles();
+    savedParameters_ = parameterFileBytes(doc_);
+    onDesignSettled(); // what was saved is a step of its own
+    return true;
+}
+
+void TForm1::onSaveClicked()
+{
+    saveDesignToItsFile();
+}
+
+} // namespace tesmo
