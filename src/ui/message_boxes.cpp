@@ -61,7 +61,7 @@ MessageSink setMessageSink(MessageSink sink)
 
 SaveChoice askSaveChanges(const QString& designName)
 {
-    const QString question = QStringLiteral("Сохранить изменения в %1?").arg(designName);
+    const QString question = QStringLiteral("Сохранить изменения в «%1»?").arg(designName);
     if (currentAnswerer())
         return currentAnswerer()(question);
     QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,

@@ -111,7 +111,7 @@ TEST_F(RecentDesigns, ADroppedDesignFileOpensAfterTheQuestion)
 
     saveChoice = SaveChoice::Cancel;
     drop();
-    EXPECT_EQ(questions, QStringList{QStringLiteral("Сохранить изменения в dropped.t80?")});
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Сохранить изменения в «dropped.t80»?")});
     EXPECT_EQ(form1->document().UpperText->toPlainText(), QStringLiteral("changed"));
 
     saveChoice = SaveChoice::Discard;

@@ -101,7 +101,7 @@ TEST_F(UnsavedChanges, ReplacingOrClosingAChangedDesignAsksFirst)
         questions.clear();
         saveChoice = SaveChoice::Cancel;
         c.run();
-        EXPECT_EQ(questions, QStringList{QStringLiteral("Сохранить изменения в Новая печать?")});
+        EXPECT_EQ(questions, QStringList{QStringLiteral("Сохранить изменения в «Новая печать»?")});
         EXPECT_EQ(json(), changed);
         EXPECT_TRUE(form1->isVisible());
         EXPECT_TRUE(form1->isWindowModified());
