@@ -158,14 +158,14 @@ void TForm1::buildMenu()
 
 void TForm1::buildToolBar(QWidget* panel)
 {
-    struct ButtonSpec {
+    struct ToolBarItem {
         const char* name;
         const char* hint;
         QStyle::StandardPixmap icon;
         std::function<void()> command;
         bool staysDown = false; // the preview's button, down while the preview shows
     };
-    const ButtonSpec buttons[] = {
+    const ToolBarItem buttons[] = {
         {"SpeedButton41", "Создать новую печать", QStyle::SP_FileIcon, [this] { onNewDesignClicked(); }},
         {"SpeedButton39", "Открыть параметры печати", QStyle::SP_DialogOpenButton,
          [this] { onOpenDesignClicked(); }},
@@ -183,17 +183,17 @@ void TForm1::buildToolBar(QWidget* panel)
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(3, 3, 3, 3);
     row->setSpacing(2);
-    for (const ButtonSpec& spec : buttons) {
+    for (const ToolBarItem& item : buttons) {
         auto* button = new QToolButton(panel);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromUtf8(spec.hint));
-        button->setIcon(style()->standardIcon(spec.icon));
+        button->setObjectName(QString::fromLatin1(item.name));
+        button->setToolTip(QString::fromUtf8(item.hint));
+        button->setIcon(style()->standardIcon(item.icon));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus); // a flat button leaves the focus where the user typed
         button->setFixedSize(25, 25);
         row->addWidget(button);
-        connect(button, &QToolButton::clicked, this, spec.command);
-        if (spec.staysDown) {
+        connect(button, &QToolButton::clicked, this, item.command);
+        if (item.staysDown) {
             button->setCheckable(true);
             previewButton_ = button;
         }

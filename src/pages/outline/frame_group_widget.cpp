@@ -5,6 +5,7 @@
 #include "outline/frame_sample.h"
 #include "ui/colour_panel.h"
 #include "ui/dialogs.h"
+#include "ui/named.h"
 #include "ui/number_edits.h"
 #include "ui/up_down_widget.h"
 
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int SampleWidth = 81;
 constexpr int SampleHeight = 31;
-
-template <typename Control> Control* named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QLineEdit* numberEdit(QWidget* parent, const char* name)
 {

@@ -5,6 +5,7 @@
 #include "document/units.h"
 #include "outline/outline_editor.h"
 #include "shape_editor_widget.h"
+#include "ui/named.h"
 #include "ui/number_edits.h"
 
 #include <QButtonGroup>
@@ -58,16 +59,9 @@ void showNumber(QLineEdit* edit, double value)
     edit->setCursorPosition(0);
 }
 
-template <typename T> T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
-    auto* l = named<QLabel>(parent, name);
+    auto* l = named(new QLabel(parent), name);
     l->setText(text);
     l->setGeometry(x, y, 98, 16);
     return l;
@@ -77,9 +71,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 QLineEdit* editWithUpDown(QWidget* parent, const char* name, UpDown*& upDown, const char* upDownName, int x,
                           int y)
 {
-    auto* edit = named<QLineEdit>(parent, name);
+    auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(x, y, 58, 22);
-    upDown = named<UpDown>(parent, upDownName);
+    upDown = named(new UpDown(parent), upDownName);
     upDown->move(x + 59, y);
     return edit;
 }
@@ -138,7 +132,7 @@ void ShapeGroupWidget::buildControls()
     auto* group = new QButtonGroup(this); // one of the five is always down
     int x = 10;
     for (const KindButton& k : kinds) {
-        k.button = named<QToolButton>(this, k.name);
+        k.button = named(new QToolButton(this), k.name);
         k.button->setToolTip(QString::fromUtf8(k.hint));
         k.button->setIcon(kindIcon(k.kind));
         k.button->setCheckable(true);
@@ -150,7 +144,7 @@ void ShapeGroupWidget::buildControls()
     }
     circleButton_->setChecked(true);
 
-    shapeEditor_ = named<ShapeEditor>(this, "sform");
+    shapeEditor_ = named(new ShapeEditor(this), "sform");
     shapeEditor_->move(10, 52);
 
     radiusLabel_ = label(this, "Label10", QStringLiteral("Радиус"), 168, 52);
@@ -163,13 +157,13 @@ void ShapeGroupWidget::buildControls()
     endYEdit_ = editWithUpDown(this, "Edit9", endYUpDown_, "UpDown9", 168, 190);
 
     cornerCountLabel_ = label(this, "label3", QStringLiteral("Кол-во углов"), 10, 215);
-    cornerCountBox_ = named<QSpinBox>(this, "spinedit2");
+    cornerCountBox_ = named(new QSpinBox(this), "spinedit2");
     cornerCountBox_->setGeometry(110, 211, 60, 22);
     cornerCountBox_->setRange(fieldRules::MinCornerCount, fieldRules::MaxCornerCount);
     cornerCountBox_->setValue(fieldRules::MinCornerCount);
 
     label(this, "LabelSealSize", QStringLiteral("Размер формы в мм"), 10, 245)->adjustSize();
-    sealSizeBox_ = named<QSpinBox>(this, "SpinEdit1");
+    sealSizeBox_ = named(new QSpinBox(this), "SpinEdit1");
     sealSizeBox_->setToolTip(QStringLiteral("Размер формы в мм"));
     sealSizeBox_->setGeometry(140, 241, 60, 22);
     sealSizeBox_->setRange(fieldRules::MinSealSizeMm, fieldRules::MaxSealSizeMm);

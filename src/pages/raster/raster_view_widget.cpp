@@ -1,6 +1,7 @@
 #include "raster_view_widget.h"
 
 #include "raster/raster_view.h"
+#include "ui/named.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ constexpr int LargeScrollStep = 20;
 // they appear.
 template <typename Control> Control* placeKeeping(Control* control, const char* name)
 {
-    control->setObjectName(QString::fromLatin1(name));
+    named(control, name);
     QSizePolicy policy = control->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     control->setSizePolicy(policy);
