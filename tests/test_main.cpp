@@ -8,6 +8,7 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 using TestApplication = QApplication;
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     // the user's.
     const QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    // So do the designs kept for recovery after a crash.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settingsDir.filePath(QStringLiteral("data"))));
     // No test waits on the question about unsaved changes: a window closed
     // or replaced at a test's end drops its changes. Tests of the question
     // answer it themselves.

@@ -3,12 +3,14 @@
 #include "editing/font_registry.h"
 #include "main_window.h"
 #include "preview_window.h"
+#include "private_temp_dir.h"
 #include "quit_on_signal.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -58,7 +60,11 @@ int main(int argc, char** argv)
     auto* form3 = new tesmo::TForm3(form1.versionText(), &form1);
     form1.attachWindows(form2, form3);
     form1.show();
-    tesmo::quitOnTerminationSignals();
+    tesmo::quitOnTerminationSignals([&form1] { form1.keepForRecovery(); });
+    // What designers that are gone left behind: their temporary folders go,
+    // their unsaved designs are offered before a design named here opens.
+    tesmo::removeLeftTempDirs();
+    QTimer::singleShot(0, &form1, &tesmo::TForm1::offerRecovery);
     if (const QString design = tesmo::designFileArgument(arguments); !design.isEmpty())
         form1.openParametersLater(design);
     return app.exec();

@@ -41,6 +41,8 @@ namespace {
 
 constexpr int ClientWidth = 504;
 constexpr int ClientHeight = 408;
+// How often a design with unsaved changes is kept for recovery after a crash.
+constexpr std::chrono::seconds RecoveryInterval{30};
 
 } // namespace
 
@@ -108,6 +110,10 @@ TForm1::TForm1(QWidget* parent)
     setAcceptDrops(true);
     FormCreate();
     startDesign(QString());
+    recoveryTimer_.setObjectName(QStringLiteral("recoveryTimer"));
+    recoveryTimer_.setInterval(RecoveryInterval);
+    connect(&recoveryTimer_, &QTimer::timeout, this, &TForm1::keepForRecovery);
+    recoveryTimer_.start();
 }
 
 TForm1::~TForm1()
@@ -332,6 +338,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::FormClose()
 {
     removeTemporaryFiles(doc_);
+    recovery_.discard();
     if (tempDir_)
         tempDir_->remove();
 }

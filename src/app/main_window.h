@@ -4,11 +4,13 @@
 #include "design_history.h"
 #include "document/seal_document.h"
 #include "files/parameter_staging.h"
+#include "private_temp_dir.h"
+#include "recovery_folder.h"
 #include "refresh_cycle.h"
 #include "ui/designer_context.h"
 
 #include <QMainWindow>
-#include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <variant>
@@ -66,6 +68,15 @@ public:
     // signal still ends the program.
     void openParametersLater(const QString& path);
 
+    // Crash recovery (crash_recovery.cpp). Keeps the design in this
+    // designer's recovery file while it has unsaved changes, and removes the
+    // file once it has none; runs every 30 seconds, and when the designer is
+    // ended by a signal.
+    void keepForRecovery();
+    // Offers the designs that designers which are gone left unsaved, newest
+    // first, until one is restored; a damaged file is reported and set aside.
+    void offerRecovery();
+
 public slots:
     void onPreviewClicked();    // SpeedButton35's click handler
     void onSaveDesignClicked(); // "Сохранить параметры"
@@ -103,6 +114,7 @@ private:
     DesignSnapshot designSnapshot() const;
     void onDesignSettled();                // the refresh cycle's render: a burst of changes has ended
     void startDesign(const QString& path); // opened or made new: unchanged, nothing to undo
+    bool hasUnsavedChanges() const;
     bool putAsideChanges();                // asks about unsaved changes; false when the user cancels
     bool saveDesignToItsFile();            // a new design asks for a name
     bool saveDesignAs();                   // asks for a name; false when cancelled or not saved
@@ -116,7 +128,7 @@ private:
 
     SealDocument doc_;
     RefreshCycle refresh_;
-    std::unique_ptr<QTemporaryDir> tempDir_; // null until first needed, or when none could be made
+    std::unique_ptr<PrivateTempDir> tempDir_; // null until first needed, or when none could be made
     QByteArray startUpDesign_; // the parameter file of the start-up design, for "Создать новую печать"
     QString designPath_;         // the design's file; empty for a new design
     QByteArray savedParameters_; // the parameter file as last opened or saved
@@ -124,6 +136,9 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* recentFilesMenu_ = nullptr;
+    RecoveryFile recovery_{recoveryFolder()};
+    QTimer recoveryTimer_;
+    DesignSnapshot keptForRecovery_; // what the recovery file holds
 
     QLabel* vers_ = nullptr;
     LinesPage* linesPage_ = nullptr;

@@ -46,6 +46,7 @@ void TForm1::startDesign(const QString& path)
     savedParameters_ = history_.current().parameters;
     showUndoSteps();
     showDesignTitle();
+    keepForRecovery();
 }
 
 void TForm1::showDesignTitle()
@@ -54,9 +55,14 @@ void TForm1::showDesignTitle()
     setWindowModified(history_.current().parameters != savedParameters_);
 }
 
+bool TForm1::hasUnsavedChanges() const
+{
+    return parameterFileBytes(doc_) != savedParameters_;
+}
+
 bool TForm1::putAsideChanges()
 {
-    if (parameterFileBytes(doc_) == savedParameters_)
+    if (!hasUnsavedChanges())
         return true;
     switch (askSaveChanges(designName(designPath_))) {
     case SaveChoice::Save:
@@ -85,6 +91,7 @@ bool TForm1::saveDesign(const QString& path)
     showRecentFiles();
     savedParameters_ = parameterFileBytes(doc_);
     onDesignSettled(); // what was saved is a step of its own
+    keepForRecovery();
     return true;
 }
 

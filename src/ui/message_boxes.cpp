@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace tesmo {
 
 namespace {
@@ -35,6 +37,12 @@ SaveChangesAnswerer& currentAnswerer()
     return answerer;
 }
 
+YesNoAnswerer& currentYesNoAnswerer()
+{
+    static YesNoAnswerer answerer;
+    return answerer;
+}
+
 } // namespace
 
 QString applicationTitle()
@@ -54,9 +62,7 @@ void showErrorBox(const QString& text)
 
 MessageSink setMessageSink(MessageSink sink)
 {
-    MessageSink previous = currentSink();
-    currentSink() = std::move(sink);
-    return previous;
+    return std::exchange(currentSink(), std::move(sink));
 }
 
 SaveChoice askSaveChanges(const QString& designName)
@@ -80,9 +86,25 @@ SaveChoice askSaveChanges(const QString& designName)
 
 SaveChangesAnswerer setSaveChangesAnswerer(SaveChangesAnswerer answerer)
 {
-    SaveChangesAnswerer previous = currentAnswerer();
-    currentAnswerer() = std::move(answerer);
-    return previous;
+    return std::exchange(currentAnswerer(), std::move(answerer));
+}
+
+bool askYesNo(const QString& question)
+{
+    if (currentYesNoAnswerer())
+        return currentYesNoAnswerer()(question);
+    QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+YesNoAnswerer setYesNoAnswerer(YesNoAnswerer answerer)
+{
+    return std::exchange(currentYesNoAnswerer(), std::move(answerer));
 }
 
 } // namespace tesmo

@@ -35,4 +35,13 @@ SaveChoice askSaveChanges(const QString& designName);
 using SaveChangesAnswerer = std::function<SaveChoice(const QString& question)>;
 SaveChangesAnswerer setSaveChangesAnswerer(SaveChangesAnswerer answerer);
 
+// A question with "Да" and "Нет", such as the offer to restore a design
+// after a crash. Closing the box answers Нет.
+bool askYesNo(const QString& question);
+
+// Replaces the question by an answerer (tests); an empty one restores the
+// box. Returns the previous answerer.
+using YesNoAnswerer = std::function<bool(const QString& question)>;
+YesNoAnswerer setYesNoAnswerer(YesNoAnswerer answerer);
+
 } // namespace tesmo

@@ -44,6 +44,5 @@ TEST(QuitOnSignal, EndsTheDesignerWhileTheErrorBoxOfItsDesignShows)
     stuck.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(boxShown);
-    EXPECT_FALSE(form1.isVisible());
     setMessageSink(previousSink);
 }

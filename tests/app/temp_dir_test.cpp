@@ -84,7 +84,8 @@ TEST_F(TempFolders, TheDirectoryIsMadeAtTheFirstUndoFileAndGoesOnClose)
     ASSERT_EQ(made.size(), 1);
     const QString dir = QDir(tmp).filePath(made[0]) + '/';
     EXPECT_EQ(form.document().TempDir, dir);
-    EXPECT_EQ(entries(dir), QStringList(QStringLiteral("tesmoundo1.bmp")));
+    // Beside the undo file, the lock that tells other designers this one runs.
+    EXPECT_EQ(entries(dir), QStringList({QStringLiteral("owner.lock"), QStringLiteral("tesmoundo1.bmp")}));
     EXPECT_EQ(QFileInfo(dir).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
 
