@@ -6,12 +6,23 @@
 // core fails to link; window tests get a QApplication.
 #ifdef TESMO_WINDOW_TESTS
 #include "ui/message_boxes.h"
+#include "ui/user_settings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 using TestApplication = QApplication;
+
+namespace {
+
+// Each test starts from a user who has set nothing: a size or a folder
+// remembered by one test does not reach the next.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { tesmo::userSettings()->clear(); }
+};
+
+} // namespace
 #else
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
@@ -36,5 +47,8 @@ int main(int argc, char** argv)
     tesmo::setSaveChangesAnswerer([](const QString&) { return tesmo::SaveChoice::Discard; });
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef TESMO_WINDOW_TESTS
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
+#endif
     return RUN_ALL_TESTS();
 }

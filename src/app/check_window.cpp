@@ -2,6 +2,7 @@
 
 #include "document/numbers.h"
 #include "ui/number_edits.h"
+#include "ui/user_settings.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -154,8 +155,7 @@ void CheckWindow::showSeal()
 
 void openCheckWindow(const SealDocument& doc, QWidget* parent)
 {
-    auto* window
-        = new CheckWindow(doc, new QSettings(QStringLiteral("Tesmo"), QStringLiteral("Tesmo")), parent);
+    auto* window = new CheckWindow(doc, userSettings().release(), parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

@@ -151,7 +151,7 @@ void TForm1::buildMenu()
     connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
     QAction* print = addItem(file, "printAction", QStringLiteral("Распечатать"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(print, &QAction::triggered, this, [this] { printSeal(this, doc_, workingRaster()); });
+    connect(print, &QAction::triggered, this, [this] { printSeal(this, doc_, workingRaster(), designPath_); });
     QAction* check = addItem(file, "checkAction", QStringLiteral("Проверить для изготовления"));
     connect(check, &QAction::triggered, this, [this] { openCheckWindow(doc_, this); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
@@ -180,7 +180,7 @@ void TForm1::buildToolBar(QWidget* panel)
         {"SpeedButton37", "Сохранить рисунок печати", QStyle::SP_DriveFDIcon,
          [this] { saveSealPicture(this, doc_, workingRaster()); }},
         {"SpeedButton38", "Распечатать", QStyle::SP_ComputerIcon,
-         [this] { printSeal(this, doc_, workingRaster()); }},
+         [this] { printSeal(this, doc_, workingRaster(), designPath_); }},
         {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView,
          [this] { onPreviewClicked(); }, true},
         {"checkButton", "Проверить для изготовления", QStyle::SP_DialogApplyButton,

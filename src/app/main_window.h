@@ -50,6 +50,7 @@ public:
     QWidget* mainWindow() override { return this; }
     void runEditorChangeHandlers() override;
     bool makeTempDir() override;
+    QString designPath() const override { return designPath_; }
 
     // ProgressSink: render progress goes to the status bar.
     void showProgress(const QString& text) override { setStatusText(text); }

@@ -1,6 +1,7 @@
 #include "preview_window.h"
 
 #include "canvas/canvas.h"
+#include "ui/user_settings.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,6 +10,14 @@
 
 namespace tesmo {
 
+namespace {
+
+const QString SizeKey = QStringLiteral("preview/size");
+// A remembered size is never so small that the window is lost.
+constexpr QSize MinimumSize(40, 40);
+
+} // namespace
+
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
@@ -16,8 +25,14 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(QStringLiteral("Просмотр"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    resize(140, 140);
-    picture_ = canvas::whiteImage(140, 140);
+    const QSize size = userSettings()->value(SizeKey, QSize(140, 140)).toSize().expandedTo(MinimumSize);
+    resize(size);
+    picture_ = canvas::whiteImage(size.width(), size.height());
+}
+
+TForm2::~TForm2()
+{
+    userSettings()->setValue(SizeKey, size());
 }
 
 void TForm2::showBeside(const QWidget& mainWindow)

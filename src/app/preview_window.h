@@ -8,11 +8,13 @@
 namespace tesmo {
 
 // The preview window "Просмотр": one picture the size of its client area.
-// The main window renders into it on every refresh and on every resize.
+// The main window renders into it on every refresh and on every resize. It
+// opens at the size the user last gave it.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override; // remembers the window's size for the next run
 
     QImage& picture() { return picture_; }
 

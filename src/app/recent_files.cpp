@@ -1,28 +1,23 @@
 #include "recent_files.h"
 
-#include <QSettings>
+#include "ui/user_settings.h"
 
 namespace tesmo {
 
 namespace {
 
-QSettings userSettings()
-{
-    return QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo"));
-}
-
 const QString RecentFilesKey = QStringLiteral("recentFiles");
 
 void storeRecentFiles(const QStringList& paths)
 {
-    userSettings().setValue(RecentFilesKey, paths);
+    userSettings()->setValue(RecentFilesKey, paths);
 }
 
 } // namespace
 
 QStringList recentFiles()
 {
-    return userSettings().value(RecentFilesKey).toStringList();
+    return userSettings()->value(RecentFilesKey).toStringList();
 }
 
 void rememberRecentFile(const QString& path)

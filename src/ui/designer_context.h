@@ -10,8 +10,8 @@ namespace tesmo {
 
 // What a page of the main window may ask of the window: the one document,
 // the refresh request, the status bar, the change handlers of the three
-// editors, the private temporary directory, and the window itself (as the
-// parent of dialogs).
+// editors, the private temporary directory, the design's file, and the
+// window itself (as the parent of dialogs).
 class DesignerContext {
 public:
     virtual ~DesignerContext() = default;
@@ -26,6 +26,8 @@ public:
     // that writes no temporary file leaves none behind; document().TempDir
     // then names it. False, the user told why, when none can be made.
     virtual bool makeTempDir() = 0;
+    // The file the design was opened from or saved to; empty for a new design.
+    virtual QString designPath() const = 0;
 };
 
 } // namespace tesmo

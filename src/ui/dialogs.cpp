@@ -3,6 +3,7 @@
 #include "canvas/picture_mask.h"
 #include "font_dialog.h"
 #include "message_boxes.h"
+#include "user_settings.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -15,6 +16,18 @@ DialogResponder& currentResponder()
 {
     static DialogResponder responder;
     return responder;
+}
+
+// Runs a file dialog, which opens in the folder last used for files of its
+// kind and remembers the folder of the file chosen.
+QString chosenFile(QFileDialog& dialog, const QString& filter, const QString& suffix)
+{
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().first();
+    rememberFolderOf(filter, chosen);
+    return chosen;
 }
 
 } // namespace
@@ -33,20 +46,18 @@ QString askOpenFile(QWidget* parent, const QString& filter, const QString& suffi
 {
     if (currentResponder().openFile)
         return currentResponder().openFile(filter);
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), lastFolder(filter), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(suffix);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return chosenFile(dialog, filter, suffix);
 }
 
 QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffix)
 {
     if (currentResponder().saveFile)
         return currentResponder().saveFile(filter);
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), lastFolder(filter), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return chosenFile(dialog, filter, suffix);
 }
 
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial)

@@ -167,3 +167,14 @@ TEST(MessageBoxes, AreCaptionedWithTheApplicationsTitle)
     setMessageSink(previousSink);
     EXPECT_EQ(captions, QStringList(2, QStringLiteral("Tesmo 0.81")));
 }
+
+TEST(PreviewWindow, OpensAtTheSizeTheUserLastGaveIt)
+{
+    {
+        TForm2 first;
+        EXPECT_EQ(first.size(), QSize(140, 140)); // the first run
+        first.resize(320, 260);
+    }
+    const TForm2 next;
+    EXPECT_EQ(next.size(), QSize(320, 260));
+}

@@ -3,6 +3,8 @@
 #include "sheet/sheet_layout.h"
 #include "ui/message_boxes.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +19,18 @@ PrintDialogResponder& currentResponder()
     return responder;
 }
 
+// Printing to a file proposes a PDF named after the design, in its folder,
+// while the printer chosen by default stays chosen.
+void proposeOutputFile(QPrinter& printer, const QString& designPath)
+{
+    if (designPath.isEmpty())
+        return;
+    const QFileInfo design(designPath);
+    const QPrinter::OutputFormat byDefault = printer.outputFormat();
+    printer.setOutputFileName(design.absoluteDir().filePath(design.completeBaseName() + QStringLiteral(".pdf")));
+    printer.setOutputFormat(byDefault);
+}
+
 bool askToPrint(QWidget* parent, QPrinter& printer)
 {
     if (currentResponder())
@@ -28,7 +42,7 @@ bool askToPrint(QWidget* parent, QPrinter& printer)
 
 } // namespace
 
-void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster)
+void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster, const QString& designPath)
 {
     if (!hasWorkingRaster(doc, raster)) {
         showMessage(QStringLiteral("Создайте печать!"));
@@ -45,8 +59,13 @@ void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster)
     printer.setPageOrientation(page.orientation());
     // The placement counts from the paper's edge, not from the printable area.
     printer.setFullPage(true);
+    proposeOutputFile(printer, designPath);
     if (!askToPrint(parent, printer))
         return;
+    // A printer chosen in the dialog prints on paper, never into the file
+    // that was proposed.
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        printer.setOutputFileName(QString());
     QPainter painter;
     if (!painter.begin(&printer)) {
         showErrorBox(QStringLiteral("Не удалось начать печать."));

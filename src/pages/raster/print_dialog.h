@@ -14,8 +14,10 @@ namespace tesmo {
 // "Распечатать": after the print dialog, prints the working raster on the
 // design's sheet, at its true size, its centre at the placement measured
 // from the paper's top-left corner. Printing to a PDF file goes through the
-// same dialog. Refused with "Создайте печать!" while no raster was created.
-void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster);
+// same dialog, which proposes a PDF named after the design's file, in its
+// folder (designPath; empty for a new design). Refused with "Создайте
+// печать!" while no raster was created.
+void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster, const QString& designPath);
 
 // Stands in for the print dialog (tests): sets up the printer as the user
 // would and returns whether to print. An empty responder restores the

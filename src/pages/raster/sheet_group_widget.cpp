@@ -205,7 +205,8 @@ void SheetGroupWidget::onSheetThumbnailReleased(QPoint position)
 
 void SheetGroupWidget::onPrintClicked()
 {
-    printSeal(context_.mainWindow(), context_.document(), workingRaster_ ? workingRaster_() : QImage());
+    printSeal(context_.mainWindow(), context_.document(), workingRaster_ ? workingRaster_() : QImage(),
+              context_.designPath());
 }
 
 bool SheetGroupWidget::eventFilter(QObject* watched, QEvent* event)

@@ -21,6 +21,7 @@ protected:
         previousResponder_ = setPrintDialogResponder([this](QPrinter& printer) {
             ++dialogs;
             pageInDialog = printer.pageLayout();
+            fileInDialog = printer.outputFileName();
             fullPageInDialog = printer.fullPage();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
@@ -35,6 +36,7 @@ protected:
     int dialogs = 0;
     QPageLayout pageInDialog;
     bool fullPageInDialog = false;
+    QString fileInDialog;
 
 private:
     PrintDialogResponder previousResponder_;
@@ -44,7 +46,7 @@ private:
 
 TEST_F(PrintTest, RefusedBeforeTheFirstCreation)
 {
-    printSeal(nullptr, context.doc, defaultSealRaster(250));
+    printSeal(nullptr, context.doc, defaultSealRaster(250), QString());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Создайте печать!")});
     EXPECT_EQ(dialogs, 0);
 }
@@ -52,7 +54,7 @@ TEST_F(PrintTest, RefusedBeforeTheFirstCreation)
 TEST_F(PrintTest, RefusedWithoutARaster)
 {
     context.doc.RasterCreated = true;
-    printSeal(nullptr, context.doc, QImage());
+    printSeal(nullptr, context.doc, QImage(), QString());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Создайте печать!")});
     EXPECT_EQ(dialogs, 0);
 }
@@ -61,7 +63,7 @@ TEST_F(PrintTest, ASheetBeyondFiveMetresFromADesignFileIsNotPrinted)
 {
     context.doc.RasterCreated = true;
     context.doc.SheetWidthCm = 1e9;
-    printSeal(nullptr, context.doc, defaultSealRaster(250));
+    printSeal(nullptr, context.doc, defaultSealRaster(250), QString());
     EXPECT_EQ(dialogs, 0);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Печать невозможна: лист")))
@@ -74,7 +76,7 @@ TEST_F(PrintTest, DialogOffersTheSheetAsAFullPage)
     context.doc.SheetWidthCm = 29.7;
     context.doc.SheetHeightCm = 21.0;
     answer = false; // cancelled: nothing printed
-    printSeal(nullptr, context.doc, defaultSealRaster(250));
+    printSeal(nullptr, context.doc, defaultSealRaster(250), QString());
     ASSERT_EQ(dialogs, 1);
     EXPECT_TRUE(fullPageInDialog);
     EXPECT_EQ(pageInDialog.orientation(), QPageLayout::Landscape);
@@ -86,11 +88,23 @@ TEST_F(PrintTest, DialogOffersTheSheetAsAFullPage)
 TEST_F(PrintTest, PrintedSheetShowsTheSealAtTrueSizeAndPlace)
 {
     context.doc.RasterCreated = true;
-    printSeal(nullptr, context.doc, defaultSealRaster(1000));
+    printSeal(nullptr, context.doc, defaultSealRaster(1000), QString());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
     const QImage page = rasterisePdf(pdfPath);
     // An A4 sheet: 210 x 297 mm.
     EXPECT_NEAR(page.width(), 210 * PixelsPerMm, 0.5 * PixelsPerMm);
     EXPECT_NEAR(page.height(), 297 * PixelsPerMm, 0.5 * PixelsPerMm);
     expectSealAt(page, 105.0, 100.0);
+}
+
+TEST_F(PrintTest, PrintingToAFileProposesAPdfNamedAfterTheDesign)
+{
+    context.doc.RasterCreated = true;
+    answer = false;
+    printSeal(nullptr, context.doc, defaultSealRaster(250), QStringLiteral("/дом/печати/ромашка.t80"));
+    EXPECT_EQ(fileInDialog, QStringLiteral("/дом/печати/ромашка.pdf"));
+
+    printSeal(nullptr, context.doc, defaultSealRaster(250), QString()); // a new design: the dialog's own
+    EXPECT_FALSE(fileInDialog.contains(QStringLiteral("ромашка"))) << fileInDialog.toStdString();
+    EXPECT_EQ(dialogs, 2);
 }

@@ -21,6 +21,7 @@ public:
     QWidget* mainWindow() override { return &window; }
     void runEditorChangeHandlers() override { }
     bool makeTempDir() override { return false; }
+    QString designPath() const override { return QString(); }
 
     SealDocument doc;
     QWidget window;
