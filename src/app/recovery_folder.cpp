@@ -54,7 +54,9 @@ QString RecoveryFile::lockPath() const
 QString RecoveryFile::keep(const RecoveredDesign& design)
 {
     if (!lock_) {
-        if (!QDir().mkpath(folder_))
+        // The designs in it are the user's own business.
+        if (!QDir().mkpath(folder_)
+            || !QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return QStringLiteral("не удалось создать папку «%1»").arg(QDir::toNativeSeparators(folder_));
         lock_ = ProcessLock::take(lockPath());
         if (!lock_)

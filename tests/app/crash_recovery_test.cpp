@@ -166,6 +166,9 @@ TEST_F(CrashRecovery, AChangedDesignIsKeptUntilSavedOrClosed)
     edit(*form1, QStringLiteral("ООО"));
     form1->keepForRecovery();
     ASSERT_EQ(recoveryFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(folder()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions())
+        << "other users cannot read the design";
 
     // Saving leaves nothing to recover.
     QTemporaryDir dir;
