@@ -281,6 +281,7 @@ void TForm1::onPreviewClicked()
         return;
     }
     doc_.PreviewShown = previewButton_->isChecked();
+    showDesignTitle(); // the design file keeps whether the preview shows
     if (preview_ == nullptr)
         return;
     if (doc_.PreviewShown) {

@@ -52,7 +52,7 @@ void TForm1::startDesign(const QString& path)
 void TForm1::showDesignTitle()
 {
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(designName(designPath_), applicationTitle()));
-    setWindowModified(history_.current().parameters != savedParameters_);
+    setWindowModified(hasUnsavedChanges());
 }
 
 bool TForm1::hasUnsavedChanges() const

@@ -171,3 +171,18 @@ TEST_F(UnsavedChanges, AnOpenedDesignIsUnchangedUntilEdited)
     EXPECT_TRUE(form1->windowTitle().startsWith(QStringLiteral("opened.t80[*]")));
     EXPECT_FALSE(control<QAction>(form1, "undoDesignAction")->isEnabled());
 }
+
+// The design file keeps whether the preview shows: the mark says so at once,
+// as the question on closing does.
+TEST_F(UnsavedChanges, ShowingThePreviewMarksTheTitleAsTheQuestionCounts)
+{
+    edit(QStringLiteral("ООО")); // places the outline, which the preview needs
+    chosen = dir.filePath(QStringLiteral("seal"));
+    action("saveDesignAction")->trigger();
+    ASSERT_FALSE(form1->isWindowModified());
+    QTest::mouseClick(button("SpeedButton35"), Qt::LeftButton);
+    ASSERT_TRUE(form1->document().PreviewShown);
+    EXPECT_TRUE(form1->isWindowModified());
+    form1->close();
+    EXPECT_EQ(questions.size(), 1);
+}
