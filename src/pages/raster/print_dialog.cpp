@@ -3,9 +3,11 @@
 #include "sheet/sheet_layout.h"
 #include "ui/message_boxes.h"
 
+#include <QCheckBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 namespace tesmo {
 
@@ -17,13 +19,22 @@ PrintDialogResponder& currentResponder()
     return responder;
 }
 
-bool askToPrint(QWidget* parent, QPrinter& printer)
+PrintAnswer askToPrint(QWidget* parent, QPrinter& printer)
 {
     if (currentResponder())
         return currentResponder()(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Распечатать"));
-    return dialog.exec() == QDialog::Accepted;
+    // The mirror box on a tab of the dialog's own options.
+    auto* cliche = new QWidget;
+    cliche->setWindowTitle(QStringLiteral("Клише"));
+    auto* mirror = new QCheckBox(QStringLiteral("Зеркально (для клише)"), cliche);
+    auto* column = new QVBoxLayout(cliche);
+    column->addWidget(mirror);
+    column->addStretch();
+    dialog.setOptionTabs({cliche});
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return {accepted, mirror->isChecked()};
 }
 
 } // namespace
@@ -45,14 +56,15 @@ void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster)
     printer.setPageOrientation(page.orientation());
     // The placement counts from the paper's edge, not from the printable area.
     printer.setFullPage(true);
-    if (!askToPrint(parent, printer))
+    const PrintAnswer answer = askToPrint(parent, printer);
+    if (!answer.print)
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
         showErrorBox(QStringLiteral("Не удалось начать печать."));
         return;
     }
-    paintSheet(painter, sheet, raster);
+    paintSheet(painter, sheet, answer.mirror ? raster.mirrored(true, false) : raster);
     if (!painter.end())
         showErrorBox(QStringLiteral("Не удалось завершить печать."));
 }

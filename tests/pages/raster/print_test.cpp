@@ -24,7 +24,7 @@ protected:
             fullPageInDialog = printer.fullPage();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
-            return answer;
+            return PrintAnswer{answer, mirror};
         });
     }
     void TearDown() override { setPrintDialogResponder(previousResponder_); }
@@ -32,6 +32,7 @@ protected:
     QTemporaryDir dir;
     QString pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
     bool answer = true;
+    bool mirror = false;
     int dialogs = 0;
     QPageLayout pageInDialog;
     bool fullPageInDialog = false;
@@ -93,4 +94,26 @@ TEST_F(PrintTest, PrintedSheetShowsTheSealAtTrueSizeAndPlace)
     EXPECT_NEAR(page.width(), 210 * PixelsPerMm, 0.5 * PixelsPerMm);
     EXPECT_NEAR(page.height(), 297 * PixelsPerMm, 0.5 * PixelsPerMm);
     expectSealAt(page, 105.0, 100.0);
+}
+
+TEST_F(PrintTest, TheMirrorBoxPrintsTheSealFlippedLeftToRight)
+{
+    // A block of ink 4 to 12 mm from the left edge of a 40 mm seal, whose
+    // centre lies 105 mm from the sheet's left edge.
+    context.doc.RasterCreated = true;
+    QImage raster(1000, 1000, QImage::Format_RGB32);
+    raster.fill(Qt::white);
+    QPainter(&raster).fillRect(100, 400, 200, 200, Qt::black);
+    const struct {
+        bool mirror;
+        double leftMm, rightMm;
+    } cases[] = {{false, 89, 97}, {true, 113, 121}};
+    for (const auto& c : cases) {
+        mirror = c.mirror;
+        printSeal(nullptr, context.doc, raster);
+        const QRect ink = inkBox(rasterisePdf(pdfPath));
+        EXPECT_NEAR(ink.left(), c.leftMm * PixelsPerMm, PixelsPerMm / 2) << c.mirror;
+        EXPECT_NEAR(ink.right() + 1, c.rightMm * PixelsPerMm, PixelsPerMm / 2) << c.mirror;
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
