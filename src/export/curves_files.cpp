@@ -33,7 +33,7 @@ QByteArray coordinate(double value)
     return QByteArray::number(value, 'f', 2);
 }
 
-QByteArray step(const PathSyntax& syntax, const char* op, const QByteArray& operands = QByteArray())
+QByteArray pathStep(const PathSyntax& syntax, const char* op, const QByteArray& operands = QByteArray())
 {
     if (operands.isEmpty())
         return op + QByteArray("\n");
@@ -48,21 +48,21 @@ QByteArray pathSteps(const QPainterPath& path, const PathSyntax& syntax)
         const QByteArray at = coordinate(e.x) + ' ' + coordinate(e.y);
         if (e.type == QPainterPath::MoveToElement) {
             if (i > 0)
-                out += step(syntax, syntax.close);
-            out += step(syntax, syntax.move, at);
+                out += pathStep(syntax, syntax.close);
+            out += pathStep(syntax, syntax.move, at);
         } else if (e.type == QPainterPath::LineToElement) {
-            out += step(syntax, syntax.line, at);
+            out += pathStep(syntax, syntax.line, at);
         } else if (e.type == QPainterPath::CurveToElement) {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element end = path.elementAt(i + 2);
-            out += step(syntax, syntax.curve,
-                        at + ' ' + coordinate(c2.x) + ' ' + coordinate(c2.y) + ' ' + coordinate(end.x) + ' '
-                            + coordinate(end.y));
+            out += pathStep(syntax, syntax.curve,
+                            at + ' ' + coordinate(c2.x) + ' ' + coordinate(c2.y) + ' ' + coordinate(end.x)
+                                + ' ' + coordinate(end.y));
             i += 2;
         }
     }
     if (path.elementCount() > 0)
-        out += step(syntax, syntax.close);
+        out += pathStep(syntax, syntax.close);
     return out;
 }
 

@@ -11,7 +11,7 @@ namespace tesmo {
 
 namespace {
 
-constexpr QRgb Ground = 0x00FFFFFF;
+constexpr QRgb WhiteGround = 0x00FFFFFF;
 // The steps of the shown percentage that the tracer's fractions are counted in.
 constexpr qint64 ProgressSteps = 1000;
 
@@ -19,12 +19,12 @@ constexpr qint64 ProgressSteps = 1000;
 std::vector<QRgb> inkColours(const QImage& rgb)
 {
     std::vector<QRgb> colours;
-    QRgb last = Ground;
+    QRgb last = WhiteGround;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
             const QRgb colour = row[x] & 0x00FFFFFF;
-            if (colour == Ground || colour == last)
+            if (colour == WhiteGround || colour == last)
                 continue;
             last = colour;
             if (std::find(colours.begin(), colours.end(), colour) == colours.end())
@@ -37,8 +37,8 @@ std::vector<QRgb> inkColours(const QImage& rgb)
 // potrace's bitmap: rows of machine words, the leftmost pixel in the highest
 // bit. Row y of the raster is the tracer's row y, so the outlines come out
 // in raster coordinates.
-struct Bitmap {
-    explicit Bitmap(QSize size)
+struct TracerBitmap {
+    explicit TracerBitmap(QSize size)
         : wordsPerRow((size.width() + WordBits - 1) / WordBits)
         , words(size_t(wordsPerRow) * size_t(size.height()))
     {
@@ -68,7 +68,7 @@ struct Bitmap {
     potrace_bitmap_t bitmap;
 };
 
-QPointF point(const potrace_dpoint_t& p)
+QPointF tracerPoint(const potrace_dpoint_t& p)
 {
     return QPointF(p.x, p.y);
 }
@@ -77,13 +77,13 @@ QPointF point(const potrace_dpoint_t& p)
 void addCurve(QPainterPath& path, const potrace_curve_t& curve)
 {
     // A closed curve starts where its last segment ends.
-    path.moveTo(point(curve.c[curve.n - 1][2]));
+    path.moveTo(tracerPoint(curve.c[curve.n - 1][2]));
     for (int i = 0; i < curve.n; ++i) {
         if (curve.tag[i] == POTRACE_CORNER) {
-            path.lineTo(point(curve.c[i][1]));
-            path.lineTo(point(curve.c[i][2]));
+            path.lineTo(tracerPoint(curve.c[i][1]));
+            path.lineTo(tracerPoint(curve.c[i][2]));
         } else {
-            path.cubicTo(point(curve.c[i][0]), point(curve.c[i][1]), point(curve.c[i][2]));
+            path.cubicTo(tracerPoint(curve.c[i][0]), tracerPoint(curve.c[i][1]), tracerPoint(curve.c[i][2]));
         }
     }
     path.closeSubpath();
@@ -137,7 +137,7 @@ std::optional<std::vector<InkOutline>> traceInk(const QImage& raster, ProgressSi
     // The tracer's first report comes after its first steps.
     shown.show(0);
     std::vector<InkOutline> outlines;
-    Bitmap bitmap(rgb.size());
+    TracerBitmap bitmap(rgb.size());
     for (size_t i = 0; i < colours.size(); ++i) {
         // Each colour its share of the whole run.
         param->progress.min = double(i) / double(colours.size());
