@@ -148,7 +148,8 @@ void TForm1::buildMenu()
     recentFilesMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
     showRecentFiles();
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
-    connect(savePicture, &QAction::triggered, this, [this] { saveSealPicture(this, doc_, workingRaster()); });
+    connect(savePicture, &QAction::triggered, this,
+            [this] { saveSealPicture(this, doc_, workingRaster(), this); });
     QAction* print = addItem(file, "printAction", QStringLiteral("Распечатать"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, [this] { printSeal(this, doc_, workingRaster(), designPath_); });
@@ -178,7 +179,7 @@ void TForm1::buildToolBar(QWidget* panel)
         {"SpeedButton36", "Сохранить параметры печати", QStyle::SP_DialogSaveButton,
          [this] { onSaveDesignClicked(); }},
         {"SpeedButton37", "Сохранить рисунок печати", QStyle::SP_DriveFDIcon,
-         [this] { saveSealPicture(this, doc_, workingRaster()); }},
+         [this] { saveSealPicture(this, doc_, workingRaster(), this); }},
         {"SpeedButton38", "Распечатать", QStyle::SP_ComputerIcon,
          [this] { printSeal(this, doc_, workingRaster(), designPath_); }},
         {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView,

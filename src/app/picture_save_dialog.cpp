@@ -4,7 +4,10 @@
 #include "sheet/sheet_layout.h"
 #include "ui/message_boxes.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 
 #include <array>
 
@@ -17,12 +20,14 @@ struct SaveFilter {
     PictureFormat format;
 };
 
-const std::array<SaveFilter, 5> SaveFilters{{
+const std::array<SaveFilter, 7> SaveFilters{{
     {"Bitmap 16 bit (*.bmp)", PictureFormat::Bmp16},
     {"JPEG (*.jpg)", PictureFormat::Jpeg},
     {"PNG (*.png)", PictureFormat::Png},
     {"PNG, прозрачный фон (*.png)", PictureFormat::TransparentPng},
     {"PDF (*.pdf)", PictureFormat::Pdf},
+    {"SVG, кривые (*.svg)", PictureFormat::SvgCurves},
+    {"PDF, кривые (*.pdf)", PictureFormat::PdfCurves},
 }};
 
 PictureSaveResponder& currentResponder()
@@ -44,6 +49,8 @@ PictureSaveAnswer askSaveFile(QWidget* parent)
     if (currentResponder())
         return currentResponder()(pictureSaveFilters());
     QFileDialog dialog(parent, QStringLiteral("Сохранить рисунок печати"));
+    // Qt's own dialog, which takes the mirror box and the hint below its fields.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(pictureSaveFilters());
     // The dialog adds the extension itself, so that it also asks before
@@ -52,9 +59,18 @@ PictureSaveAnswer askSaveFile(QWidget* parent)
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(suffixOfFormat(formatOfFilter(filter)));
     });
+    auto* mirror = new QCheckBox(QStringLiteral("Зеркально (для клише)"), &dialog);
+    auto* hint = new QLabel(QStringLiteral("Кривые обводят созданный рисунок печати: самые точные получаются "
+                                           "из рисунка, созданного с разрешением 2800 пикселей."),
+                            &dialog);
+    hint->setWordWrap(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        grid->addWidget(mirror, grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addWidget(hint, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter(), mirror->isChecked()};
 }
 
 } // namespace
@@ -67,7 +83,7 @@ QStringList pictureSaveFilters()
     return filters;
 }
 
-void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster)
+void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster, ProgressSink* progress)
 {
     if (!hasWorkingRaster(doc, raster)) {
         showMessage(QStringLiteral("Создайте печать!"));
@@ -77,7 +93,8 @@ void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& ras
     if (answer.path.isEmpty())
         return;
     const SaveTarget target = saveTarget(answer.path, formatOfFilter(answer.filter));
-    if (const QString error = savePicture(raster, doc.SealSizeMm, target.format, target.path);
+    if (const QString error
+        = savePicture(raster, doc.SealSizeMm, target.format, target.path, {answer.mirror, progress});
         !error.isEmpty())
         showErrorBox(error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/progress.h"
 #include "document/seal_document.h"
 
 #include <QImage>
@@ -14,20 +15,24 @@ namespace tesmo {
 
 // "Сохранить рисунок печати": asks for a file in the save dialog and saves
 // the working raster in the chosen form (BMP 16 bit, JPEG, PNG, PNG with a
-// transparent ground, PDF), recording the seal's true size. Refused with
+// transparent ground, PDF, curves as SVG or PDF), recording the seal's true
+// size, mirrored left to right when "Зеркально (для клише)" is ticked.
+// Tracing the curves shows its progress in `progress`. Refused with
 // "Создайте печать!" while no raster was created; a failed write is shown
 // in the error box.
-void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster);
+void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster,
+                     ProgressSink* progress = nullptr);
 
 // The filters of the save dialog, one for each form, in the order above.
 QStringList pictureSaveFilters();
 
 // Stands in for the save dialog (tests): given the filters, returns the
-// chosen file (empty to cancel) and the chosen filter. An empty responder
-// restores the dialog. Returns the previous responder.
+// chosen file (empty to cancel), the chosen filter and the mirror box. An
+// empty responder restores the dialog. Returns the previous responder.
 struct PictureSaveAnswer {
     QString path;
     QString filter;
+    bool mirror = false;
 };
 using PictureSaveResponder = std::function<PictureSaveAnswer(const QStringList& filters)>;
 PictureSaveResponder setPictureSaveResponder(PictureSaveResponder responder);

@@ -56,10 +56,16 @@ void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("Файл для записи; что в него пишется, решает расширение: рисунок .bmp "
-                                     "(16 бит), .jpg, .png или .pdf с настоящим размером печати, а в файл "
-                                     ".t80 — сам проект."),
+                                     "(16 бит), .jpg, .png или .pdf с настоящим размером печати, кривые "
+                                     ".svg, а в файл .t80 — сам проект."),
                       QStringLiteral("файл")});
     parser.addOption({QStringLiteral("transparent"), QStringLiteral("PNG: сделать белый фон прозрачным.")});
+    parser.addOption({QStringLiteral("curves"),
+                      QStringLiteral("PDF: записать печать кривыми (контурами краски, без рисунка и "
+                                     "шрифтов), как файл .svg. Самые точные кривые даёт --size 2800.")});
+    parser.addOption(
+        {QStringLiteral("mirror"),
+         QStringLiteral("Отразить печать слева направо (для клише): рисунок, лист или кривые.")});
     parser.addOption({QStringLiteral("sheet"),
                       QStringLiteral("Записать в PDF (файл .pdf) весь лист, с печатью на её месте.")});
     parser.addOption({QStringLiteral("sheet-size"),
@@ -109,8 +115,10 @@ int render(const QStringList& arguments)
     const bool sheet = parser.isSet(QStringLiteral("sheet"));
     PictureFormat format;
     if (!design)
-        if (const QString error
-            = applyOutputArgument(output, parser.isSet(QStringLiteral("transparent")), sheet, format);
+        if (const QString error = applyOutputArgument(
+                output,
+                {parser.isSet(QStringLiteral("transparent")), sheet, parser.isSet(QStringLiteral("curves"))},
+                format);
             !error.isEmpty())
             return fail(error, Verb);
     if (!sheet && !design
@@ -140,7 +148,7 @@ int render(const QStringList& arguments)
     doc.InkColour = finishing.ink.value_or(doc.InkColour);
     if (design) {
         // A design holds no picture: what only shapes the picture is said to do nothing.
-        for (const char* pictureOption : {"sheet", "transparent"})
+        for (const char* pictureOption : {"sheet", "transparent", "curves", "mirror"})
             if (parser.isSet(QLatin1String(pictureOption)))
                 warn(QStringLiteral("--%1 не действует: в проект .t80 рисунок не записывается")
                          .arg(QLatin1String(pictureOption)),
@@ -163,8 +171,10 @@ int render(const QStringList& arguments)
     if (preview(doc, raster, options).result == RenderResult::Refused)
         return fail(QStringLiteral("контур не задан"), Verb);
     applyFinishing(finishing, raster, doc.InkColour, programRandom(), &progress);
-    const QString error = sheet ? writeSheetPdf(output, sheetPlacement(doc), raster)
-                                : savePicture(raster, doc.SealSizeMm, format, output);
+    const bool mirror = parser.isSet(QStringLiteral("mirror"));
+    const QString error
+        = sheet ? writeSheetPdf(output, sheetPlacement(doc), mirror ? raster.mirrored(true, false) : raster)
+                : savePicture(raster, doc.SealSizeMm, format, output, {mirror, &progress});
     if (!error.isEmpty())
         return fail(error, Verb);
     std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());

@@ -56,17 +56,27 @@ QString applyPlaceArgument(const QString& text, SealDocument& doc)
     return QString();
 }
 
-QString applyOutputArgument(const QString& path, bool transparent, bool sheet, PictureFormat& format)
+QString applyOutputArgument(const QString& path, const OutputChoices& choices, PictureFormat& format)
 {
     const std::optional<PictureFormat> byExtension = pictureFormatOfSuffix(QFileInfo(path).suffix());
     if (!byExtension)
-        return QStringLiteral("«%1»: имя файла для записи должно оканчиваться на .bmp, .jpg, .png или .pdf")
+        return QStringLiteral(
+                   "«%1»: имя файла для записи должно оканчиваться на .bmp, .jpg, .png, .pdf или .svg")
             .arg(path);
-    if (transparent && *byExtension != PictureFormat::Png)
+    if (choices.transparent && *byExtension != PictureFormat::Png)
         return QStringLiteral("--transparent: нужен файл для записи .png");
-    if (sheet && *byExtension != PictureFormat::Pdf)
+    if (choices.sheet && *byExtension != PictureFormat::Pdf)
         return QStringLiteral("--sheet записывает PDF: имя файла для записи должно оканчиваться на .pdf");
-    format = transparent ? PictureFormat::TransparentPng : *byExtension;
+    if (choices.curves && choices.sheet)
+        return QStringLiteral("--curves записывает одну печать, а не лист: уберите --sheet или --curves");
+    if (choices.curves && *byExtension != PictureFormat::Pdf && *byExtension != PictureFormat::SvgCurves)
+        return QStringLiteral("--curves: нужен файл для записи .pdf или .svg");
+    if (choices.transparent)
+        format = PictureFormat::TransparentPng;
+    else if (choices.curves)
+        format = *byExtension == PictureFormat::Pdf ? PictureFormat::PdfCurves : PictureFormat::SvgCurves;
+    else
+        format = *byExtension;
     return QString();
 }
 

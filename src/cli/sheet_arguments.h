@@ -18,9 +18,16 @@ QString applySheetSizeArgument(const QString& text, SealDocument& doc);
 // empty one on success; on an error the document is unchanged.
 QString applyPlaceArgument(const QString& text, SealDocument& doc);
 
-// The form of a command-line output from its file's extension; transparent
-// (a PNG with a transparent ground) needs a .png file, sheet (the whole
-// sheet) a .pdf file. Returns an error text, or an empty one on success.
-QString applyOutputArgument(const QString& path, bool transparent, bool sheet, PictureFormat& format);
+// The form of a command-line output from its file's extension (.svg is
+// always curves); transparent (a PNG with a transparent ground) needs a .png
+// file, sheet (the whole sheet) a .pdf file, curves (the seal traced into
+// outlines) a .pdf or .svg file and no sheet. Returns an error text, or an
+// empty one on success.
+struct OutputChoices {
+    bool transparent = false;
+    bool sheet = false;
+    bool curves = false;
+};
+QString applyOutputArgument(const QString& path, const OutputChoices& choices, PictureFormat& format);
 
 } // namespace tesmo

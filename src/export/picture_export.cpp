@@ -1,6 +1,7 @@
 #include "picture_export.h"
 
 #include "bmp16.h"
+#include "curves_files.h"
 #include "document/whole_files.h"
 #include "palette_picture.h"
 #include "sheet/save_errors.h"
@@ -53,6 +54,8 @@ std::optional<PictureFormat> pictureFormatOfSuffix(const QString& suffix)
         return PictureFormat::Png;
     if (lower == QLatin1String("pdf"))
         return PictureFormat::Pdf;
+    if (lower == QLatin1String("svg"))
+        return PictureFormat::SvgCurves;
     return std::nullopt;
 }
 
@@ -67,7 +70,10 @@ QString suffixOfFormat(PictureFormat format)
     case PictureFormat::TransparentPng:
         return QStringLiteral("png");
     case PictureFormat::Pdf:
+    case PictureFormat::PdfCurves:
         return QStringLiteral("pdf");
+    case PictureFormat::SvgCurves:
+        return QStringLiteral("svg");
     }
     return QString();
 }
@@ -94,15 +100,20 @@ QImage withTransparentGround(const QImage& picture)
     return result;
 }
 
-QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, const QString& path)
+QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, const QString& path,
+                    const PictureSaveOptions& options)
 {
+    if (format == PictureFormat::SvgCurves || format == PictureFormat::PdfCurves)
+        return saveCurves(raster, sealSizeMm, {format == PictureFormat::SvgCurves, options.mirror}, path,
+                          options.progress);
+    const QImage picture = options.mirror ? raster.mirrored(true, false) : raster;
     switch (format) {
     case PictureFormat::Pdf:
-        return writeSheetPdf(path, sealPage(sealSizeMm), raster);
+        return writeSheetPdf(path, sealPage(sealSizeMm), picture);
     case PictureFormat::TransparentPng:
-        return writeRaster(withTrueSize(withTransparentGround(raster), sealSizeMm), format, path);
+        return writeRaster(withTrueSize(withTransparentGround(picture), sealSizeMm), format, path);
     default:
-        return writeRaster(withTrueSize(raster, sealSizeMm), format, path);
+        return writeRaster(withTrueSize(picture, sealSizeMm), format, path);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/progress.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,10 +16,12 @@ enum class PictureFormat {
     Png,
     TransparentPng, // PNG whose white ground is transparent
     Pdf,            // one page of the seal's size
+    SvgCurves,      // the seal traced into filled outlines
+    PdfCurves,      // the same outlines on one page of the seal's size
 };
 
-// The format a file's extension names (bmp, jpg, jpeg, png, pdf, in any
-// case); nothing for other extensions.
+// The format a file's extension names (bmp, jpg, jpeg, png, pdf, svg, in
+// any case); nothing for other extensions. A PDF holds the picture.
 std::optional<PictureFormat> pictureFormatOfSuffix(const QString& suffix);
 
 // The extension of the files of a format, without the dot.
@@ -37,11 +41,23 @@ SaveTarget saveTarget(const QString& path, PictureFormat chosen);
 // opaque, to lay the seal over a scanned document.
 QImage withTransparentGround(const QImage& picture);
 
+// How a picture is saved besides its form: mirrored left to right, as the
+// cliché is the impression's mirror image, and where tracing the curves
+// shows its progress.
+struct PictureSaveOptions {
+    bool mirror = false;
+    ProgressSink* progress = nullptr;
+};
+
 // Saves the working raster, whose side covers sealSizeMm millimetres, so that
 // the file records the seal's true size (pixels per metre in a BMP header, a
-// JPEG's density, a PNG's physical size, the size of a PDF page). The file is
-// replaced only once the new one is complete. Returns an error text, empty on
-// success.
-QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, const QString& path);
+// JPEG's density, a PNG's physical size, the size of a PDF page or an SVG).
+// Mirrored, a picture's pixels are flipped; curves are traced from the raster
+// as it is and their points flipped, so that they are exactly the mirror
+// image of the curves saved plain (the tracer's choices are not symmetric).
+// The file is replaced only once the new one is complete. Returns an error
+// text, empty on success.
+QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, const QString& path,
+                    const PictureSaveOptions& options = {});
 
 } // namespace tesmo

@@ -1,17 +1,10 @@
 #include "one_page_pdf.h"
 
-#include <vector>
+#include "pdf_file.h"
 
 namespace tesmo {
 
 namespace {
-
-// A length in points as PDF writes it: the C locale's decimal point, three
-// decimals (a thousandth of a point is 0.35 µm).
-QByteArray points(double value)
-{
-    return QByteArray::number(value, 'f', 3);
-}
 
 // The pixels as 8-bit RGB rows without padding, compressed as a zlib
 // stream (Flate); qCompress puts the stream after a 4-byte length.
@@ -26,78 +19,25 @@ QByteArray flateRgbRows(const QImage& picture)
     return qCompress(rows).mid(4);
 }
 
-// A text string of the file's information: UTF-16 with its byte-order mark, in hex.
-QByteArray textString(const QString& text)
-{
-    QByteArray utf16("\xFE\xFF", 2);
-    for (QChar ch : text) {
-        utf16 += char(ch.unicode() >> 8);
-        utf16 += char(ch.unicode() & 0xFF);
-    }
-    return '<' + utf16.toHex() + '>';
-}
-
-// The objects of the file, numbered from 1, and where each starts.
-class PdfObjects {
-public:
-    PdfObjects() { out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"; }
-
-    void add(const QByteArray& dictionary, const QByteArray& stream = QByteArray())
-    {
-        offsets_.push_back(out_.size());
-        out_ += QByteArray::number(qsizetype(offsets_.size())) + " 0 obj\n" + dictionary;
-        if (!stream.isNull())
-            out_ += "\nstream\n" + stream + "\nendstream";
-        out_ += "\nendobj\n";
-    }
-
-    // The cross-reference table and the trailer, which name the catalogue
-    // (object 1) and the information (the last object).
-    QByteArray finish()
-    {
-        const qsizetype table = out_.size();
-        const QByteArray count = QByteArray::number(qsizetype(offsets_.size()) + 1);
-        out_ += "xref\n0 " + count + "\n0000000000 65535 f \n";
-        for (qsizetype offset : offsets_)
-            out_ += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-        out_ += "trailer\n<< /Size " + count + " /Root 1 0 R /Info "
-                + QByteArray::number(qsizetype(offsets_.size())) + " 0 R >>\nstartxref\n"
-                + QByteArray::number(table) + "\n%%EOF\n";
-        return out_;
-    }
-
-private:
-    QByteArray out_;
-    std::vector<qsizetype> offsets_;
-};
-
 } // namespace
 
 QByteArray onePagePdf(QSizeF pageSizePt, const QRectF& pictureRectPt, const QImage& picture,
                       const QString& creator)
 {
     // PDF counts from the page's bottom-left corner, upward.
-    const QByteArray placement = points(pictureRectPt.width()) + " 0 0 " + points(pictureRectPt.height())
-                                 + ' ' + points(pictureRectPt.left()) + ' '
-                                 + points(pageSizePt.height() - pictureRectPt.bottom());
+    const QByteArray placement = pdfNumber(pictureRectPt.width()) + " 0 0 "
+                                 + pdfNumber(pictureRectPt.height()) + ' ' + pdfNumber(pictureRectPt.left())
+                                 + ' ' + pdfNumber(pageSizePt.height() - pictureRectPt.bottom());
     const QByteArray contents = "q " + placement + " cm /Seal Do Q";
     const QByteArray pixels = flateRgbRows(picture);
 
-    PdfObjects pdf;
-    pdf.add("<< /Type /Catalog /Pages 2 0 R >>");
-    pdf.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-    pdf.add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + points(pageSizePt.width()) + ' '
-            + points(pageSizePt.height())
-            + "] /Resources << /XObject << /Seal 5 0 R >> >> /Contents 4 0 R >>");
-    pdf.add("<< /Length " + QByteArray::number(contents.size()) + " >>", contents);
-    pdf.add(
-        "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(picture.width()) + " /Height "
-            + QByteArray::number(picture.height())
-            + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate false /Filter /FlateDecode /Length "
-            + QByteArray::number(pixels.size()) + " >>",
-        pixels);
-    pdf.add("<< /Creator " + textString(creator) + " /Producer " + textString(creator) + " >>");
-    return pdf.finish();
+    return onePagePdfFile(
+        pageSizePt, "<< /XObject << /Seal 5 0 R >> >>", {QByteArray(), contents},
+        {{"/Type /XObject /Subtype /Image /Width " + QByteArray::number(picture.width()) + " /Height "
+              + QByteArray::number(picture.height())
+              + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate false /Filter /FlateDecode",
+          pixels}},
+        creator);
 }
 
 } // namespace tesmo

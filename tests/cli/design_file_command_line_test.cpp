@@ -98,7 +98,7 @@ TEST(DesignFileCommandLine, PictureOptionsThatADesignCannotHoldAreSaidToDoNothin
 {
     QTemporaryDir dir;
     const QString design = dir.filePath(QStringLiteral("seal.t80"));
-    for (const char* option : {"--sheet", "--transparent"}) {
+    for (const char* option : {"--sheet", "--transparent", "--curves", "--mirror"}) {
         ::testing::internal::CaptureStderr();
         const int status = runCommandLine({"render", QString::fromLatin1(option), "-o", design});
         const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());

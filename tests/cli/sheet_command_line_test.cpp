@@ -41,27 +41,34 @@ TEST(SheetArguments, OutputFormatFollowsTheExtensionAndTheOptions)
 {
     struct Case {
         const char* path;
-        bool transparent, sheet;
+        bool transparent, sheet, curves;
         bool accepted;
         PictureFormat format;
     };
     const Case cases[] = {
-        {"s.bmp", false, false, true, PictureFormat::Bmp16},
-        {"s.JPG", false, false, true, PictureFormat::Jpeg},
-        {"s.jpeg", false, false, true, PictureFormat::Jpeg},
-        {"s.png", false, false, true, PictureFormat::Png},
-        {"s.png", true, false, true, PictureFormat::TransparentPng},
-        {"s.pdf", false, false, true, PictureFormat::Pdf},
-        {"s.pdf", false, true, true, PictureFormat::Pdf},
-        {"s.gif", false, false, false, {}},
-        {"s", false, false, false, {}},
-        {"s.bmp", true, false, false, {}},
-        {"s.png", false, true, false, {}},
+        {"s.bmp", false, false, false, true, PictureFormat::Bmp16},
+        {"s.JPG", false, false, false, true, PictureFormat::Jpeg},
+        {"s.jpeg", false, false, false, true, PictureFormat::Jpeg},
+        {"s.png", false, false, false, true, PictureFormat::Png},
+        {"s.png", true, false, false, true, PictureFormat::TransparentPng},
+        {"s.pdf", false, false, false, true, PictureFormat::Pdf},
+        {"s.pdf", false, true, false, true, PictureFormat::Pdf},
+        {"s.gif", false, false, false, false, {}},
+        {"s", false, false, false, false, {}},
+        {"s.bmp", true, false, false, false, {}},
+        {"s.png", false, true, false, false, {}},
+        {"s.svg", false, false, false, true, PictureFormat::SvgCurves},
+        {"s.SVG", false, false, true, true, PictureFormat::SvgCurves},
+        {"s.pdf", false, false, true, true, PictureFormat::PdfCurves},
+        {"s.png", false, false, true, false, {}},
+        {"s.pdf", false, true, true, false, {}},
+        {"s.svg", true, false, false, false, {}},
+        {"s.svg", false, true, false, false, {}},
     };
     for (const Case& c : cases) {
         PictureFormat format = PictureFormat::Bmp16;
         const QString error
-            = applyOutputArgument(QString::fromLatin1(c.path), c.transparent, c.sheet, format);
+            = applyOutputArgument(QString::fromLatin1(c.path), {c.transparent, c.sheet, c.curves}, format);
         EXPECT_EQ(error.isEmpty(), c.accepted) << c.path << " " << error.toStdString();
         if (c.accepted) {
             EXPECT_EQ(format, c.format) << c.path;

@@ -3,11 +3,13 @@
 #include "sheet/sheet_layout.h"
 #include "ui/message_boxes.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 namespace tesmo {
 
@@ -31,13 +33,22 @@ void proposeOutputFile(QPrinter& printer, const QString& designPath)
     printer.setOutputFormat(byDefault);
 }
 
-bool askToPrint(QWidget* parent, QPrinter& printer)
+PrintAnswer askToPrint(QWidget* parent, QPrinter& printer)
 {
     if (currentResponder())
         return currentResponder()(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Распечатать"));
-    return dialog.exec() == QDialog::Accepted;
+    // The mirror box on a tab of the dialog's own options.
+    auto* cliche = new QWidget;
+    cliche->setWindowTitle(QStringLiteral("Клише"));
+    auto* mirror = new QCheckBox(QStringLiteral("Зеркально (для клише)"), cliche);
+    auto* column = new QVBoxLayout(cliche);
+    column->addWidget(mirror);
+    column->addStretch();
+    dialog.setOptionTabs({cliche});
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return {accepted, mirror->isChecked()};
 }
 
 } // namespace
@@ -60,7 +71,8 @@ void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster, c
     // The placement counts from the paper's edge, not from the printable area.
     printer.setFullPage(true);
     proposeOutputFile(printer, designPath);
-    if (!askToPrint(parent, printer))
+    const PrintAnswer answer = askToPrint(parent, printer);
+    if (!answer.print)
         return;
     // A printer chosen in the dialog prints on paper, never into the file
     // that was proposed.
@@ -71,7 +83,7 @@ void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster, c
         showErrorBox(QStringLiteral("Не удалось начать печать."));
         return;
     }
-    paintSheet(painter, sheet, raster);
+    paintSheet(painter, sheet, answer.mirror ? raster.mirrored(true, false) : raster);
     if (!painter.end())
         showErrorBox(QStringLiteral("Не удалось завершить печать."));
 }

@@ -1,6 +1,8 @@
 // "Сохранить рисунок печати" with the save dialog answered as the user would.
 
 #include "app/picture_save_dialog.h"
+#include "export/curves_measure.h"
+#include "file_size_limit.h"
 #include "sheet_context.h"
 
 #include <QFile>
@@ -61,7 +63,8 @@ TEST_F(PictureSaveTest, OffersEachFormAndAddsTheExtension)
     choose("seal", "Bitmap 16 bit (*.bmp)");
     saveSealPicture(nullptr, context.doc, raster);
     EXPECT_EQ(offeredFilters, (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
-                                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)"}));
+                                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)",
+                                           "SVG, кривые (*.svg)", "PDF, кривые (*.pdf)"}));
     QFile bmp(dir.filePath(QStringLiteral("seal.bmp")));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     EXPECT_EQ(bmp.read(30).at(28), 16); // bits per pixel
@@ -85,7 +88,7 @@ TEST_F(PictureSaveTest, CancelWritesNothing)
 {
     context.doc.RasterCreated = true;
     saveSealPicture(nullptr, context.doc, raster);
-    EXPECT_EQ(offeredFilters.size(), 5);
+    EXPECT_EQ(offeredFilters.size(), 7);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -116,4 +119,70 @@ TEST_F(PictureSaveTest, APipeChosenAsTheFileIsRefusedAndStaysAPipe)
                                   .arg(pipe)});
         EXPECT_FALSE(QFileInfo(pipe).isFile()) << filter;
     }
+}
+
+TEST_F(PictureSaveTest, CurvesChoicesWriteTheTracedSeal)
+{
+    context.doc.RasterCreated = true;
+    raster.fill(Qt::white);
+    QPainter(&raster).fillRect(100, 50, 40, 200, QColor(0, 0, 128));
+    choose("seal", "SVG, кривые (*.svg)");
+    saveSealPicture(nullptr, context.doc, raster);
+    const QString svg = dir.filePath(QStringLiteral("seal.svg"));
+    const QImage drawn = testing_curves::drawSvgBack(svg, raster.size());
+    EXPECT_EQ(testing_curves::matchCurves(raster, drawn).differing, 0);
+
+    choose("seal", "PDF, кривые (*.pdf)");
+    saveSealPicture(nullptr, context.doc, raster);
+    const QString pdf = dir.filePath(QStringLiteral("seal.pdf"));
+    EXPECT_EQ(testing_curves::popplerListing(QStringLiteral("pdfimages"), pdf), QStringList());
+    EXPECT_EQ(testing_curves::matchCurves(raster, testing_curves::drawPdfBack(pdf, raster.size())).differing,
+              0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+}
+
+TEST_F(PictureSaveTest, TheMirrorBoxFlipsThePictureAndTheCurves)
+{
+    context.doc.RasterCreated = true;
+    raster.fill(Qt::white);
+    QPainter(&raster).fillRect(100, 50, 40, 200, QColor(0, 0, 128));
+    const QImage flipped = raster.mirrored(true, false);
+    choose("mirrored.png", "PNG (*.png)");
+    answer.mirror = true;
+    saveSealPicture(nullptr, context.doc, raster);
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("mirrored.png"))).convertToFormat(QImage::Format_RGB32),
+              flipped);
+
+    choose("mirrored.svg", "SVG, кривые (*.svg)");
+    answer.mirror = true;
+    saveSealPicture(nullptr, context.doc, raster);
+    const QImage drawn
+        = testing_curves::drawSvgBack(dir.filePath(QStringLiteral("mirrored.svg")), raster.size());
+    EXPECT_EQ(testing_curves::matchCurves(flipped, drawn).differing, 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+}
+
+TEST_F(PictureSaveTest, CurvesThatCannotBeWrittenShowTheErrorBoxAndKeepTheOldFile)
+{
+    context.doc.RasterCreated = true;
+    choose("missing/seal.svg", "SVG, кривые (*.svg)");
+    saveSealPicture(nullptr, context.doc, raster);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Не удалось записать файл")))
+        << messages.first().toStdString();
+
+    const QString kept = dir.filePath(QStringLiteral("kept.pdf"));
+    QFile old(kept);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old curves");
+    old.close();
+    choose("kept.pdf", "PDF, кривые (*.pdf)");
+    messages.clear();
+    // A full disk: every write past 64 bytes fails.
+    withFileSizeLimit(64, [&] { saveSealPicture(nullptr, context.doc, raster); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Не удалось записать файл")))
+        << messages.first().toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old curves"));
 }

@@ -25,7 +25,7 @@ protected:
             fullPageInDialog = printer.fullPage();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
-            return answer;
+            return PrintAnswer{answer, mirror};
         });
     }
     void TearDown() override { setPrintDialogResponder(previousResponder_); }
@@ -33,6 +33,7 @@ protected:
     QTemporaryDir dir;
     QString pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
     bool answer = true;
+    bool mirror = false;
     int dialogs = 0;
     QPageLayout pageInDialog;
     bool fullPageInDialog = false;
@@ -107,4 +108,26 @@ TEST_F(PrintTest, PrintingToAFileProposesAPdfNamedAfterTheDesign)
     printSeal(nullptr, context.doc, defaultSealRaster(250), QString()); // a new design: the dialog's own
     EXPECT_FALSE(fileInDialog.contains(QStringLiteral("ромашка"))) << fileInDialog.toStdString();
     EXPECT_EQ(dialogs, 2);
+}
+
+TEST_F(PrintTest, TheMirrorBoxPrintsTheSealFlippedLeftToRight)
+{
+    // A block of ink 4 to 12 mm from the left edge of a 40 mm seal, whose
+    // centre lies 105 mm from the sheet's left edge.
+    context.doc.RasterCreated = true;
+    QImage raster(1000, 1000, QImage::Format_RGB32);
+    raster.fill(Qt::white);
+    QPainter(&raster).fillRect(100, 400, 200, 200, Qt::black);
+    const struct {
+        bool mirror;
+        double leftMm, rightMm;
+    } cases[] = {{false, 89, 97}, {true, 113, 121}};
+    for (const auto& c : cases) {
+        mirror = c.mirror;
+        printSeal(nullptr, context.doc, raster, QString());
+        const QRect ink = inkBox(rasterisePdf(pdfPath));
+        EXPECT_NEAR(ink.left(), c.leftMm * PixelsPerMm, PixelsPerMm / 2) << c.mirror;
+        EXPECT_NEAR(ink.right() + 1, c.rightMm * PixelsPerMm, PixelsPerMm / 2) << c.mirror;
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
