@@ -13,7 +13,9 @@ qint32 pixelsPerMetre(int sidePx, int sealSizeMm)
 
 QImage withTrueSize(const QImage& raster, int sealSizeMm)
 {
-    QImage picture = raster;
+    QImage picture(raster.constBits(), raster.width(), raster.height(), raster.bytesPerLine(),
+                   raster.format());
+    picture.setColorTable(raster.colorTable());
     // The seal's field spans the smaller side, as the renderer lays it out.
     const qint32 perMetre = pixelsPerMetre(std::min(raster.width(), raster.height()), sealSizeMm);
     picture.setDotsPerMeterX(perMetre);

@@ -11,7 +11,9 @@ namespace tesmo {
 qint32 pixelsPerMetre(int sidePx, int sealSizeMm);
 
 // The working raster, carrying its physical size (dots per metre both ways)
-// for the picture writers.
+// for the picture writers. It shows the raster's own pixels, read-only, and
+// must not outlive it: setting the size on a shared copy would copy every
+// pixel.
 QImage withTrueSize(const QImage& raster, int sealSizeMm);
 
 } // namespace tesmo
