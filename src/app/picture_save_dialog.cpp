@@ -17,12 +17,13 @@ struct SaveFilter {
     PictureFormat format;
 };
 
-const std::array<SaveFilter, 5> SaveFilters{{
+const std::array<SaveFilter, 6> SaveFilters{{
     {"Bitmap 16 bit (*.bmp)", PictureFormat::Bmp16},
     {"JPEG (*.jpg)", PictureFormat::Jpeg},
     {"PNG (*.png)", PictureFormat::Png},
     {"PNG, прозрачный фон (*.png)", PictureFormat::TransparentPng},
     {"PDF (*.pdf)", PictureFormat::Pdf},
+    {"TIFF 1 бит (*.tif)", PictureFormat::Tiff},
 }};
 
 PictureSaveResponder& currentResponder()

@@ -14,7 +14,8 @@ namespace tesmo {
 
 // "Сохранить рисунок печати": asks for a file in the save dialog and saves
 // the working raster in the chosen form (BMP 16 bit, JPEG, PNG, PNG with a
-// transparent ground, PDF), recording the seal's true size. Refused with
+// transparent ground, PDF, TIFF of 1 bit a pixel), recording the seal's true
+// size. Refused with
 // "Создайте печать!" while no raster was created; a failed write is shown
 // in the error box.
 void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster);

@@ -56,8 +56,8 @@ void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("Файл для записи; что в него пишется, решает расширение: рисунок .bmp "
-                                     "(16 бит), .jpg, .png или .pdf с настоящим размером печати, а в файл "
-                                     ".t80 — сам проект."),
+                                     "(16 бит), .jpg, .png, .tif (1 бит для печати одного цвета) или .pdf "
+                                     "с настоящим размером печати, а в файл .t80 — сам проект."),
                       QStringLiteral("файл")});
     parser.addOption({QStringLiteral("transparent"), QStringLiteral("PNG: сделать белый фон прозрачным.")});
     parser.addOption({QStringLiteral("sheet"),

@@ -60,7 +60,8 @@ QString applyOutputArgument(const QString& path, bool transparent, bool sheet, P
 {
     const std::optional<PictureFormat> byExtension = pictureFormatOfSuffix(QFileInfo(path).suffix());
     if (!byExtension)
-        return QStringLiteral("«%1»: имя файла для записи должно оканчиваться на .bmp, .jpg, .png или .pdf")
+        return QStringLiteral(
+                   "«%1»: имя файла для записи должно оканчиваться на .bmp, .jpg, .png, .tif или .pdf")
             .arg(path);
     if (transparent && *byExtension != PictureFormat::Png)
         return QStringLiteral("--transparent: нужен файл для записи .png");

@@ -6,10 +6,13 @@
 #include "palette_png.h"
 #include "sheet/save_errors.h"
 #include "sheet/sheet_layout.h"
+#include "tiff_file.h"
 #include "true_size.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
+
+#include <algorithm>
 
 namespace tesmo {
 
@@ -65,6 +68,8 @@ std::optional<PictureFormat> pictureFormatOfSuffix(const QString& suffix)
         return PictureFormat::Png;
     if (lower == QLatin1String("pdf"))
         return PictureFormat::Pdf;
+    if (lower == QLatin1String("tif") || lower == QLatin1String("tiff"))
+        return PictureFormat::Tiff;
     return std::nullopt;
 }
 
@@ -80,6 +85,8 @@ QString suffixOfFormat(PictureFormat format)
         return QStringLiteral("png");
     case PictureFormat::Pdf:
         return QStringLiteral("pdf");
+    case PictureFormat::Tiff:
+        return QStringLiteral("tif");
     }
     return QString();
 }
@@ -120,6 +127,11 @@ QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, 
     case PictureFormat::Png:
     case PictureFormat::TransparentPng:
         return writePng(picture, format == PictureFormat::TransparentPng, path);
+    case PictureFormat::Tiff:
+        return writePieces(path, [&](QIODevice& file) {
+            return writeTiff(raster, pixelsPerInch(std::min(raster.width(), raster.height()), sealSizeMm),
+                             file);
+        });
     case PictureFormat::Pdf:
         break;
     }

@@ -14,10 +14,11 @@ enum class PictureFormat {
     Png,
     TransparentPng, // PNG whose white ground is transparent
     Pdf,            // one page of the seal's size
+    Tiff,           // 1 bit a pixel for a seal of one ink, for the stamp maker
 };
 
-// The format a file's extension names (bmp, jpg, jpeg, png, pdf, in any
-// case); nothing for other extensions.
+// The format a file's extension names (bmp, jpg, jpeg, png, pdf, tif, tiff,
+// in any case); nothing for other extensions.
 std::optional<PictureFormat> pictureFormatOfSuffix(const QString& suffix);
 
 // The extension of the files of a format, without the dot.
@@ -39,9 +40,9 @@ QImage withTransparentGround(const QImage& picture);
 
 // Saves the working raster, whose side covers sealSizeMm millimetres, so that
 // the file records the seal's true size (pixels per metre in a BMP header, a
-// JPEG's density, a PNG's physical size, the size of a PDF page). The file is
-// replaced only once the new one is complete. Returns an error text, empty on
-// success.
+// JPEG's density, a PNG's physical size, the size of a PDF page, a TIFF's
+// resolution). The file is replaced only once the new one is complete.
+// Returns an error text, empty on success.
 QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, const QString& path);
 
 } // namespace tesmo

@@ -6,9 +6,20 @@
 
 namespace tesmo {
 
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+} // namespace
+
 qint32 pixelsPerMetre(int sidePx, int sealSizeMm)
 {
     return qint32(roundHalfEven(sidePx * 1000.0 / sealSizeMm));
+}
+
+double pixelsPerInch(int sidePx, int sealSizeMm)
+{
+    return sidePx * MillimetresPerInch / sealSizeMm;
 }
 
 QImage withTrueSize(const QImage& raster, int sealSizeMm)

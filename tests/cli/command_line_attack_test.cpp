@@ -120,7 +120,7 @@ TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
     old.close();
     QStringList statuses;
     withFileSizeLimit(2048, [&] {
-        for (const char* name : {"new.png", "new.bmp", "new.jpg", "new.pdf", "kept.png"}) {
+        for (const char* name : {"new.png", "new.bmp", "new.jpg", "new.pdf", "new.tif", "kept.png"}) {
             const QStringList arguments{"render", "-o", dir.filePath(QString::fromLatin1(name)), "--size",
                                         "2800"};
             statuses << QString::number(runCommandLine(QString::fromLatin1(name) == QLatin1String("new.pdf")
@@ -128,7 +128,7 @@ TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
                                                            : arguments));
         }
     });
-    EXPECT_EQ(statuses, QStringList({"2", "2", "2", "2", "2"})); // and "wrote" never said
+    EXPECT_EQ(statuses, QStringList({"2", "2", "2", "2", "2", "2"})); // and "wrote" never said
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("the old picture"));

@@ -155,6 +155,9 @@ TEST(PictureExport, SaveTargetAddsAMissingExtensionAndFollowsAnotherFormsOwn)
         {"seal.jpg", PictureFormat::Bmp16, "seal.jpg", PictureFormat::Jpeg},
         {"seal.png", PictureFormat::Pdf, "seal.png", PictureFormat::Png},
         {"seal.v2", PictureFormat::Bmp16, "seal.v2", PictureFormat::Bmp16},
+        {"seal", PictureFormat::Tiff, "seal.tif", PictureFormat::Tiff},
+        {"seal.tiff", PictureFormat::Tiff, "seal.tiff", PictureFormat::Tiff},
+        {"seal.TIF", PictureFormat::Png, "seal.TIF", PictureFormat::Tiff},
     };
     for (const Case& c : cases) {
         const SaveTarget target = saveTarget(QString::fromLatin1(c.typed), c.chosen);

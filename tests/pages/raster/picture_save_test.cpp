@@ -60,8 +60,9 @@ TEST_F(PictureSaveTest, OffersEachFormAndAddsTheExtension)
     context.doc.RasterCreated = true;
     choose("seal", "Bitmap 16 bit (*.bmp)");
     saveSealPicture(nullptr, context.doc, raster);
-    EXPECT_EQ(offeredFilters, (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
-                                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)"}));
+    EXPECT_EQ(offeredFilters,
+              (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
+                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)", "TIFF 1 бит (*.tif)"}));
     QFile bmp(dir.filePath(QStringLiteral("seal.bmp")));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     EXPECT_EQ(bmp.read(30).at(28), 16); // bits per pixel
@@ -81,11 +82,25 @@ TEST_F(PictureSaveTest, TransparentPngChoiceClearsTheGround)
     EXPECT_EQ(saved.pixel(100, 100), qRgba(0, 0, 128, 255));
 }
 
+TEST_F(PictureSaveTest, TiffChoiceKeepsTheInkColourAtTrueSize)
+{
+    context.doc.RasterCreated = true;
+    context.doc.SealSizeMm = 50; // 400 px over 50 mm: 8000 a metre
+    choose("seal", "TIFF 1 бит (*.tif)");
+    saveSealPicture(nullptr, context.doc, raster);
+    EXPECT_TRUE(messages.isEmpty());
+    const QImage saved(dir.filePath(QStringLiteral("seal.tif")));
+    ASSERT_FALSE(saved.isNull()) << "Qt's TIFF reader (qt6-image-formats-plugins) is missing";
+    EXPECT_EQ(saved.dotsPerMeterX(), 8000);
+    EXPECT_EQ(saved.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 128));
+}
+
 TEST_F(PictureSaveTest, CancelWritesNothing)
 {
     context.doc.RasterCreated = true;
     saveSealPicture(nullptr, context.doc, raster);
-    EXPECT_EQ(offeredFilters.size(), 5);
+    EXPECT_EQ(offeredFilters.size(), 6);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -103,7 +118,7 @@ TEST_F(PictureSaveTest, APipeChosenAsTheFileIsRefusedAndStaysAPipe)
 {
     context.doc.RasterCreated = true;
     const std::pair<const char*, const char*> choices[]
-        = {{"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}};
+        = {{"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}, {"pipe.tif", "TIFF 1 бит (*.tif)"}};
     for (const auto& [name, filter] : choices) {
         const QString pipe = dir.filePath(QString::fromLatin1(name));
         ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
