@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "canvas/large_picture.h"
 #include "check_command.h"
 #include "design_options.h"
 #include "document/numbers.h"
@@ -156,7 +157,7 @@ int render(const QStringList& arguments)
         programRandom().seed(*finishing.seed);
 
     StandardErrorProgress progress;
-    QImage raster(size, size, QImage::Format_RGB32);
+    QImage raster = largePicture(size, size);
     RenderOptions options;
     options.create = true;
     options.progress = &progress;

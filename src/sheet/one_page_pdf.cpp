@@ -24,16 +24,17 @@ QByteArray flateRgbRows(const QImage& picture)
     deflateInit(&stream, Z_DEFAULT_COMPRESSION);
     QByteArray compressed;
     const int width = rgb.width();
-    QByteArray row(qsizetype(width) * 3, Qt::Uninitialized);
+    std::vector<Bytef> row(size_t(width) * 3);
     char chunk[65536];
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        Bytef* target = row.data();
         for (int x = 0; x < width; ++x) {
-            row[3 * x] = char(qRed(source[x]));
-            row[3 * x + 1] = char(qGreen(source[x]));
-            row[3 * x + 2] = char(qBlue(source[x]));
+            *target++ = Bytef(qRed(source[x]));
+            *target++ = Bytef(qGreen(source[x]));
+            *target++ = Bytef(qBlue(source[x]));
         }
-        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.next_in = row.data();
         stream.avail_in = uInt(row.size());
         const int flush = y + 1 == rgb.height() ? Z_FINISH : Z_NO_FLUSH;
         do {
