@@ -113,14 +113,16 @@ TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
 {
     // A file size limit fails every write past 2 KB as a full disk does.
     QTemporaryDir dir;
-    const QString kept = dir.filePath(QStringLiteral("kept.png"));
-    QFile old(kept);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the old picture");
-    old.close();
+    const QStringList keptNames{"kept.png", "kept.tif"};
+    for (const QString& name : keptNames) {
+        QFile old(dir.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
     QStringList statuses;
     withFileSizeLimit(2048, [&] {
-        for (const char* name : {"new.png", "new.bmp", "new.jpg", "new.pdf", "new.tif", "kept.png"}) {
+        for (const char* name :
+             {"new.png", "new.bmp", "new.jpg", "new.pdf", "new.tif", "kept.png", "kept.tif"}) {
             const QStringList arguments{"render", "-o", dir.filePath(QString::fromLatin1(name)), "--size",
                                         "2800"};
             statuses << QString::number(runCommandLine(QString::fromLatin1(name) == QLatin1String("new.pdf")
@@ -128,8 +130,11 @@ TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
                                                            : arguments));
         }
     });
-    EXPECT_EQ(statuses, QStringList({"2", "2", "2", "2", "2", "2"})); // and "wrote" never said
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
+    EXPECT_EQ(statuses, QStringList({"2", "2", "2", "2", "2", "2", "2"})); // and "wrote" never said
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), keptNames);
+    for (const QString& name : keptNames) {
+        QFile old(dir.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the old picture")) << name.toStdString();
+    }
 }
