@@ -49,7 +49,10 @@ static void Bmp16File(benchmark::State& state)
 {
     const QImage raster = sealLikeRaster();
     for (auto _ : state) {
-        const QByteArray bytes = bmp16File(raster);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        writeBmp16(raster, buffer);
         benchmark::DoNotOptimize(bytes.constData());
     }
 }

@@ -20,12 +20,13 @@ struct SaveFilter {
     PictureFormat format;
 };
 
-const std::array<SaveFilter, 7> SaveFilters{{
+const std::array<SaveFilter, 8> SaveFilters{{
     {"Bitmap 16 bit (*.bmp)", PictureFormat::Bmp16},
     {"JPEG (*.jpg)", PictureFormat::Jpeg},
     {"PNG (*.png)", PictureFormat::Png},
     {"PNG, прозрачный фон (*.png)", PictureFormat::TransparentPng},
     {"PDF (*.pdf)", PictureFormat::Pdf},
+    {"TIFF 1 бит (*.tif)", PictureFormat::Tiff},
     {"SVG, кривые (*.svg)", PictureFormat::SvgCurves},
     {"PDF, кривые (*.pdf)", PictureFormat::PdfCurves},
 }};

@@ -15,9 +15,10 @@ namespace tesmo {
 
 // "Сохранить рисунок печати": asks for a file in the save dialog and saves
 // the working raster in the chosen form (BMP 16 bit, JPEG, PNG, PNG with a
-// transparent ground, PDF, curves as SVG or PDF), recording the seal's true
-// size, mirrored left to right when "Зеркально (для клише)" is ticked.
-// Tracing the curves shows its progress in `progress`. Refused with
+// transparent ground, PDF, TIFF of 1 bit a pixel, curves as SVG or PDF),
+// recording the seal's true size, mirrored left to right when "Зеркально
+// (для клише)" is ticked. Tracing the curves shows its progress in
+// `progress`. Refused with
 // "Создайте печать!" while no raster was created; a failed write is shown
 // in the error box.
 void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster,

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "canvas/large_picture.h"
 #include "check_command.h"
 #include "design_options.h"
 #include "document/numbers.h"
@@ -56,8 +57,8 @@ void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("Файл для записи; что в него пишется, решает расширение: рисунок .bmp "
-                                     "(16 бит), .jpg, .png или .pdf с настоящим размером печати, кривые "
-                                     ".svg, а в файл .t80 — сам проект."),
+                                     "(16 бит), .jpg, .png, .tif (1 бит для печати одного цвета) или .pdf "
+                                     "с настоящим размером печати, кривые .svg, а в файл .t80 — сам проект."),
                       QStringLiteral("файл")});
     parser.addOption({QStringLiteral("transparent"), QStringLiteral("PNG: сделать белый фон прозрачным.")});
     parser.addOption({QStringLiteral("curves"),
@@ -164,7 +165,7 @@ int render(const QStringList& arguments)
         programRandom().seed(*finishing.seed);
 
     StandardErrorProgress progress;
-    QImage raster(size, size, QImage::Format_RGB32);
+    QImage raster = largePicture(size, size);
     RenderOptions options;
     options.create = true;
     options.progress = &progress;

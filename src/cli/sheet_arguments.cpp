@@ -61,7 +61,7 @@ QString applyOutputArgument(const QString& path, const OutputChoices& choices, P
     const std::optional<PictureFormat> byExtension = pictureFormatOfSuffix(QFileInfo(path).suffix());
     if (!byExtension)
         return QStringLiteral(
-                   "«%1»: имя файла для записи должно оканчиваться на .bmp, .jpg, .png, .pdf или .svg")
+                   "«%1»: имя файла для записи должно оканчиваться на .bmp, .jpg, .png, .tif, .pdf или .svg")
             .arg(path);
     if (choices.transparent && *byExtension != PictureFormat::Png)
         return QStringLiteral("--transparent: нужен файл для записи .png");

@@ -18,6 +18,12 @@ QString nonRegularFileReason()
 
 QString replaceWholeFile(const QString& path, const QByteArray& bytes)
 {
+    return replaceWholeFile(
+        path, [&bytes](QIODevice& file) { return writeAll(file, bytes.constData(), bytes.size()); });
+}
+
+QString replaceWholeFile(const QString& path, const FileWriter& write)
+{
     // The save renames its new file over the old one, even over a device
     // that a link leads to.
     if (isNonRegularFile(path))
@@ -27,16 +33,21 @@ QString replaceWholeFile(const QString& path, const QByteArray& bytes)
     // reason, not later in a flush that reports it as an unknown error.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    // A full disk first takes what fits and answers short; only the next
-    // write fails with the reason.
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0)
-            return file.errorString();
-        written += step;
-    }
+    if (const QString problem = write(file); !problem.isEmpty())
+        return file.error() != QFileDevice::NoError ? file.errorString() : problem;
     if (!file.commit())
         return file.errorString();
+    return QString();
+}
+
+QString writeAll(QIODevice& device, const char* data, qint64 size)
+{
+    for (qint64 written = 0; written < size;) {
+        const qint64 step = device.write(data + written, size - written);
+        if (step <= 0)
+            return device.errorString();
+        written += step;
+    }
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "bmp16.h"
 
 #include "canvas/bmp_length.h"
+#include "document/whole_files.h"
 
 namespace tesmo {
 
@@ -22,36 +23,40 @@ quint16 pixel555(QRgb rgb)
 
 } // namespace
 
-QByteArray bmp16File(const QImage& picture)
+QString writeBmp16(const QImage& picture, QIODevice& out)
 {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32); // no copy of an RGB32 picture
     const int width = rgb.width();
     const int height = rgb.height();
     const int rowBytes = (width * 2 + 3) / 4 * 4;
     const int pixelBytes = rowBytes * height;
     const int offset = FileHeaderBytes + InfoHeaderBytes;
 
-    QByteArray bytes(offset + pixelBytes, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    putBmpField<quint32>(bytes, 2, quint32(bytes.size()));
-    putBmpField<quint32>(bytes, 10, quint32(offset));
-    putBmpField<quint32>(bytes, 14, quint32(InfoHeaderBytes));
-    putBmpField<qint32>(bytes, 18, width);
-    putBmpField<qint32>(bytes, 22, height); // positive: bottom row first
-    putBmpField<quint16>(bytes, 26, 1);     // planes
-    putBmpField<quint16>(bytes, 28, 16);    // bits per pixel; compression 0 means 5-5-5
-    putBmpField<quint32>(bytes, 34, quint32(pixelBytes));
-    putBmpField<qint32>(bytes, 38, rgb.dotsPerMeterX());
-    putBmpField<qint32>(bytes, 42, rgb.dotsPerMeterY());
+    QByteArray header(offset, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    putBmpField<quint32>(header, 2, quint32(offset + pixelBytes));
+    putBmpField<quint32>(header, 10, quint32(offset));
+    putBmpField<quint32>(header, 14, quint32(InfoHeaderBytes));
+    putBmpField<qint32>(header, 18, width);
+    putBmpField<qint32>(header, 22, height); // positive: bottom row first
+    putBmpField<quint16>(header, 26, 1);     // planes
+    putBmpField<quint16>(header, 28, 16);    // bits per pixel; compression 0 means 5-5-5
+    putBmpField<quint32>(header, 34, quint32(pixelBytes));
+    putBmpField<qint32>(header, 38, rgb.dotsPerMeterX());
+    putBmpField<qint32>(header, 42, rgb.dotsPerMeterY());
+    if (QString problem = writeAll(out, header.constData(), header.size()); !problem.isEmpty())
+        return problem;
 
-    for (int y = 0; y < height; ++y) {
+    QByteArray row(rowBytes, '\0'); // the padding stays zero
+    for (int y = height - 1; y >= 0; --y) {
         const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        char* row = bytes.data() + offset + (height - 1 - y) * rowBytes;
         for (int x = 0; x < width; ++x)
-            qToLittleEndian(pixel555(source[x]), row + 2 * x);
+            qToLittleEndian(pixel555(source[x]), row.data() + 2 * x);
+        if (QString problem = writeAll(out, row.constData(), rowBytes); !problem.isEmpty())
+            return problem;
     }
-    return bytes;
+    return QString();
 }
 
 } // namespace tesmo

@@ -1,51 +1,59 @@
 #include "palette_picture.h"
 
-#include <QHash>
-
 namespace tesmo {
 
-namespace {
+QRgb onTransparentGround(QRgb colour)
+{
+    return (colour & 0x00FFFFFF) == 0x00FFFFFF ? 0 : colour | 0xFF000000;
+}
 
-constexpr int MaxPaletteColours = 256;
+PicturePalette::PicturePalette(bool opaque, bool transparentGround)
+    : opaque_(opaque)
+    , transparentGround_(transparentGround)
+{
+}
 
-} // namespace
-
-QImage withPaletteWhenFew(const QImage& picture)
+std::optional<PicturePalette> PicturePalette::of(const QImage& picture, bool transparentGround)
 {
     const bool opaque = picture.format() == QImage::Format_RGB32;
     if (!opaque && picture.format() != QImage::Format_ARGB32)
-        return picture;
-
-    QImage indexed(picture.size(), QImage::Format_Indexed8);
-    QList<QRgb> colours;
-    QHash<QRgb, uchar> indexOf;
+        return std::nullopt;
+    PicturePalette palette(opaque, transparentGround);
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        uchar* target = indexed.scanLine(y);
         // Neighbours mostly share a colour: look up only where it changes.
         QRgb previous = 0;
-        uchar previousIndex = 0;
-        for (int x = 0; x < picture.width(); ++x) {
-            // RGB32 leaves its alpha byte 0xFF; keep the colour table opaque.
-            const QRgb colour = opaque ? source[x] | 0xFF000000 : source[x];
-            if (colours.isEmpty() || colour != previous) {
-                auto found = indexOf.constFind(colour);
-                if (found == indexOf.constEnd()) {
-                    if (colours.size() == MaxPaletteColours)
-                        return picture;
-                    found = indexOf.insert(colour, uchar(colours.size()));
-                    colours.append(colour);
-                }
-                previous = colour;
-                previousIndex = *found;
-            }
-            target[x] = previousIndex;
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = palette.colourOf(source[x]);
+            if (x > 0 && colour == previous)
+                continue;
+            previous = colour;
+            if (palette.indexOf_.contains(colour))
+                continue;
+            if (palette.colours_.size() == MaxColours)
+                return std::nullopt;
+            palette.indexOf_.insert(colour, uchar(palette.colours_.size()));
+            palette.colours_.append(colour);
         }
     }
-    indexed.setColorTable(colours);
-    indexed.setDotsPerMeterX(picture.dotsPerMeterX());
-    indexed.setDotsPerMeterY(picture.dotsPerMeterY());
-    return indexed;
+    return palette;
+}
+
+void PicturePalette::indexRow(const QImage& picture, int y, uchar* target) const
+{
+    const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    const int width = picture.width();
+    QRgb previous = 0;
+    uchar index = 0;
+    for (int x = 0; x < width; ++x) {
+        const QRgb colour = colourOf(source[x]);
+        if (x == 0 || colour != previous) {
+            previous = colour;
+            index = indexOf_.value(colour);
+        }
+        target[x] = index;
+    }
 }
 
 } // namespace tesmo

@@ -4,13 +4,16 @@
 #include "curves_files.h"
 #include "document/whole_files.h"
 #include "palette_picture.h"
+#include "palette_png.h"
 #include "sheet/save_errors.h"
 #include "sheet/sheet_layout.h"
+#include "tiff_file.h"
 #include "true_size.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
+
+#include <algorithm>
 
 namespace tesmo {
 
@@ -19,26 +22,38 @@ namespace {
 // JPEG's losses blur the sharp edges of the ink; keep them small.
 constexpr int JpegQuality = 95;
 
-// Writes a raster picture file through Qt's writers or our own BMP writer,
-// made whole in memory first.
-QString writeRaster(const QImage& picture, PictureFormat format, const QString& path)
+// Writes a file of our own making piece by piece into the new file.
+QString writePieces(const QString& path, const FileWriter& write)
 {
-    QByteArray bytes;
-    if (format == PictureFormat::Bmp16) {
-        bytes = bmp16File(picture);
-    } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format == PictureFormat::Jpeg ? "jpeg" : "png");
-        if (format == PictureFormat::Jpeg)
-            writer.setQuality(JpegQuality);
-        // PNG stores palette pixels losslessly, and a seal's few colours fit.
-        if (!writer.write(format == PictureFormat::Jpeg ? picture : withPaletteWhenFew(picture)))
-            return cannotWriteText(path, writer.errorString());
-    }
-    if (const QString problem = replaceWholeFile(path, bytes); !problem.isEmpty())
+    if (const QString problem = replaceWholeFile(path, write); !problem.isEmpty())
         return cannotWriteText(path, problem);
     return QString();
+}
+
+// Writes a file through Qt's writers (JPEG; PNG of many colours), straight
+// into the new file.
+QString writeEncoded(const QImage& picture, const char* format, const QString& path)
+{
+    return writePieces(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, format);
+        if (qstrcmp(format, "jpeg") == 0)
+            writer.setQuality(JpegQuality);
+        if (writer.write(picture))
+            return QString();
+        // A full disk first takes what fits and answers short, which the
+        // writer does not tell apart: one more write gets the system's reason.
+        file.write("", 1);
+        return writer.errorString();
+    });
+}
+
+// A PNG stores palette pixels losslessly, and a seal's few colours fit; a
+// picture of more colours is written as it is, its ground cleared if asked.
+QString writePng(const QImage& picture, bool transparentGround, const QString& path)
+{
+    if (const std::optional<PicturePalette> palette = PicturePalette::of(picture, transparentGround))
+        return writePieces(path, [&](QIODevice& file) { return writePalettePng(picture, *palette, file); });
+    return writeEncoded(transparentGround ? withTransparentGround(picture) : picture, "png", path);
 }
 
 } // namespace
@@ -56,6 +71,8 @@ std::optional<PictureFormat> pictureFormatOfSuffix(const QString& suffix)
         return PictureFormat::Pdf;
     if (lower == QLatin1String("svg"))
         return PictureFormat::SvgCurves;
+    if (lower == QLatin1String("tif") || lower == QLatin1String("tiff"))
+        return PictureFormat::Tiff;
     return std::nullopt;
 }
 
@@ -74,6 +91,8 @@ QString suffixOfFormat(PictureFormat format)
         return QStringLiteral("pdf");
     case PictureFormat::SvgCurves:
         return QStringLiteral("svg");
+    case PictureFormat::Tiff:
+        return QStringLiteral("tif");
     }
     return QString();
 }
@@ -95,7 +114,7 @@ QImage withTransparentGround(const QImage& picture)
     for (int y = 0; y < result.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x)
-            row[x] = (row[x] & 0x00FFFFFF) == 0x00FFFFFF ? 0 : row[x] | 0xFF000000;
+            row[x] = onTransparentGround(row[x]);
     }
     return result;
 }
@@ -106,15 +125,31 @@ QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, 
     if (format == PictureFormat::SvgCurves || format == PictureFormat::PdfCurves)
         return saveCurves(raster, sealSizeMm, {format == PictureFormat::SvgCurves, options.mirror}, path,
                           options.progress);
-    const QImage picture = options.mirror ? raster.mirrored(true, false) : raster;
+    // Mirrored, the one copy of the raster that a save makes.
+    const QImage source = options.mirror ? raster.mirrored(true, false) : raster;
+    if (format == PictureFormat::Pdf)
+        return writeSheetPdf(path, sealPage(sealSizeMm), source);
+    // Every writer reads the pixels in place: no whole copy of them.
+    const QImage picture = withTrueSize(source, sealSizeMm);
     switch (format) {
-    case PictureFormat::Pdf:
-        return writeSheetPdf(path, sealPage(sealSizeMm), picture);
+    case PictureFormat::Bmp16:
+        return writePieces(path, [&picture](QIODevice& file) { return writeBmp16(picture, file); });
+    case PictureFormat::Jpeg:
+        return writeEncoded(picture, "jpeg", path);
+    case PictureFormat::Png:
     case PictureFormat::TransparentPng:
-        return writeRaster(withTrueSize(withTransparentGround(picture), sealSizeMm), format, path);
-    default:
-        return writeRaster(withTrueSize(picture, sealSizeMm), format, path);
+        return writePng(picture, format == PictureFormat::TransparentPng, path);
+    case PictureFormat::Tiff:
+        return writePieces(path, [&](QIODevice& file) {
+            return writeTiff(source, pixelsPerInch(std::min(source.width(), source.height()), sealSizeMm),
+                             file);
+        });
+    case PictureFormat::Pdf:
+    case PictureFormat::SvgCurves:
+    case PictureFormat::PdfCurves:
+        break;
     }
+    return QString();
 }
 
 } // namespace tesmo

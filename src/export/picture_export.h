@@ -16,12 +16,13 @@ enum class PictureFormat {
     Png,
     TransparentPng, // PNG whose white ground is transparent
     Pdf,            // one page of the seal's size
+    Tiff,           // 1 bit a pixel for a seal of one ink, for the stamp maker
     SvgCurves,      // the seal traced into filled outlines
     PdfCurves,      // the same outlines on one page of the seal's size
 };
 
-// The format a file's extension names (bmp, jpg, jpeg, png, pdf, svg, in
-// any case); nothing for other extensions. A PDF holds the picture.
+// The format a file's extension names (bmp, jpg, jpeg, png, pdf, tif, tiff,
+// svg, in any case); nothing for other extensions. A PDF holds the picture.
 std::optional<PictureFormat> pictureFormatOfSuffix(const QString& suffix);
 
 // The extension of the files of a format, without the dot.
@@ -51,7 +52,8 @@ struct PictureSaveOptions {
 
 // Saves the working raster, whose side covers sealSizeMm millimetres, so that
 // the file records the seal's true size (pixels per metre in a BMP header, a
-// JPEG's density, a PNG's physical size, the size of a PDF page or an SVG).
+// JPEG's density, a PNG's physical size, the size of a PDF page or an SVG, a
+// TIFF's resolution).
 // Mirrored, a picture's pixels are flipped; curves are traced from the raster
 // as it is and their points flipped, so that they are exactly the mirror
 // image of the curves saved plain (the tracer's choices are not symmetric).

@@ -113,15 +113,17 @@ TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
 {
     // A file size limit fails every write past 2 KB as a full disk does.
     QTemporaryDir dir;
-    const QString kept = dir.filePath(QStringLiteral("kept.png"));
-    QFile old(kept);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the old picture");
-    old.close();
+    const QStringList keptNames{"kept.png", "kept.tif"};
+    for (const QString& name : keptNames) {
+        QFile old(dir.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
     QStringList statuses;
     withFileSizeLimit(2048, [&] {
         for (const char* name :
-             {"new.png", "new.bmp", "new.jpg", "new.pdf", "new.svg", "curves.pdf", "kept.png"}) {
+             {"new.png", "new.bmp", "new.jpg", "new.pdf", "new.tif", "new.svg", "curves.pdf", "kept.png",
+              "kept.tif"}) {
             QStringList arguments{"render", "-o", dir.filePath(QString::fromLatin1(name)), "--size", "2800"};
             if (QLatin1String(name) == QLatin1String("new.pdf"))
                 arguments << "--sheet";
@@ -130,8 +132,11 @@ TEST(CommandLineAttack, AFullDiskFailsAndKeepsTheOldFile)
             statuses << QString::number(runCommandLine(arguments));
         }
     });
-    EXPECT_EQ(statuses, QStringList({"2", "2", "2", "2", "2", "2", "2"})); // and "wrote" never said
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
+    EXPECT_EQ(statuses, QStringList(9, "2")); // and "wrote" never said
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), keptNames);
+    for (const QString& name : keptNames) {
+        QFile old(dir.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the old picture")) << name.toStdString();
+    }
 }

@@ -1,5 +1,6 @@
 #include "export/bmp16.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -7,6 +8,16 @@
 using namespace tesmo;
 
 namespace {
+
+// The whole file, written into memory.
+QByteArray bmp16File(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_EQ(writeBmp16(picture, buffer), QString());
+    return bytes;
+}
 
 template <typename T> T field(const QByteArray& file, int offset)
 {

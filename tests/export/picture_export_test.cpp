@@ -2,8 +2,10 @@
 #include "export/true_size.h"
 #include "qstring_printer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -153,6 +155,9 @@ TEST(PictureExport, SaveTargetAddsAMissingExtensionAndFollowsAnotherFormsOwn)
         {"seal.jpg", PictureFormat::Bmp16, "seal.jpg", PictureFormat::Jpeg},
         {"seal.png", PictureFormat::Pdf, "seal.png", PictureFormat::Png},
         {"seal.v2", PictureFormat::Bmp16, "seal.v2", PictureFormat::Bmp16},
+        {"seal", PictureFormat::Tiff, "seal.tif", PictureFormat::Tiff},
+        {"seal.tiff", PictureFormat::Tiff, "seal.tiff", PictureFormat::Tiff},
+        {"seal.TIF", PictureFormat::Png, "seal.TIF", PictureFormat::Tiff},
     };
     for (const Case& c : cases) {
         const SaveTarget target = saveTarget(QString::fromLatin1(c.typed), c.chosen);
@@ -201,5 +206,54 @@ TEST(PictureExport, PngOfAFewColoursIsIndexedWithTheSamePixels)
         EXPECT_EQ(read.dotsPerMeterX(), PerMetre) << c.what;
         EXPECT_EQ(read.dotsPerMeterY(), PerMetre) << c.what;
         EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), expected) << c.what;
+    }
+}
+
+TEST(PictureExport, PngOfAFewColoursIsTheFileQtWritesOfItsIndexedCopy)
+{
+    // Written row by row, the file is byte for byte the one Qt's writer
+    // makes of the indexed picture with the colours in the order first met,
+    // a grey ramp of colours included (which Qt writes as grey levels).
+    QImage black(40, 40, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QImage nearBlack = black.copy();
+    nearBlack.setPixel(39, 29, qRgb(1, 1, 1));
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb ink = qRgb(0, 0, 0);
+    const QRgb red = qRgb(200, 0, 40);
+    const struct {
+        const char* what;
+        QImage raster;
+        PictureFormat format;
+        QList<QRgb> colours;
+    } cases[] = {
+        {"white ground, two inks", raster(), PictureFormat::Png, {white, ink, red}},
+        {"transparent ground", raster(), PictureFormat::TransparentPng, {0, ink, red}},
+        {"all black", black, PictureFormat::Png, {ink}},
+        {"black and (1, 1, 1)", nearBlack, PictureFormat::Png, {ink, qRgb(1, 1, 1)}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seal.png"));
+    for (const auto& c : cases) {
+        const bool transparent = c.format == PictureFormat::TransparentPng;
+        QImage indexed(c.raster.size(), QImage::Format_Indexed8);
+        indexed.setColorTable(c.colours);
+        for (int y = 0; y < indexed.height(); ++y)
+            for (int x = 0; x < indexed.width(); ++x) {
+                const QRgb pixel = c.raster.pixel(x, y);
+                indexed.setPixel(x, y, int(c.colours.indexOf(transparent && pixel == white ? 0 : pixel)));
+            }
+        const qint32 perMetre = pixelsPerMetre(c.raster.width(), SealMm);
+        indexed.setDotsPerMeterX(perMetre);
+        indexed.setDotsPerMeterY(perMetre);
+        QByteArray expected;
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, "png").write(indexed)) << c.what;
+
+        ASSERT_EQ(savePicture(c.raster, SealMm, c.format, path), QString()) << c.what;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), expected) << c.what;
     }
 }

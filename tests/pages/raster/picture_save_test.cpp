@@ -63,7 +63,7 @@ TEST_F(PictureSaveTest, OffersEachFormAndAddsTheExtension)
     choose("seal", "Bitmap 16 bit (*.bmp)");
     saveSealPicture(nullptr, context.doc, raster);
     EXPECT_EQ(offeredFilters, (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
-                                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)",
+                                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)", "TIFF 1 бит (*.tif)",
                                            "SVG, кривые (*.svg)", "PDF, кривые (*.pdf)"}));
     QFile bmp(dir.filePath(QStringLiteral("seal.bmp")));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
@@ -84,11 +84,25 @@ TEST_F(PictureSaveTest, TransparentPngChoiceClearsTheGround)
     EXPECT_EQ(saved.pixel(100, 100), qRgba(0, 0, 128, 255));
 }
 
+TEST_F(PictureSaveTest, TiffChoiceKeepsTheInkColourAtTrueSize)
+{
+    context.doc.RasterCreated = true;
+    context.doc.SealSizeMm = 50; // 400 px over 50 mm: 8000 a metre
+    choose("seal", "TIFF 1 бит (*.tif)");
+    saveSealPicture(nullptr, context.doc, raster);
+    EXPECT_TRUE(messages.isEmpty());
+    const QImage saved(dir.filePath(QStringLiteral("seal.tif")));
+    ASSERT_FALSE(saved.isNull()) << "Qt's TIFF reader (qt6-image-formats-plugins) is missing";
+    EXPECT_EQ(saved.dotsPerMeterX(), 8000);
+    EXPECT_EQ(saved.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 128));
+}
+
 TEST_F(PictureSaveTest, CancelWritesNothing)
 {
     context.doc.RasterCreated = true;
     saveSealPicture(nullptr, context.doc, raster);
-    EXPECT_EQ(offeredFilters.size(), 7);
+    EXPECT_EQ(offeredFilters.size(), 8);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -106,7 +120,7 @@ TEST_F(PictureSaveTest, APipeChosenAsTheFileIsRefusedAndStaysAPipe)
 {
     context.doc.RasterCreated = true;
     const std::pair<const char*, const char*> choices[]
-        = {{"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}};
+        = {{"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}, {"pipe.tif", "TIFF 1 бит (*.tif)"}};
     for (const auto& [name, filter] : choices) {
         const QString pipe = dir.filePath(QString::fromLatin1(name));
         ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

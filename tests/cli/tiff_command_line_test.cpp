@@ -1,0 +1,67 @@
+// tesmo render -o seal.tif: the file for the stamp maker, and the faults of
+// its destination.
+
+#include "cli/command_line.h"
+#include "tiff_info.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace tesmo;
+using namespace tesmo::testing_tiff;
+
+TEST(TiffCommandLine, WritesTheSealsPixelsAtOneBitAndTrueSize)
+{
+    // The same seal as a PNG and as a TIFF (either extension): the TIFF
+    // decodes to the PNG's pixels, blue ink to blue ink.
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("seal.png"));
+    const QStringList seal{"--size", "250", "--seal-size", "50", "--ink", "1030c0"};
+    ASSERT_EQ(runCommandLine(QStringList{"render", "-o", png} + seal), 0);
+    const QImage expected = QImage(png).convertToFormat(QImage::Format_RGB32);
+    for (const char* name : {"seal.tif", "seal.TIFF"}) {
+        const QString tiff = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(runCommandLine(QStringList{"render", "-o", tiff} + seal), 0) << name;
+        const TiffInfo info = tiffInfo(tiff);
+        EXPECT_EQ(info.bitsPerSample, 1) << name;
+        EXPECT_NEAR(info.pixelsPerInchX, 127.0, 0.001) << name; // 250 px over 50 mm = 2 in / 1.9685 in
+        EXPECT_EQ(decodedTiff(tiff), expected) << name;
+    }
+}
+
+TEST(TiffCommandLine, AnOutputThatCannotBeWrittenEndsWithStatusTwoAndKeepsWhatWasThere)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.tif"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.tif"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString fullDevice = dir.filePath(QStringLiteral("full.tif"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fullDevice));
+    const struct {
+        const char* what;
+        QString output;
+    } cases[] = {
+        // Not even root may make a file there.
+        {"a folder that cannot be written", QStringLiteral("/proc/tesmo-seal.tif")},
+        {"a folder", folder},
+        {"a pipe", pipe},
+        {"the full device", QStringLiteral("/dev/full")},
+        {"a link to the full device", fullDevice},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runCommandLine({"render", "--size", "250", "-o", c.output}), 2) << c.what;
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/tesmo-seal.tif")));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    struct stat status { };
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QFileInfo(fullDevice).symLinkTarget(), QStringLiteral("/dev/full"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList());
+}
