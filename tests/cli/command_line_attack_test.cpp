@@ -62,16 +62,39 @@ TEST(CommandLineAttack, HostileValuesEndWithStatusZeroOrTwo)
     }
 }
 
+// Every form of output, where it cannot be written: status 2, no file left
+// where it was asked for, and what was there stays.
 TEST(CommandLineAttack, AnOutputThatCannotBeWrittenFailsAndLeavesNoFile)
 {
-    QTemporaryDir dir;
-    const QString directory = dir.filePath(QStringLiteral("seal.png"));
-    ASSERT_TRUE(QDir().mkdir(directory));
-    EXPECT_EQ(runCommandLine({"render", "-o", directory, "--size", "250"}), 2);
-    const QString missing = dir.filePath(QStringLiteral("missing/seal.png"));
-    EXPECT_EQ(runCommandLine({"render", "-o", missing, "--size", "250"}), 2);
-    EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    const struct {
+        const char* name;
+        QStringList options;
+    } forms[] = {
+        {"seal.png", {}}, {"seal.bmp", {}},           {"seal.jpg", {}},           {"seal.tif", {}},
+        {"seal.pdf", {}}, {"seal.pdf", {"--curves"}}, {"sheet.pdf", {"--sheet"}}, {"seal.svg", {}},
+    };
+    for (const auto& form : forms) {
+        const QString name = QString::fromLatin1(form.name);
+        SCOPED_TRACE(form.name + (QLatin1Char(' ') + form.options.join(' ')).toStdString());
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(name);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString fullDevice = dir.filePath(QStringLiteral("full-") + name);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fullDevice));
+        const QString outputs[] = {
+            folder,
+            dir.filePath(QStringLiteral("missing/") + name),
+            QStringLiteral("/proc/tesmo-") + name, // a folder where not even root may make a file
+            fullDevice,
+        };
+        for (const QString& output : outputs)
+            EXPECT_EQ(runCommandLine(QStringList{"render", "--size", "250", "-o", output} + form.options), 2)
+                << output.toStdString();
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(QFileInfo(fullDevice).symLinkTarget(), QStringLiteral("/dev/full"));
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/tesmo-") + name));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList());
+    }
 }
 
 TEST(CommandLineAttack, APipeAsTheFramePictureIsRefusedAtOnce)
@@ -89,7 +112,8 @@ TEST(CommandLineAttack, OutputsAndDesignsThatAreNotRegularFilesAreRefusedAtOnce)
     // Each output kind, as a pipe and as a link to a pipe: refused, and the
     // pipe is still there (a save would put a regular file in its place).
     QTemporaryDir dir;
-    for (const char* name : {"seal.png", "seal.bmp", "seal.jpg", "seal.pdf", "sheet.pdf", "seal.t80"}) {
+    for (const char* name :
+         {"seal.png", "seal.bmp", "seal.jpg", "seal.tif", "seal.svg", "seal.pdf", "sheet.pdf", "seal.t80"}) {
         const QString pipe = dir.filePath(QString::fromLatin1(name));
         ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         const QString link = dir.filePath(QStringLiteral("link-") + QString::fromLatin1(name));

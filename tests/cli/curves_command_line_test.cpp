@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <sys/stat.h>
-
 using namespace tesmo;
 using namespace tesmo::testing_curves;
 
@@ -132,27 +130,6 @@ TEST(CurvesCommandLine, MirrorFlipsThePictureAndTheCurvesLeftToRight)
             largestDifference = std::max(largestDifference,
                                          colourDistance(plainCurves.pixel(x, y), mirroredCurves.pixel(x, y)));
     EXPECT_LE(largestDifference, 3 * 8);
-}
-
-TEST(CurvesCommandLine, OutputsThatCannotBeWrittenFailAndLeaveNoFile)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("folder.svg"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString outputs[] = {
-        folder, pipe, dir.filePath(QStringLiteral("missing/seal.svg")),
-        QStringLiteral("/proc/tesmo-seal.svg"), // a folder no one may write in
-    };
-    for (const QString& output : outputs) {
-        EXPECT_EQ(runCommandLine({"render", "--size", "250", "--curves", "-o", output}), 2)
-            << output.toStdString();
-        EXPECT_FALSE(QFileInfo(output).isFile()) << output.toStdString();
-    }
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_FALSE(QFileInfo(pipe).isFile());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST(CurvesCommandLine, HelpNamesCurvesAndMirror)

@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 using namespace tesmo;
 using namespace tesmo::testing_tiff;
 
@@ -33,35 +31,4 @@ TEST(TiffCommandLine, WritesTheSealsPixelsAtOneBitAndTrueSize)
         EXPECT_NEAR(info.pixelsPerInchX, 127.0, 0.001) << name; // 250 px over 50 mm = 2 in / 1.9685 in
         EXPECT_EQ(decodedTiff(tiff), expected) << name;
     }
-}
-
-TEST(TiffCommandLine, AnOutputThatCannotBeWrittenEndsWithStatusTwoAndKeepsWhatWasThere)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("folder.tif"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString pipe = dir.filePath(QStringLiteral("pipe.tif"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString fullDevice = dir.filePath(QStringLiteral("full.tif"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fullDevice));
-    const struct {
-        const char* what;
-        QString output;
-    } cases[] = {
-        // Not even root may make a file there.
-        {"a folder that cannot be written", QStringLiteral("/proc/tesmo-seal.tif")},
-        {"a folder", folder},
-        {"a pipe", pipe},
-        {"the full device", QStringLiteral("/dev/full")},
-        {"a link to the full device", fullDevice},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(runCommandLine({"render", "--size", "250", "-o", c.output}), 2) << c.what;
-    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/tesmo-seal.tif")));
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    struct stat status { };
-    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_EQ(QFileInfo(fullDevice).symLinkTarget(), QStringLiteral("/dev/full"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList());
 }
