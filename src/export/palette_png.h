@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palette_picture.h"
+#include "canvas/picture_palette.h"
 
 #include <QImage>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "picture_export.h"
 
 #include "bmp16.h"
+#include "canvas/picture_palette.h"
 #include "curves_files.h"
 #include "document/whole_files.h"
-#include "palette_picture.h"
 #include "palette_png.h"
 #include "sheet/save_errors.h"
 #include "sheet/sheet_layout.h"

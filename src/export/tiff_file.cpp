@@ -1,7 +1,7 @@
 #include "tiff_file.h"
 
+#include "canvas/picture_palette.h"
 #include "document/whole_files.h"
-#include "palette_picture.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,5 +1,6 @@
 #include "one_page_pdf.h"
 
+#include "canvas/picture_palette.h"
 #include "pdf_file.h"
 
 #include <zlib.h>
@@ -10,28 +11,21 @@ namespace tesmo {
 
 namespace {
 
-// The pixels as 8-bit RGB rows without padding, compressed as a zlib
-// stream (Flate) row by row, so that no second copy of the picture is made.
-QByteArray flateRgbRows(const QImage& picture)
+// Compresses rows of bytes as one zlib stream (Flate), a row at a time, so
+// that no second copy of the picture is made. `row(y, target)` fills row y.
+template<typename RowWriter>
+QByteArray flateRows(int rowCount, qsizetype rowBytes, RowWriter row)
 {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32); // no copy of an RGB32 picture
     z_stream stream{};
     deflateInit(&stream, Z_DEFAULT_COMPRESSION);
     QByteArray compressed;
-    const int width = rgb.width();
-    std::vector<Bytef> row(size_t(width) * 3);
+    std::vector<Bytef> bytes(static_cast<size_t>(rowBytes));
     char chunk[65536];
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        Bytef* target = row.data();
-        for (int x = 0; x < width; ++x) {
-            *target++ = Bytef(qRed(source[x]));
-            *target++ = Bytef(qGreen(source[x]));
-            *target++ = Bytef(qBlue(source[x]));
-        }
-        stream.next_in = row.data();
-        stream.avail_in = uInt(row.size());
-        const int flush = y + 1 == rgb.height() ? Z_FINISH : Z_NO_FLUSH;
+    for (int y = 0; y < rowCount; ++y) {
+        row(y, bytes.data());
+        stream.next_in = bytes.data();
+        stream.avail_in = uInt(bytes.size());
+        const int flush = y + 1 == rowCount ? Z_FINISH : Z_NO_FLUSH;
         do {
             stream.next_out = reinterpret_cast<Bytef*>(chunk);
             stream.avail_out = sizeof chunk;
@@ -41,6 +35,37 @@ QByteArray flateRgbRows(const QImage& picture)
     }
     deflateEnd(&stream);
     return compressed;
+}
+
+// The picture as a PDF image: its dictionary's colour entries and its
+// compressed pixels. A seal has few colours: then each pixel is a byte
+// indexing a colour table, a third of the bytes of full colour to compress.
+struct PdfImage {
+    QByteArray colourSpace;
+    QByteArray pixels;
+};
+
+PdfImage pdfImage(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32); // no copy of an RGB32 picture
+    const int width = rgb.width();
+    if (const std::optional<PicturePalette> palette = PicturePalette::of(rgb)) {
+        QByteArray table;
+        for (const QRgb colour : palette->colours())
+            table.append(char(qRed(colour))).append(char(qGreen(colour))).append(char(qBlue(colour)));
+        return {"[/Indexed /DeviceRGB " + QByteArray::number(palette->colours().size() - 1) + " <"
+                    + table.toHex() + ">]",
+                flateRows(rgb.height(), width,
+                          [&](int y, Bytef* target) { palette->indexRow(rgb, y, target); })};
+    }
+    return {"/DeviceRGB", flateRows(rgb.height(), qsizetype(width) * 3, [&rgb, width](int y, Bytef* target) {
+                const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+                for (int x = 0; x < width; ++x) {
+                    *target++ = Bytef(qRed(source[x]));
+                    *target++ = Bytef(qGreen(source[x]));
+                    *target++ = Bytef(qBlue(source[x]));
+                }
+            })};
 }
 
 } // namespace
@@ -53,14 +78,15 @@ QByteArray onePagePdf(QSizeF pageSizePt, const QRectF& pictureRectPt, const QIma
                                  + pdfNumber(pictureRectPt.height()) + ' ' + pdfNumber(pictureRectPt.left())
                                  + ' ' + pdfNumber(pageSizePt.height() - pictureRectPt.bottom());
     const QByteArray contents = "q " + placement + " cm /Seal Do Q";
-    const QByteArray pixels = flateRgbRows(picture);
+    const PdfImage image = pdfImage(picture);
 
     return onePagePdfFile(
         pageSizePt, "<< /XObject << /Seal 5 0 R >> >>", {QByteArray(), contents},
         {{"/Type /XObject /Subtype /Image /Width " + QByteArray::number(picture.width()) + " /Height "
               + QByteArray::number(picture.height())
-              + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate false /Filter /FlateDecode",
-          pixels}},
+              + " /ColorSpace " + image.colourSpace
+              + " /BitsPerComponent 8 /Interpolate false /Filter /FlateDecode",
+          image.pixels}},
         creator);
 }
 

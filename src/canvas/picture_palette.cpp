@@ -1,4 +1,4 @@
-#include "palette_picture.h"
+#include "picture_palette.h"
 
 namespace tesmo {
 
