@@ -3,6 +3,7 @@
 #include "export/picture_export.h"
 #include "sheet/sheet_layout.h"
 #include "ui/message_boxes.h"
+#include "ui/user_settings.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -37,6 +38,10 @@ PictureSaveResponder& currentResponder()
     return responder;
 }
 
+// The seal's pictures are saved to a folder of their own, apart from the
+// pictures opened for the seal.
+const QString SealPictureKind = QStringLiteral("sealPicture");
+
 PictureFormat formatOfFilter(const QString& filter)
 {
     for (const SaveFilter& entry : SaveFilters)
@@ -49,7 +54,7 @@ PictureSaveAnswer askSaveFile(QWidget* parent)
 {
     if (currentResponder())
         return currentResponder()(pictureSaveFilters());
-    QFileDialog dialog(parent, QStringLiteral("Сохранить рисунок печати"));
+    QFileDialog dialog(parent, QStringLiteral("Сохранить рисунок печати"), lastFolder(SealPictureKind));
     // Qt's own dialog, which takes the mirror box and the hint below its fields.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -71,6 +76,7 @@ PictureSaveAnswer askSaveFile(QWidget* parent)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    rememberFolderOf(SealPictureKind, dialog.selectedFiles().first());
     return {dialog.selectedFiles().first(), dialog.selectedNameFilter(), mirror->isChecked()};
 }
 

@@ -26,7 +26,7 @@ QString chosenFile(QFileDialog& dialog, const QString& filter, const QString& su
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().first();
-    rememberFolderOf(filter, chosen);
+    rememberFolderOf(fileKindOf(filter), chosen);
     return chosen;
 }
 
@@ -46,7 +46,7 @@ QString askOpenFile(QWidget* parent, const QString& filter, const QString& suffi
 {
     if (currentResponder().openFile)
         return currentResponder().openFile(filter);
-    QFileDialog dialog(parent, QString(), lastFolder(filter), filter);
+    QFileDialog dialog(parent, QString(), lastFolder(fileKindOf(filter)), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return chosenFile(dialog, filter, suffix);
 }
@@ -55,7 +55,7 @@ QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffi
 {
     if (currentResponder().saveFile)
         return currentResponder().saveFile(filter);
-    QFileDialog dialog(parent, QString(), lastFolder(filter), filter);
+    QFileDialog dialog(parent, QString(), lastFolder(fileKindOf(filter)), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     return chosenFile(dialog, filter, suffix);
 }

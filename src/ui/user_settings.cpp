@@ -7,27 +7,32 @@ namespace tesmo {
 
 namespace {
 
-QString lastFolderKey(const QString& filter)
+QString lastFolderKey(const QString& kind)
 {
-    static const QRegularExpression firstExtension(QStringLiteral(R"(\*\.(\w+))"));
-    return QStringLiteral("lastFolders/") + firstExtension.match(filter).captured(1).toLower();
+    return QStringLiteral("lastFolders/") + kind;
 }
 
 } // namespace
+
+QString fileKindOf(const QString& filter)
+{
+    static const QRegularExpression firstExtension(QStringLiteral(R"(\*\.(\w+))"));
+    return firstExtension.match(filter).captured(1).toLower();
+}
 
 std::unique_ptr<QSettings> userSettings()
 {
     return std::make_unique<QSettings>(QStringLiteral("tesmo"), QStringLiteral("tesmo"));
 }
 
-QString lastFolder(const QString& filter)
+QString lastFolder(const QString& kind)
 {
-    return userSettings()->value(lastFolderKey(filter)).toString();
+    return userSettings()->value(lastFolderKey(kind)).toString();
 }
 
-void rememberFolderOf(const QString& filter, const QString& chosenFile)
+void rememberFolderOf(const QString& kind, const QString& chosenFile)
 {
-    userSettings()->setValue(lastFolderKey(filter), QFileInfo(chosenFile).absolutePath());
+    userSettings()->setValue(lastFolderKey(kind), QFileInfo(chosenFile).absolutePath());
 }
 
 } // namespace tesmo

@@ -11,10 +11,13 @@ namespace tesmo {
 // configuration folder.
 std::unique_ptr<QSettings> userSettings();
 
-// The folder that files of a kind were last opened from or saved to, the
-// kind named by the first extension of the dialog's filter ("*.t80",
-// "*.bmp"); empty when none was yet.
-QString lastFolder(const QString& filter);
-void rememberFolderOf(const QString& filter, const QString& chosenFile);
+// The kind of file a dialog's filter is for: its first extension ("t80",
+// "bmp").
+QString fileKindOf(const QString& filter);
+
+// The folder that files of a kind were last opened from or saved to; empty
+// when none was yet.
+QString lastFolder(const QString& kind);
+void rememberFolderOf(const QString& kind, const QString& chosenFile);
 
 } // namespace tesmo

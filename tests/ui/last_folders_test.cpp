@@ -27,7 +27,7 @@ TEST(LastFolders, ADialogOpensWhereFilesOfItsKindWereLastChosen)
     QTemporaryDir designs;
     const QString design = designs.filePath(QStringLiteral("печать.t80"));
     QFile(design).open(QIODevice::WriteOnly);
-    EXPECT_TRUE(lastFolder(DesignFilter).isEmpty());
+    EXPECT_TRUE(lastFolder(fileKindOf(DesignFilter)).isEmpty());
 
     QTimer::singleShot(0, [&design] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -36,10 +36,10 @@ TEST(LastFolders, ADialogOpensWhereFilesOfItsKindWereLastChosen)
         static_cast<QDialog*>(dialog)->accept(); // the file dialog's own accept checks the choice
     });
     EXPECT_EQ(askOpenFile(nullptr, DesignFilter, QStringLiteral("t80")), design);
-    EXPECT_EQ(lastFolder(DesignFilter), designs.path());
+    EXPECT_EQ(lastFolder(fileKindOf(DesignFilter)), designs.path());
 
     QTemporaryDir pictures;
-    rememberFolderOf(PictureFilter, pictures.filePath(QStringLiteral("герб.bmp")));
+    rememberFolderOf(fileKindOf(PictureFilter), pictures.filePath(QStringLiteral("герб.bmp")));
 
     // Saving a design opens there too; a cancelled dialog changes nothing.
     const struct {
@@ -66,5 +66,5 @@ TEST(LastFolders, ADialogOpensWhereFilesOfItsKindWereLastChosen)
         EXPECT_TRUE(chosen.isEmpty());
         EXPECT_EQ(folder, c.expectedFolder);
     }
-    EXPECT_EQ(lastFolder(DesignFilter), designs.path());
+    EXPECT_EQ(lastFolder(fileKindOf(DesignFilter)), designs.path());
 }

@@ -4,11 +4,15 @@
 #include "export/curves_measure.h"
 #include "file_size_limit.h"
 #include "sheet_context.h"
+#include "ui/user_settings.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -199,4 +203,41 @@ TEST_F(PictureSaveTest, CurvesThatCannotBeWrittenShowTheErrorBoxAndKeepTheOldFil
         << messages.first().toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("the old curves"));
+}
+
+// The real dialog opens where the seal's pictures were last saved.
+TEST_F(PictureSaveTest, TheDialogOpensWhereTheLastPictureWasSaved)
+{
+    setPictureSaveResponder({});
+    context.doc.RasterCreated = true;
+    QStringList openedIn;
+    const auto answerTheDialog = [&openedIn](const QString& file) {
+        QTimer::singleShot(0, [&openedIn, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            openedIn << dialog->directory().absolutePath();
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept(); // the file dialog's own accept checks the choice
+        });
+    };
+    QTemporaryDir other;
+    answerTheDialog(dir.filePath(QStringLiteral("first.png")));
+    saveSealPicture(nullptr, context.doc, raster);
+    answerTheDialog(other.filePath(QStringLiteral("second.png")));
+    saveSealPicture(nullptr, context.doc, raster);
+    answerTheDialog(dir.filePath(QStringLiteral("third.png")));
+    saveSealPicture(nullptr, context.doc, raster);
+    ASSERT_EQ(openedIn.size(), 3);
+    EXPECT_EQ(openedIn[1], dir.path());
+    EXPECT_EQ(openedIn[2], other.path());
+    EXPECT_TRUE(QFileInfo::exists(other.filePath(QStringLiteral("second.png"))));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+
+    // The toolkit remembers a dialog's folder during a run; the next run
+    // finds it in the user's settings.
+    const std::unique_ptr<QSettings> settings = userSettings();
+    QStringList remembered;
+    for (const QString& key : settings->allKeys())
+        remembered << settings->value(key).toString();
+    EXPECT_TRUE(remembered.contains(dir.path())) << remembered.join(' ').toStdString();
 }
