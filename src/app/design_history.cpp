@@ -5,6 +5,23 @@
 
 namespace tesmo {
 
+namespace {
+
+// Takes the last of `steps` as the current state, the current one going to
+// the end of `opposite`: an undo with the steps before, a redo with those
+// undone. Nothing when there is no step to take.
+template<typename Steps, typename Opposite>
+std::optional<DesignSnapshot> takeStep(Steps& steps, Opposite& opposite, DesignSnapshot& current)
+{
+    if (steps.empty())
+        return std::nullopt;
+    opposite.push_back(std::exchange(current, std::move(steps.back())));
+    steps.pop_back();
+    return current;
+}
+
+} // namespace
+
 void DesignHistory::reset(DesignSnapshot current)
 {
     undone_.clear();
@@ -24,20 +41,12 @@ bool DesignHistory::record(DesignSnapshot next)
 
 std::optional<DesignSnapshot> DesignHistory::undo()
 {
-    if (undone_.empty())
-        return std::nullopt;
-    redone_.push_back(std::exchange(current_, std::move(undone_.back())));
-    undone_.pop_back();
-    return current_;
+    return takeStep(undone_, redone_, current_);
 }
 
 std::optional<DesignSnapshot> DesignHistory::redo()
 {
-    if (redone_.empty())
-        return std::nullopt;
-    undone_.push_back(std::exchange(current_, std::move(redone_.back())));
-    redone_.pop_back();
-    return current_;
+    return takeStep(redone_, undone_, current_);
 }
 
 qint64 DesignHistory::heldBytes() const
