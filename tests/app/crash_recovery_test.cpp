@@ -11,6 +11,7 @@
 #include "files/parameter_file.h"
 #include "named_control.h"
 #include "qstring_printer.h"
+#include "scoped_environment.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -27,20 +28,6 @@
 using namespace tesmo;
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QString& value) : name_(name), saved_(qgetenv(name))
-    {
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~ScopedEnvironment() { qputenv(name_, saved_); }
-
-private:
-    const char* name_;
-    QByteArray saved_;
-};
 
 QByteArray readAll(const QString& path)
 {

@@ -7,6 +7,7 @@
 #include "named_control.h"
 #include "pages/raster/raster_page.h"
 #include "qstring_printer.h"
+#include "scoped_environment.h"
 #include "ui/message_boxes.h"
 
 #include <QAction>
@@ -29,16 +30,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        savedTmp = qgetenv("TMPDIR");
-        savedCache = qgetenv("XDG_CACHE_HOME");
-        qputenv("TMPDIR", QFile::encodeName(home.filePath("tmp")));
         previousSink = setMessageSink([this](MessageKind, const QString& text) { messages << text; });
     }
     void TearDown() override
     {
         setMessageSink(previousSink);
-        qputenv("TMPDIR", savedTmp);
-        qputenv("XDG_CACHE_HOME", savedCache);
     }
 
     static QStringList entries(const QString& folder)
@@ -60,8 +56,9 @@ protected:
     }
 
     QTemporaryDir home; // made while the system folder still works
-    QByteArray savedTmp;
-    QByteArray savedCache;
+    ScopedEnvironment tmp{"TMPDIR", home.filePath("tmp")};
+    // Each test sets its own; what was there comes back after it.
+    ScopedEnvironment cache{"XDG_CACHE_HOME", qEnvironmentVariable("XDG_CACHE_HOME")};
     QStringList messages;
     MessageSink previousSink;
 };
