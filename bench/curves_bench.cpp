@@ -40,7 +40,7 @@ static void TraceSeal(benchmark::State& state)
 {
     const QImage raster = startUpSeal();
     for (auto _ : state) {
-        const auto outlines = traceInk(raster, nullptr);
+        const auto outlines = traceInk(raster, {}, nullptr);
         benchmark::DoNotOptimize(outlines->data());
     }
 }
@@ -51,7 +51,7 @@ static void TraceSealIntoFile(benchmark::State& state)
 {
     const QImage raster = startUpSeal();
     for (auto _ : state) {
-        const std::vector<InkOutline> outlines = *traceInk(raster, nullptr);
+        const std::vector<InkOutline> outlines = *traceInk(raster, {}, nullptr);
         const QByteArray file = state.range(0) == 0 ? curvesSvg(outlines, raster.size(), 40)
                                                     : curvesPdf(outlines, raster.size(), 40);
         benchmark::DoNotOptimize(file.constData());

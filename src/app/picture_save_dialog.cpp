@@ -6,6 +6,7 @@
 #include "ui/user_settings.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ const std::array<SaveFilter, 8> SaveFilters{{
     {"PNG (*.png)", PictureFormat::Png},
     {"PNG, прозрачный фон (*.png)", PictureFormat::TransparentPng},
     {"PDF (*.pdf)", PictureFormat::Pdf},
-    {"TIFF 1 бит (*.tif)", PictureFormat::Tiff},
+    {"TIFF чёрно-белый (*.tif)", PictureFormat::Tiff},
     {"SVG, кривые (*.svg)", PictureFormat::SvgCurves},
     {"PDF, кривые (*.pdf)", PictureFormat::PdfCurves},
 }};
@@ -66,18 +67,32 @@ PictureSaveAnswer askSaveFile(QWidget* parent)
         dialog.setDefaultSuffix(suffixOfFormat(formatOfFilter(filter)));
     });
     auto* mirror = new QCheckBox(QStringLiteral("Зеркально (для клише)"), &dialog);
-    auto* hint = new QLabel(QStringLiteral("Кривые обводят созданный рисунок печати: самые точные получаются "
-                                           "из рисунка, созданного с разрешением 2800 пикселей."),
-                            &dialog);
+    auto* minDotLabel = new QLabel(QStringLiteral("Кривые без точек и дырочек меньше, мм:"), &dialog);
+    auto* minDot = new QDoubleSpinBox(&dialog);
+    minDot->setObjectName(QStringLiteral("minDotBox"));
+    minDot->setRange(0, MaxMinDotMm);
+    minDot->setDecimals(2);
+    minDot->setSingleStep(0.05);
+    minDot->setToolTip(QStringLiteral("0 — обвести все точки, как на рисунке"));
+    minDotLabel->setBuddy(minDot);
+    auto* hint
+        = new QLabel(QStringLiteral("Кривые обводят созданный рисунок печати: самые точные получаются "
+                                    "из рисунка, созданного с разрешением 2800 пикселей. TIFF "
+                                    "одноцветной печати чёрно-белый: краска любого цвета в нём чёрная."),
+                     &dialog);
     hint->setWordWrap(true);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         grid->addWidget(mirror, grid->rowCount(), 0, 1, grid->columnCount());
+        const int minDotRow = grid->rowCount();
+        grid->addWidget(minDotLabel, minDotRow, 0);
+        grid->addWidget(minDot, minDotRow, 1);
         grid->addWidget(hint, grid->rowCount(), 0, 1, grid->columnCount());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     rememberFolderOf(SealPictureKind, dialog.selectedFiles().first());
-    return {dialog.selectedFiles().first(), dialog.selectedNameFilter(), mirror->isChecked()};
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter(), mirror->isChecked(),
+            minDot->value()};
 }
 
 } // namespace
@@ -100,8 +115,8 @@ void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& ras
     if (answer.path.isEmpty())
         return;
     const SaveTarget target = saveTarget(answer.path, formatOfFilter(answer.filter));
-    if (const QString error
-        = savePicture(raster, doc.SealSizeMm, target.format, target.path, {answer.mirror, progress});
+    if (const QString error = savePicture(raster, doc.SealSizeMm, target.format, target.path,
+                                          {answer.mirror, progress, answer.minDotMm});
         !error.isEmpty())
         showErrorBox(error);
 }

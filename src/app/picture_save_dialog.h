@@ -15,10 +15,11 @@ namespace tesmo {
 
 // "Сохранить рисунок печати": asks for a file in the save dialog and saves
 // the working raster in the chosen form (BMP 16 bit, JPEG, PNG, PNG with a
-// transparent ground, PDF, TIFF of 1 bit a pixel, curves as SVG or PDF),
-// recording the seal's true size, mirrored left to right when "Зеркально
-// (для клише)" is ticked. Tracing the curves shows its progress in
-// `progress`. Refused with
+// transparent ground, PDF, TIFF (bilevel for one ink), curves as SVG or
+// PDF), recording the seal's true size, mirrored left to right when
+// "Зеркально (для клише)" is ticked, the curves without the specks smaller
+// than the millimetres in its box (0, the default, keeps all). Tracing the
+// curves shows its progress in `progress`. Refused with
 // "Создайте печать!" while no raster was created; a failed write is shown
 // in the error box.
 void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster,
@@ -28,12 +29,14 @@ void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& ras
 QStringList pictureSaveFilters();
 
 // Stands in for the save dialog (tests): given the filters, returns the
-// chosen file (empty to cancel), the chosen filter and the mirror box. An
+// chosen file (empty to cancel), the chosen filter, the mirror box and the
+// smallest dot of the curves. An
 // empty responder restores the dialog. Returns the previous responder.
 struct PictureSaveAnswer {
     QString path;
     QString filter;
     bool mirror = false;
+    double minDotMm = 0;
 };
 using PictureSaveResponder = std::function<PictureSaveAnswer(const QStringList& filters)>;
 PictureSaveResponder setPictureSaveResponder(PictureSaveResponder responder);

@@ -2,6 +2,7 @@
 
 #include "canvas/large_picture.h"
 #include "check_command.h"
+#include "curves_arguments.h"
 #include "design_options.h"
 #include "document/numbers.h"
 #include "document/seal_document.h"
@@ -55,15 +56,21 @@ QString applySheetOptions(const QCommandLineParser& parser, SealDocument& doc)
 
 void addRenderOptions(QCommandLineParser& parser)
 {
-    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("Файл для записи; что в него пишется, решает расширение: рисунок .bmp "
-                                     "(16 бит), .jpg, .png, .tif (1 бит для печати одного цвета) или .pdf "
-                                     "с настоящим размером печати, кривые .svg, а в файл .t80 — сам проект."),
-                      QStringLiteral("файл")});
+    parser.addOption(
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("Файл для записи; что в него пишется, решает расширение: рисунок .bmp "
+                        "(16 бит), .jpg, .png, .tif (одноцветная печать — чёрно-белым, CCITT G4) или .pdf "
+                        "с настоящим размером печати, кривые .svg, а в файл .t80 — сам проект."),
+         QStringLiteral("файл")});
     parser.addOption({QStringLiteral("transparent"), QStringLiteral("PNG: сделать белый фон прозрачным.")});
     parser.addOption({QStringLiteral("curves"),
                       QStringLiteral("PDF: записать печать кривыми (контурами краски, без рисунка и "
                                      "шрифтов), как файл .svg. Самые точные кривые даёт --size 2800.")});
+    parser.addOption(
+        {QStringLiteral("min-dot"),
+         QStringLiteral("Кривые: не обводить точки краски и белые дырочки меньше ММ в поперечнике "
+                        "(по умолчанию 0 — обводить все)."),
+         QStringLiteral("ММ")});
     parser.addOption(
         {QStringLiteral("mirror"),
          QStringLiteral("Отразить печать слева направо (для клише): рисунок, лист или кривые.")});
@@ -126,6 +133,15 @@ int render(const QStringList& arguments)
         && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
         return fail(QStringLiteral("--sheet-size и --place действуют только вместе с --sheet"), Verb);
 
+    double minDotMm = 0;
+    if (parser.isSet(QStringLiteral("min-dot"))) {
+        if (const QString error = readMinDotArgument(parser.value(QStringLiteral("min-dot")), minDotMm);
+            !error.isEmpty())
+            return fail(error, Verb);
+        if (!design && format != PictureFormat::SvgCurves && format != PictureFormat::PdfCurves)
+            return fail(QStringLiteral("--min-dot действует только для кривых (.svg или --curves)"), Verb);
+    }
+
     const bool sizeGiven = parser.isSet(QStringLiteral("size"));
     bool sizeOk = false;
     const int givenSize = parser.value(QStringLiteral("size")).toInt(&sizeOk);
@@ -149,7 +165,7 @@ int render(const QStringList& arguments)
     doc.InkColour = finishing.ink.value_or(doc.InkColour);
     if (design) {
         // A design holds no picture: what only shapes the picture is said to do nothing.
-        for (const char* pictureOption : {"sheet", "transparent", "curves", "mirror"})
+        for (const char* pictureOption : {"sheet", "transparent", "curves", "mirror", "min-dot"})
             if (parser.isSet(QLatin1String(pictureOption)))
                 warn(QStringLiteral("--%1 не действует: в проект .t80 рисунок не записывается")
                          .arg(QLatin1String(pictureOption)),
@@ -175,7 +191,7 @@ int render(const QStringList& arguments)
     const bool mirror = parser.isSet(QStringLiteral("mirror"));
     const QString error
         = sheet ? writeSheetPdf(output, sheetPlacement(doc), mirror ? raster.mirrored(true, false) : raster)
-                : savePicture(raster, doc.SealSizeMm, format, output, {mirror, &progress});
+                : savePicture(raster, doc.SealSizeMm, format, output, {mirror, &progress, minDotMm});
     if (!error.isEmpty())
         return fail(error, Verb);
     std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
@@ -240,9 +256,10 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
         return 2;
     }
     if (!hasDisplay) {
-        warn(QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
-                            "без дисплея работают tesmo render, tesmo dump и tesmo check"),
-             "");
+        warn(
+            QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
+                           "без дисплея работают tesmo render, tesmo dump и tesmo check"),
+            "");
         return 2;
     }
     return std::nullopt;

@@ -13,17 +13,22 @@ namespace tesmo {
 
 // The outlines of a raster of `rasterPx` pixels, whose width covers
 // sealSizeMm millimetres, as an SVG file: width and height in millimetres,
-// the view box in raster pixels, one path a colour filled in that colour.
-QByteArray curvesSvg(const std::vector<InkOutline>& outlines, QSize rasterPx, int sealSizeMm);
+// the view box in tenths of a raster pixel, each colour's shapes filled in
+// that colour, drawn in order; mirrored left to right if asked.
+QByteArray curvesSvg(const std::vector<InkOutline>& outlines, QSize rasterPx, int sealSizeMm,
+                     bool mirror = false);
 
 // The same outlines as a one-page PDF file of exactly the seal's size:
 // filled paths only, no picture and no font.
-QByteArray curvesPdf(const std::vector<InkOutline>& outlines, QSize rasterPx, int sealSizeMm);
+QByteArray curvesPdf(const std::vector<InkOutline>& outlines, QSize rasterPx, int sealSizeMm,
+                     bool mirror = false);
 
-// Which curves file: SVG or PDF, the outlines mirrored left to right or not.
+// Which curves file: SVG or PDF, the outlines mirrored left to right or
+// not, the specks smaller than minDotMm across left out (none at 0).
 struct CurvesForm {
     bool svg = true;
     bool mirror = false;
+    double minDotMm = 0;
 };
 
 // Traces the raster (showing the progress) and writes its outlines in the

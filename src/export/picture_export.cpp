@@ -123,7 +123,8 @@ QString savePicture(const QImage& raster, int sealSizeMm, PictureFormat format, 
                     const PictureSaveOptions& options)
 {
     if (format == PictureFormat::SvgCurves || format == PictureFormat::PdfCurves)
-        return saveCurves(raster, sealSizeMm, {format == PictureFormat::SvgCurves, options.mirror}, path,
+        return saveCurves(raster, sealSizeMm,
+                          {format == PictureFormat::SvgCurves, options.mirror, options.minDotMm}, path,
                           options.progress);
     // Mirrored, the one copy of the raster that a save makes.
     const QImage source = options.mirror ? raster.mirrored(true, false) : raster;

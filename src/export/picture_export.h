@@ -16,7 +16,7 @@ enum class PictureFormat {
     Png,
     TransparentPng, // PNG whose white ground is transparent
     Pdf,            // one page of the seal's size
-    Tiff,           // 1 bit a pixel for a seal of one ink, for the stamp maker
+    Tiff,           // bilevel for a seal of one ink, for the stamp maker
     SvgCurves,      // the seal traced into filled outlines
     PdfCurves,      // the same outlines on one page of the seal's size
 };
@@ -43,11 +43,17 @@ SaveTarget saveTarget(const QString& path, PictureFormat chosen);
 QImage withTransparentGround(const QImage& picture);
 
 // How a picture is saved besides its form: mirrored left to right, as the
-// cliché is the impression's mirror image, and where tracing the curves
-// shows its progress.
+// cliché is the impression's mirror image, where tracing the curves shows
+// its progress, and the specks smaller than minDotMm across that the curves
+// leave out (none at 0).
+// The largest speck the curves leave out, in millimetres: a larger dot is
+// no speck but a part of the design.
+constexpr double MaxMinDotMm = 5;
+
 struct PictureSaveOptions {
     bool mirror = false;
     ProgressSink* progress = nullptr;
+    double minDotMm = 0;
 };
 
 // Saves the working raster, whose side covers sealSizeMm millimetres, so that

@@ -97,11 +97,11 @@ int ignoreTiffWarning(TIFF*, void*, const char*, const char*, va_list)
     return 1;
 }
 
-// A colour table of 2^bits entries, each channel 16 bits; past the
-// picture's colours, black.
-bool setColourMap(TIFF* tiff, const QList<QRgb>& colours, int bits)
+// A colour table of 256 entries, each channel 16 bits; past the picture's
+// colours, black.
+bool setColourMap(TIFF* tiff, const QList<QRgb>& colours)
 {
-    std::vector<uint16_t> red(size_t(1) << bits), green(red.size()), blue(red.size());
+    std::vector<uint16_t> red(256), green(red.size()), blue(red.size());
     for (qsizetype i = 0; i < colours.size(); ++i) {
         red[size_t(i)] = uint16_t(qRed(colours[i]) * 257);
         green[size_t(i)] = uint16_t(qGreen(colours[i]) * 257);
@@ -110,23 +110,17 @@ bool setColourMap(TIFF* tiff, const QList<QRgb>& colours, int bits)
     return TIFFSetField(tiff, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data()) == 1;
 }
 
-enum class TiffKind { TwoColours, Palette, Rgb };
+enum class TiffKind { Bilevel, Palette, Rgb };
 
-// The form of the picture's file and, for the first two, its colour table.
+// The form of the picture's file and, for a palette, its colour table:
+// white and at most one ink are bilevel, the ink black.
 TiffKind kindOf(const std::optional<PicturePalette>& palette, QList<QRgb>& colours)
 {
     if (!palette)
         return TiffKind::Rgb;
     colours = palette->colours();
-    const bool hasWhite = colours.contains(OpaqueWhite);
-    if (colours.size() > 2 || (colours.size() == 2 && !hasWhite))
-        return TiffKind::Palette;
-    // White first; the ink, or black where there is none.
-    const QRgb ink = colours.size() == 2 ? colours[colours[0] == OpaqueWhite ? 1 : 0]
-                     : hasWhite          ? qRgb(0, 0, 0)
-                                         : colours[0];
-    colours = {OpaqueWhite, ink};
-    return TiffKind::TwoColours;
+    const bool oneInk = colours.size() == 1 || (colours.size() == 2 && colours.contains(OpaqueWhite));
+    return oneInk ? TiffKind::Bilevel : TiffKind::Palette;
 }
 
 // The row y in the file's form: bits of ink (first pixel in the highest
@@ -136,7 +130,7 @@ void fileRow(const QImage& picture, int y, TiffKind kind, const PicturePalette* 
     const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     const int width = picture.width();
     switch (kind) {
-    case TiffKind::TwoColours:
+    case TiffKind::Bilevel:
         std::fill(target, target + (width + 7) / 8, 0);
         for (int x = 0; x < width; ++x)
             if ((source[x] | 0xFF000000) != OpaqueWhite)
@@ -160,21 +154,24 @@ bool writeImage(TIFF* tiff, const QImage& picture, double pixelsPerInch)
     const std::optional<PicturePalette> palette = PicturePalette::of(picture);
     QList<QRgb> colours;
     const TiffKind kind = kindOf(palette, colours);
-    const int bits = kind == TiffKind::TwoColours ? 1 : 8;
+    const int bits = kind == TiffKind::Bilevel ? 1 : 8;
     const int samples = kind == TiffKind::Rgb ? 3 : 1;
+    const uint16_t photometric = kind == TiffKind::Bilevel   ? PHOTOMETRIC_MINISWHITE
+                                 : kind == TiffKind::Palette ? PHOTOMETRIC_PALETTE
+                                                             : PHOTOMETRIC_RGB;
     const bool tagsSet = TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(picture.width()))
                          && TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(picture.height()))
                          && TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(bits))
                          && TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples))
                          && TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG)
-                         && TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC,
-                                         kind == TiffKind::Rgb ? PHOTOMETRIC_RGB : PHOTOMETRIC_PALETTE)
-                         && TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW)
+                         && TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric)
+                         && TIFFSetField(tiff, TIFFTAG_COMPRESSION,
+                                         kind == TiffKind::Bilevel ? COMPRESSION_CCITTFAX4 : COMPRESSION_LZW)
                          && TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0))
                          && TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH)
                          && TIFFSetField(tiff, TIFFTAG_XRESOLUTION, pixelsPerInch)
                          && TIFFSetField(tiff, TIFFTAG_YRESOLUTION, pixelsPerInch)
-                         && (kind == TiffKind::Rgb || setColourMap(tiff, colours, bits));
+                         && (kind != TiffKind::Palette || setColourMap(tiff, colours));
     if (!tagsSet)
         return false;
     std::vector<uchar> row(size_t(TIFFScanlineSize(tiff)));

@@ -9,6 +9,7 @@
 #include "sheet/pdf_measure.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -86,13 +87,13 @@ public:
 
 TEST(InkTracing, OneColourRastersGiveNoneOrAFullOutline)
 {
-    const std::optional<std::vector<InkOutline>> white = traceInk(whiteRaster(300), nullptr);
+    const std::optional<std::vector<InkOutline>> white = traceInk(whiteRaster(300), {}, nullptr);
     ASSERT_TRUE(white);
     EXPECT_TRUE(white->empty());
 
     QImage ink = whiteRaster(300);
     ink.fill(Navy);
-    const std::optional<std::vector<InkOutline>> full = traceInk(ink, nullptr);
+    const std::optional<std::vector<InkOutline>> full = traceInk(ink, {}, nullptr);
     ASSERT_TRUE(full);
     ASSERT_EQ(full->size(), 1u);
     EXPECT_EQ(full->front().colour, Navy);
@@ -112,7 +113,7 @@ TEST(InkTracing, OneColourRastersGiveNoneOrAFullOutline)
 TEST(InkTracing, EachColourIsOneOutlineInRasterCoordinates)
 {
     const QImage raster = twoColourRaster();
-    const std::optional<std::vector<InkOutline>> outlines = traceInk(raster, nullptr);
+    const std::optional<std::vector<InkOutline>> outlines = traceInk(raster, {}, nullptr);
     ASSERT_TRUE(outlines);
     ASSERT_EQ(outlines->size(), 2u);
     // Navy appears first, row by row: the ring with its hole, and the speck.
@@ -131,7 +132,7 @@ TEST(InkTracing, EachColourIsOneOutlineInRasterCoordinates)
 TEST(InkTracing, ShowsItsProgressAndClearsIt)
 {
     RecordedProgress progress;
-    ASSERT_TRUE(traceInk(twoColourRaster(), &progress));
+    ASSERT_TRUE(traceInk(twoColourRaster(), {}, &progress));
     ASSERT_GE(progress.texts.size(), 3);
     EXPECT_EQ(progress.texts.front(), QStringLiteral("Кривые: 0%"));
     EXPECT_EQ(progress.texts[progress.texts.size() - 2], QStringLiteral("Кривые: 100%"));
@@ -201,4 +202,87 @@ TEST(CurvesFiles, SvgExtensionMeansCurves)
     EXPECT_EQ(saveTarget(QStringLiteral("seal.pdf"), PictureFormat::PdfCurves).format,
               PictureFormat::PdfCurves);
     EXPECT_EQ(saveTarget(QStringLiteral("seal.svg"), PictureFormat::Png).format, PictureFormat::SvgCurves);
+}
+
+TEST(CurvesFiles, AShapeOfManyHolesIsCutIntoPiecesThatSvgReadersDrawWhole)
+{
+    // A plate of ink with 6,400 small holes: one shape of some 100,000
+    // elements, which Qt's SVG reader would cut short.
+    QImage raster = whiteRaster(400);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (x % 5 > 1 || y % 5 > 1)
+                raster.setPixel(x, y, Navy);
+    const std::optional<std::vector<InkOutline>> outlines = traceInk(raster, {}, nullptr);
+    ASSERT_TRUE(outlines);
+    ASSERT_EQ(outlines->size(), 1u);
+    qint64 elements = 0;
+    for (const QPainterPath& shape : outlines->front().shapes) {
+        EXPECT_LE(shape.elementCount(), 30000);
+        elements += shape.elementCount();
+    }
+    EXPECT_GT(elements, 30000);
+
+    QTemporaryDir dir;
+    const QImage svg
+        = drawSvgBack(savedCurves(dir, raster, 40, PictureFormat::SvgCurves, "plate.svg"), raster.size());
+    const QImage pdf
+        = drawPdfBack(savedCurves(dir, raster, 40, PictureFormat::PdfCurves, "plate.pdf"), raster.size());
+    for (const QImage& drawn : {svg, pdf})
+        EXPECT_EQ(matchCurves(raster, drawn).awayFromEdges, 0);
+}
+
+TEST(CurvesFiles, TouchingColoursLeaveNoSeamAtAnyScale)
+{
+    // A square of navy with red in it, the two meeting along a circle and
+    // slanted lines: any white between them would be a seam.
+    QImage raster = whiteRaster(200);
+    {
+        QPainter painter(&raster);
+        painter.fillRect(10, 10, 180, 180, QColor(Navy));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(Red));
+        painter.drawEllipse(QPointF(90, 90), 50.3, 50.3);
+        painter.drawPolygon(QPolygonF{{140, 170}, {175, 115}, {175, 170}});
+    }
+    QTemporaryDir dir;
+    const QString path = savedCurves(dir, raster, 40, PictureFormat::SvgCurves, "inks.svg");
+    for (const int side : {200, 317, 533}) {
+        // Navy, red and their blends have no green; white shows as green.
+        // Looked at inside the square, a pixel off its sides.
+        const QImage drawn = drawSvgBack(path, {side, side});
+        const double scale = side / 200.0;
+        int mostGreen = 0;
+        for (int y = int(11 * scale) + 1; y < int(189 * scale); ++y)
+            for (int x = int(11 * scale) + 1; x < int(189 * scale); ++x)
+                mostGreen = std::max(mostGreen, qGreen(drawn.pixel(x, y)));
+        EXPECT_LE(mostGreen, 3) << side << " px";
+    }
+}
+
+TEST(CurvesFiles, SvgPathDataIsRelativeAndInWholeTenthsOfAPixel)
+{
+    // A square of ink from (10, 20) to (40, 50): corners exactly where
+    // the pixels' edges are.
+    QImage raster = whiteRaster(60);
+    for (int y = 20; y < 50; ++y)
+        for (int x = 10; x < 40; ++x)
+            raster.setPixel(x, y, Navy);
+    QTemporaryDir dir;
+    QFile file(savedCurves(dir, raster, 40, PictureFormat::SvgCurves, "square.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 600 600\"")) << svg.constData();
+    // Straight sides only, each point relative to the one before.
+    const QRegularExpression path(QStringLiteral(" d=\"M(\\d+) (\\d+)l([-\\d ]+)z"));
+    const QRegularExpressionMatch found = path.match(QString::fromLatin1(svg));
+    ASSERT_TRUE(found.hasMatch()) << svg.constData();
+    QPointF at(found.captured(1).toInt(), found.captured(2).toInt());
+    QPolygonF corners{at};
+    const QStringList steps = found.captured(3)
+                                  .replace(QLatin1Char('-'), QStringLiteral(" -"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2)
+        corners << (at += QPointF(steps[i].toInt(), steps[i + 1].toInt()));
+    EXPECT_EQ(corners.boundingRect(), QRectF(100, 200, 300, 300));
 }

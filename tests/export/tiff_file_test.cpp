@@ -62,10 +62,10 @@ TEST(TiffFile, ResolutionGivesTheSealsSizeFromTenTo200Millimetres)
     }
 }
 
-TEST(TiffFile, ASealOfOneInkIsOneBitAndDecodesToItsOwnPixels)
+TEST(TiffFile, ASealOfOneInkIsBilevelMinIsWhiteGroup4WithItsInkBlack)
 {
-    // The ink keeps its colour through the file's colour table; a seal of
-    // one colour only (all white, all ink) is one bit too.
+    // Bilevel as the makers' RIPs read it, whatever the ink's colour; a seal
+    // of one colour only (all white, all ink) too.
     QImage allInk(99, 99, QImage::Format_RGB32);
     allInk.fill(QColor(0x10, 0x30, 0xC0));
     QImage allWhite(99, 99, QImage::Format_RGB32);
@@ -86,9 +86,14 @@ TEST(TiffFile, ASealOfOneInkIsOneBitAndDecodesToItsOwnPixels)
         const TiffInfo info = tiffInfo(path);
         EXPECT_EQ(info.bitsPerSample, 1) << c.what;
         EXPECT_EQ(info.samplesPerPixel, 1) << c.what;
-        EXPECT_EQ(info.compression, QStringLiteral("LZW")) << c.what;
-        EXPECT_TRUE(info.photometric.startsWith(QStringLiteral("palette"))) << c.what;
-        EXPECT_EQ(decodedTiff(path), c.raster) << c.what;
+        EXPECT_EQ(info.compression, QStringLiteral("CCITT Group 4")) << c.what;
+        EXPECT_EQ(info.photometric, QStringLiteral("min-is-white")) << c.what;
+        QImage blackInk = c.raster;
+        for (int y = 0; y < blackInk.height(); ++y)
+            for (int x = 0; x < blackInk.width(); ++x)
+                if (blackInk.pixel(x, y) != qRgb(255, 255, 255))
+                    blackInk.setPixel(x, y, qRgb(0, 0, 0));
+        EXPECT_EQ(decodedTiff(path), blackInk) << c.what;
     }
 }
 

@@ -6,8 +6,9 @@
 #include "sheet_context.h"
 #include "ui/user_settings.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -66,9 +67,10 @@ TEST_F(PictureSaveTest, OffersEachFormAndAddsTheExtension)
     context.doc.RasterCreated = true;
     choose("seal", "Bitmap 16 bit (*.bmp)");
     saveSealPicture(nullptr, context.doc, raster);
-    EXPECT_EQ(offeredFilters, (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
-                                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)", "TIFF 1 бит (*.tif)",
-                                           "SVG, кривые (*.svg)", "PDF, кривые (*.pdf)"}));
+    EXPECT_EQ(offeredFilters,
+              (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
+                           "PNG, прозрачный фон (*.png)", "PDF (*.pdf)", "TIFF чёрно-белый (*.tif)",
+                           "SVG, кривые (*.svg)", "PDF, кривые (*.pdf)"}));
     QFile bmp(dir.filePath(QStringLiteral("seal.bmp")));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     EXPECT_EQ(bmp.read(30).at(28), 16); // bits per pixel
@@ -88,18 +90,40 @@ TEST_F(PictureSaveTest, TransparentPngChoiceClearsTheGround)
     EXPECT_EQ(saved.pixel(100, 100), qRgba(0, 0, 128, 255));
 }
 
-TEST_F(PictureSaveTest, TiffChoiceKeepsTheInkColourAtTrueSize)
+TEST_F(PictureSaveTest, TiffChoiceIsBlackAndWhiteAtTrueSize)
 {
     context.doc.RasterCreated = true;
     context.doc.SealSizeMm = 50; // 400 px over 50 mm: 8000 a metre
-    choose("seal", "TIFF 1 бит (*.tif)");
+    choose("seal", "TIFF чёрно-белый (*.tif)");
     saveSealPicture(nullptr, context.doc, raster);
     EXPECT_TRUE(messages.isEmpty());
     const QImage saved(dir.filePath(QStringLiteral("seal.tif")));
     ASSERT_FALSE(saved.isNull()) << "Qt's TIFF reader (qt6-image-formats-plugins) is missing";
     EXPECT_EQ(saved.dotsPerMeterX(), 8000);
     EXPECT_EQ(saved.pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 128));
+    // The navy ink is black in the bilevel file.
+    EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 0));
+}
+
+TEST_F(PictureSaveTest, TheSmallestDotLeavesSpecksOutOfTheCurves)
+{
+    // 400 px over 50 mm: 0.5 mm is 4 pixels. A speck of 3 and a block of 4.
+    context.doc.RasterCreated = true;
+    context.doc.SealSizeMm = 50;
+    raster.fill(Qt::white);
+    QPainter painter(&raster);
+    painter.fillRect(50, 50, 3, 3, QColor(0, 0, 128));
+    painter.fillRect(200, 200, 4, 4, QColor(0, 0, 128));
+    painter.end();
+    for (const double minDotMm : {0.0, 0.5}) {
+        choose(minDotMm == 0 ? "all.svg" : "some.svg", "SVG, кривые (*.svg)");
+        answer.minDotMm = minDotMm;
+        saveSealPicture(nullptr, context.doc, raster);
+        const QImage drawn = testing_curves::drawSvgBack(answer.path, raster.size());
+        EXPECT_EQ(qBlue(drawn.pixel(51, 51)) < 200, minDotMm == 0) << minDotMm;
+        EXPECT_LT(qBlue(drawn.pixel(201, 201)), 200) << minDotMm;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
 }
 
 TEST_F(PictureSaveTest, CancelWritesNothing)
@@ -123,8 +147,8 @@ TEST_F(PictureSaveTest, FailedWriteShowsTheErrorBox)
 TEST_F(PictureSaveTest, APipeChosenAsTheFileIsRefusedAndStaysAPipe)
 {
     context.doc.RasterCreated = true;
-    const std::pair<const char*, const char*> choices[]
-        = {{"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}, {"pipe.tif", "TIFF 1 бит (*.tif)"}};
+    const std::pair<const char*, const char*> choices[] = {
+        {"pipe.png", "PNG (*.png)"}, {"pipe.pdf", "PDF (*.pdf)"}, {"pipe.tif", "TIFF чёрно-белый (*.tif)"}};
     for (const auto& [name, filter] : choices) {
         const QString pipe = dir.filePath(QString::fromLatin1(name));
         ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -240,4 +264,28 @@ TEST_F(PictureSaveTest, TheDialogOpensWhereTheLastPictureWasSaved)
     for (const QString& key : settings->allKeys())
         remembered << settings->value(key).toString();
     EXPECT_TRUE(remembered.contains(dir.path())) << remembered.join(' ').toStdString();
+}
+
+// The real dialog's box for the smallest dot starts at 0, keeping every speck.
+TEST_F(PictureSaveTest, TheDialogsSmallestDotStartsAtZero)
+{
+    setPictureSaveResponder({});
+    context.doc.RasterCreated = true;
+    double shown = -1;
+    const QString file = dir.filePath(QStringLiteral("seal.svg"));
+    QTimer::singleShot(0, [&shown, file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* minDot = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("minDotBox"));
+        ASSERT_NE(minDot, nullptr);
+        shown = minDot->value();
+        minDot->setValue(0.5);
+        dialog->selectNameFilter(QStringLiteral("SVG, кривые (*.svg)"));
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    saveSealPicture(nullptr, context.doc, raster);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
 }
