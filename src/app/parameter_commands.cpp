@@ -31,7 +31,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <utility>
 
@@ -125,11 +124,6 @@ bool TForm1::openParameters(const QString& path)
         return false;
     startDesign(path);
     return true;
-}
-
-void TForm1::openParametersLater(const QString& path)
-{
-    QTimer::singleShot(0, this, [this, path] { openParameters(path); });
 }
 
 bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
