@@ -6,9 +6,9 @@
 
 namespace tesmo {
 
-// How a typed value becomes a field's value: out-of-range values are
-// corrected, not refused. The pages' handlers and the command line share
-// these, so that a value means the same wherever it is typed.
+// How a typed value becomes a field's value. The pages' handlers correct a
+// value out of range, the command line refuses it; both hold to the same
+// ranges, so that a value means the same wherever it is typed.
 namespace fieldRules {
 
 constexpr qint32 MinSealSizeMm = 1;
@@ -18,35 +18,42 @@ constexpr qint32 MaxSealSizeMm = 200;
 constexpr qint32 MinCornerCount = 3;
 constexpr qint32 MaxCornerCount = 100;
 
-// A line's character width or height in percent: 0 or less becomes 1.
+// The ranges of the designer's controls, which the command line holds its
+// typed values to. No length in a seal is longer than the largest seal;
+// an outline is at least a tenth of a millimetre across its half.
+constexpr double MaxLengthMm = MaxSealSizeMm;
+constexpr double MinOutlineSizeMm = 0.1;
+constexpr qint32 MinCharScalePct = 1; // UpDown18, UpDown19
+constexpr qint32 MaxCharScalePct = 999;
+constexpr qint32 MaxShiftPct = 100; // UpDown13, either way
+constexpr qint32 MaxUnderlinePictureCount = 999; // UpDown17
+constexpr qint32 MaxFramePictureCount = 1000;    // UpDown5
+
+// A line's character width or height in percent: 0 or less becomes 1, more
+// than its up-down's range becomes the most.
 inline qint32 charScalePct(qint32 typed)
 {
-    return typed <= 0 ? 1 : typed;
+    return std::clamp(typed, MinCharScalePct, MaxCharScalePct);
 }
 
-// An underline's thickness and the spacing between characters: never below 0 mm.
+// An underline's thickness and the spacing between characters: never below
+// 0 mm, nor longer than the longest length.
 inline double notBelowZeroMm(double typed)
 {
-    return std::max(typed, 0.0);
+    return std::clamp(typed, 0.0, MaxLengthMm);
 }
 
 // An underline's picture count: a negative count becomes 1; 0 stays 0, and
-// then the band draws nothing.
+// then the band draws nothing; more than its up-down's range becomes the most.
 inline qint32 underlinePictureCount(qint32 typed)
 {
-    return typed < 0 ? 1 : typed;
+    return typed < 0 ? 1 : std::min(typed, MaxUnderlinePictureCount);
 }
 
-// The frame's picture count: at least 1.
+// The frame's picture count: 1 to its up-down's most.
 inline qint32 framePictureCount(qint32 typed)
 {
-    return std::max(typed, 1);
-}
-
-// A line's placement: 0 "Снизу", 1 "Сверху", 2 "Посередине".
-inline bool isPlacement(qint32 value)
-{
-    return value >= 0 && value <= 2;
+    return std::clamp(typed, 1, MaxFramePictureCount);
 }
 
 inline bool isSealSizeMm(qint32 value)
