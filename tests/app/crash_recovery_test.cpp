@@ -273,6 +273,51 @@ TEST_F(CrashRecovery, ARestoredDesignsFileStaysUntilItsNewCopyIsOnDisk)
         << "the user's alone";
 }
 
+// With a design named on the command line, the design left behind is offered
+// first; the named one opens after, and replaces a restored one only as the
+// user answers the save question. Neither is lost unasked.
+TEST_F(CrashRecovery, ANamedDesignOpensAfterTheOfferAndNeverReplacesARestoredOneUnasked)
+{
+    QTemporaryDir dir;
+    const QString named = dir.filePath(QStringLiteral("named.t80"));
+    SealDocument namedDoc;
+    namedDoc.UpperText->setPlainText(QStringLiteral("НАЗВАННАЯ"));
+    QString error;
+    ASSERT_TRUE(saveParameterFile(named, namedDoc, &error)) << error.toStdString();
+    const struct {
+        const char* name;
+        RecoveryChoice answer;
+        SaveChoice save;
+        const char* shown;
+        int saveQuestions;
+        int leftAfter; // recovery files, this designer's own included
+    } cases[] = {
+        {"later", RecoveryChoice::Later, SaveChoice::Cancel, "НАЗВАННАЯ", 0, 1},
+        {"restored, the named one cancelled", RecoveryChoice::Restore, SaveChoice::Cancel, "ООО «ТЕСМО»", 1, 1},
+        {"restored, then put aside", RecoveryChoice::Restore, SaveChoice::Discard, "НАЗВАННАЯ", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaveRecovery({sampleState(), QString(), QDateTime::currentDateTime()});
+        answer = c.answer;
+        saveChoice = c.save;
+        offers.clear();
+        questions.clear();
+        form1->startUpLater(named);
+        EXPECT_TRUE(offers.isEmpty()) << "asked once the event loop runs";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(offers.size(), 1);
+        EXPECT_EQ(questions.size(), c.saveQuestions);
+        EXPECT_EQ(form1->document().UpperText->toPlainText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(recoveryFiles().size(), c.leftAfter);
+        saveChoice = SaveChoice::Discard;
+        Designer::TearDown();
+        Designer::SetUp();
+        for (const QString& name : filesIn(folder(), QStringLiteral("*")))
+            QFile::remove(QDir(folder()).filePath(name));
+    }
+}
+
 TEST_F(CrashRecovery, ADamagedFileIsReportedAndSetAside)
 {
     leaveRecovery({sampleState(), QString(), QDateTime::currentDateTime()});
