@@ -6,9 +6,9 @@
 
 namespace tesmo {
 
-// How a typed value becomes a field's value. The pages' handlers correct a
-// value out of range, the command line refuses it; both hold to the same
-// ranges, so that a value means the same wherever it is typed.
+// How a typed value becomes a field's value: the pages' handlers correct
+// what is out of range, as their controls do. The command line refuses a
+// value outside its control's range (below).
 namespace fieldRules {
 
 constexpr qint32 MinSealSizeMm = 1;
@@ -29,31 +29,29 @@ constexpr qint32 MaxShiftPct = 100; // UpDown13, either way
 constexpr qint32 MaxUnderlinePictureCount = 999; // UpDown17
 constexpr qint32 MaxFramePictureCount = 1000;    // UpDown5
 
-// A line's character width or height in percent: 0 or less becomes 1, more
-// than its up-down's range becomes the most.
+// A line's character width or height in percent: 0 or less becomes 1.
 inline qint32 charScalePct(qint32 typed)
 {
-    return std::clamp(typed, MinCharScalePct, MaxCharScalePct);
+    return typed <= 0 ? 1 : typed;
 }
 
-// An underline's thickness and the spacing between characters: never below
-// 0 mm, nor longer than the longest length.
+// An underline's thickness and the spacing between characters: never below 0 mm.
 inline double notBelowZeroMm(double typed)
 {
-    return std::clamp(typed, 0.0, MaxLengthMm);
+    return std::max(typed, 0.0);
 }
 
 // An underline's picture count: a negative count becomes 1; 0 stays 0, and
-// then the band draws nothing; more than its up-down's range becomes the most.
+// then the band draws nothing.
 inline qint32 underlinePictureCount(qint32 typed)
 {
-    return typed < 0 ? 1 : std::min(typed, MaxUnderlinePictureCount);
+    return typed < 0 ? 1 : typed;
 }
 
-// The frame's picture count: 1 to its up-down's most.
+// The frame's picture count: at least 1.
 inline qint32 framePictureCount(qint32 typed)
 {
-    return std::clamp(typed, 1, MaxFramePictureCount);
+    return std::max(typed, 1);
 }
 
 inline bool isSealSizeMm(qint32 value)
