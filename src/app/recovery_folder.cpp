@@ -118,11 +118,41 @@ void RecoveryFile::discard()
     lock_.reset();
 }
 
+namespace {
+
+// A designer killed between writing a copy and renaming it into place left
+// the copy under its temporary name (name.recovery.XXXXXX): a whole copy
+// newer than the one in place takes its place, anything else of it goes.
+void settleTemporaryCopies(const QString& folder)
+{
+    const QFileInfoList temporaries = QDir(folder).entryInfoList(
+        {QStringLiteral("*") + RecoverySuffix + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& temporary : temporaries) {
+        const QString path = temporary.absoluteFilePath();
+        const QString inPlace = path.left(path.lastIndexOf(RecoverySuffix) + RecoverySuffix.size());
+        const QString lockPath = withoutSuffix(inPlace, RecoverySuffix) + LockSuffix;
+        const std::unique_ptr<ProcessLock> lock = ProcessLock::take(lockPath);
+        if (!lock)
+            continue; // its designer is still writing it
+        const QFileInfo kept(inPlace);
+        const bool whole = std::holds_alternative<RecoveredDesign>(readLeftRecovery({path, lockPath, nullptr}));
+        if (whole && (!kept.exists() || kept.lastModified() <= temporary.lastModified()))
+            ::rename(QFile::encodeName(path).constData(), QFile::encodeName(inPlace).constData());
+        else
+            ::unlink(QFile::encodeName(path).constData());
+        if (!QFileInfo::exists(inPlace))
+            QFile::remove(lockPath);
+    }
+}
+
+} // namespace
+
 std::vector<LeftRecovery> leftRecoveries(const QString& folder)
 {
     std::vector<LeftRecovery> left;
     if (!isOwnFolder(folder))
         return left;
+    settleTemporaryCopies(folder);
     // Whatever bears the name, links and pipes too: they are reported as damaged.
     const QFileInfoList files = QDir(folder).entryInfoList(
         {QStringLiteral("*") + RecoverySuffix}, QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Time);

@@ -421,6 +421,52 @@ TEST_F(CrashRecovery, ALinkInPlaceOfALockOrTheFolderIsNotFollowed)
     }
 }
 
+// A designer killed between writing its copy and renaming it into place
+// leaves the copy under its temporary name: the newer whole copy is offered,
+// a damaged one goes, and nothing is left behind.
+TEST_F(CrashRecovery, ACopyLeftUnderItsTemporaryNameIsOfferedWhenWholeAndNewer)
+{
+    DesignSnapshot newer = sampleState();
+    SealDocument doc;
+    doc.UpperText->setPlainText(QStringLiteral("НОВЕЕ"));
+    newer.parameters = parameterFileBytes(doc);
+    const QByteArray newerBytes = recoveryFileBytes({newer, QString(), QDateTime::currentDateTime()});
+    const struct {
+        const char* name;
+        bool keptInPlace; // an older copy stays in place
+        QByteArray temporary;
+        const char* offered; // the upper text restored; empty: nothing offered
+    } cases[] = {
+        {"the first copy, never renamed", false, newerBytes, "НОВЕЕ"},
+        {"a newer copy beside an older one", true, newerBytes, "НОВЕЕ"},
+        {"a damaged copy beside a whole one", true, newerBytes.left(40), "ООО «ТЕСМО»"},
+        {"a damaged first copy", false, newerBytes.left(40), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaveRecovery({sampleState(), QString(), QDateTime::currentDateTime()});
+        const QString inPlace = QDir(folder()).filePath(recoveryFiles().value(0));
+        QThread::msleep(20); // the temporary copy is the newer by its time too
+        writeAll(inPlace + QStringLiteral(".Ab12Cd"), c.temporary);
+        if (!c.keptInPlace)
+            ASSERT_TRUE(QFile::remove(inPlace));
+        offers.clear();
+        form1->offerRecovery();
+        EXPECT_EQ(offers.size(), *c.offered == 0 ? 0 : 1);
+        if (*c.offered != 0) {
+            EXPECT_EQ(form1->document().UpperText->toPlainText(), QString::fromUtf8(c.offered));
+        }
+        EXPECT_TRUE(filesIn(folder(), QStringLiteral("*.recovery.*")).isEmpty());
+        saveChoice = SaveChoice::Discard;
+        Designer::TearDown();
+        Designer::SetUp();
+        EXPECT_TRUE(filesIn(folder(), QStringLiteral("*")).isEmpty() || *c.offered != 0)
+            << filesIn(folder(), QStringLiteral("*")).join(' ').toStdString();
+        for (const QString& name : filesIn(folder(), QStringLiteral("*")))
+            QFile::remove(QDir(folder()).filePath(name));
+    }
+}
+
 TEST_F(CrashRecovery, TwoRunningDesignersKeepSeparateFilesAndOfferNeither)
 {
     TForm1 other;
