@@ -467,6 +467,39 @@ TEST_F(CrashRecovery, ACopyLeftUnderItsTemporaryNameIsOfferedWhenWholeAndNewer)
     }
 }
 
+TEST_F(CrashRecovery, ManyDamagedFilesAreReportedInOneBox)
+{
+    QStringList paths;
+    for (int i = 0; i < 20; ++i) {
+        RecoveryFile left(folder());
+        ASSERT_EQ(left.keep({sampleState(), QString(), QDateTime::currentDateTime()}), QString());
+        writeAll(left.path(), QByteArrayLiteral("damaged"));
+        paths << left.path();
+    }
+    form1->offerRecovery();
+    EXPECT_TRUE(offers.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Файлы восстановления:\n"))) << messages[0].toStdString();
+    for (const QString& path : paths)
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("«%1» повреждён (").arg(path))) << path.toStdString();
+    EXPECT_EQ(filesIn(folder(), QStringLiteral("*.damaged")).size(), 20);
+}
+
+// A copy whose moment cannot be read is offered with the time its file was
+// last written.
+TEST_F(CrashRecovery, ACopyWithoutItsMomentIsOfferedWithItsFilesTime)
+{
+    leaveRecovery({sampleState(), QString(), QDateTime()});
+    const QString path = QDir(folder()).filePath(recoveryFiles().value(0));
+    const QDateTime written(QDate(2026, 3, 8), QTime(7, 45));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    form1->offerRecovery();
+    EXPECT_EQ(offers, QStringList{QStringLiteral("Восстановить несохранённую печать от 08.03.2026 07:45?")});
+}
+
 TEST_F(CrashRecovery, TwoRunningDesignersKeepSeparateFilesAndOfferNeither)
 {
     TForm1 other;
