@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -68,10 +69,15 @@ void withoutDecoderWarnings(QtMsgType type, const QMessageLogContext& context, c
         outerHandler(type, context, message);
 }
 
+// One picture is decoded at a time (the designer reads away from its
+// windows' thread, and a cancelled reading may still run): the message
+// handler and standard error are the process's own, set aside and put back
+// by one reader at a time.
 class DecoderWarningsDropped {
 public:
     DecoderWarningsDropped()
-        : standardError_(::dup(STDERR_FILENO))
+        : oneAtATime_(decoding())
+        , standardError_(::dup(STDERR_FILENO))
     {
         outerHandler = qInstallMessageHandler(withoutDecoderWarnings);
         std::fflush(stderr);
@@ -93,6 +99,13 @@ public:
     DecoderWarningsDropped& operator=(const DecoderWarningsDropped&) = delete;
 
 private:
+    static std::mutex& decoding()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    std::lock_guard<std::mutex> oneAtATime_;
     int standardError_;
 };
 
