@@ -143,7 +143,7 @@ bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
 
 void TForm1::showDesignInControls()
 {
-    const ParameterRecord r = parameterRecord(doc_);
+    const ParameterRecord r = parameterFields(doc_);
     for (size_t i = 0; i < StoredControls.size(); ++i)
         showStoredControl(StoredControls[i].kind, StoredSlots[i],
                           findChild<QWidget*>(QLatin1String(StoredControls[i].name)), r);
