@@ -44,24 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // reader refuses such a header at once instead of allocating for it.
     QImageReader::setAllocationLimit(16);
     static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
+    // A file is decoded as the form its name says: the bytes are tried as each.
+    for (const char* name : {"picture.bmp", "picture.png", "picture.jpg", "picture.gif"}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+        file.close();
 
-    QString error;
-    const QImage picture = tesmo::readPictureFile(path, &error);
-    if (picture.isNull()) {
-        if (error.isEmpty())
-            std::abort(); // refused without a word
-        return 0;
+        QString error;
+        const QImage picture = tesmo::readPictureFile(path, &error);
+        if (picture.isNull()) {
+            if (error.isEmpty())
+                std::abort(); // refused without a word
+            continue;
+        }
+        const QImage mask = tesmo::oneBitMask(tesmo::uncolor(picture, tesmo::FramePictureThreshold, 0));
+        if (mask.size() != picture.size())
+            std::abort();
+        drawBand(mask, tesmo::Circle);
+        drawBand(mask, tesmo::RegularPolygon);
     }
-    const QImage mask = tesmo::oneBitMask(tesmo::uncolor(picture, tesmo::FramePictureThreshold, 0));
-    if (mask.size() != picture.size())
-        std::abort();
-    drawBand(mask, tesmo::Circle);
-    drawBand(mask, tesmo::RegularPolygon);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "display_check.h"
 
-#include <QRegularExpression>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 
 #include <cerrno>
 #include <cstddef>
@@ -8,53 +10,72 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace tesmo {
 
 namespace {
 
-// Connects to a local socket at `path`, in the abstract namespace when
-// `abstract`; true when something listens there.
-bool socketListens(const QByteArray& path, bool abstract)
+// Connects to a local socket at `path`; true when something listens there.
+bool socketListens(const QByteArray& path)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const size_t offset = abstract ? 1 : 0; // an abstract name starts with a zero byte
-    if (size_t(path.size()) + offset >= sizeof(address.sun_path))
+    if (size_t(path.size()) >= sizeof(address.sun_path))
         return false;
-    std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     // Without waiting: a server whose queue of connections is full is there
     // all the same.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()));
-    const bool connected
-        = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 || errno == EAGAIN;
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
+                           || errno == EAGAIN;
     ::close(fd);
     return connected;
 }
 
+bool waylandPlatformInstalled()
+{
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
+// The Wayland display's socket: WAYLAND_DISPLAY as a path, or a name in the
+// session's runtime folder.
+bool waylandDisplayReachable(const QString& display)
+{
+    if (display.isEmpty())
+        return false;
+    const QString path = QDir::isAbsolutePath(display)
+                             ? display
+                             : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(display);
+    return socketListens(QFile::encodeName(path));
+}
+
 } // namespace
 
-bool xDisplayReachable(const QString& display, const QString& socketDir)
+bool xDisplayReachable(const QString& display)
 {
-    static const QRegularExpression name(QStringLiteral("^([^:]*):(\\d+)(\\.\\d+)?$"));
-    const QRegularExpressionMatch match = name.match(display);
-    if (!match.hasMatch())
+    // An empty name would make the library read DISPLAY itself.
+    if (display.isEmpty())
         return false;
-    const QString host = match.captured(1);
-    if (!host.isEmpty() && host != QLatin1String("unix"))
-        return true;
-    const QByteArray path = (socketDir + QStringLiteral("/X") + match.captured(2)).toLocal8Bit();
-    return socketListens(path, false) || socketListens(path, true);
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
 }
 
 bool hasDisplay()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x = platform.isEmpty() || platform.startsWith(QLatin1String("xcb"));
+    const bool wayland = platform.isEmpty() || platform.startsWith(QLatin1String("wayland"));
+    if (!x && !wayland)
+        return true; // offscreen, a VNC server ...: the user's word
+    if (wayland && waylandPlatformInstalled() && waylandDisplayReachable(qEnvironmentVariable("WAYLAND_DISPLAY")))
         return true;
-    return xDisplayReachable(qEnvironmentVariable("DISPLAY"), QStringLiteral("/tmp/.X11-unix"));
+    return x && xDisplayReachable(qEnvironmentVariable("DISPLAY"));
 }
 
 } // namespace tesmo

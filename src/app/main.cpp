@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -61,11 +60,12 @@ int main(int argc, char** argv)
     form1.attachWindows(form2, form3);
     form1.show();
     tesmo::quitOnTerminationSignals([&form1] { form1.keepForRecovery(); });
+    tesmo::keepOnExit([&form1] { form1.keepForRecovery(); });
     // What designers that are gone left behind: their temporary folders go,
     // their unsaved designs are offered before a design named here opens.
     tesmo::removeLeftTempDirs();
-    QTimer::singleShot(0, &form1, &tesmo::TForm1::offerRecovery);
-    if (const QString design = tesmo::designFileArgument(arguments); !design.isEmpty())
-        form1.openParametersLater(design);
-    return app.exec();
+    form1.startUpLater(tesmo::designFileArgument(arguments));
+    const int status = app.exec();
+    tesmo::keepOnExit({});
+    return status;
 }

@@ -341,6 +341,7 @@ void TForm1::FormClose()
 {
     removeTemporaryFiles(doc_);
     recovery_.discard();
+    letRestoredFileGo();
     if (tempDir_)
         tempDir_->remove();
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 class QAction;
@@ -64,10 +65,12 @@ public:
     // Replaces the design by a parameter file; a file that cannot be read
     // changes nothing and shows the error box.
     bool openParameters(const QString& path);
-    // Opens a design once the event loop runs (the one named on the command
-    // line): its error box then runs inside the loop, where a termination
-    // signal still ends the program.
-    void openParametersLater(const QString& path);
+    // Once the event loop runs, offers the designs that designers which are
+    // gone left unsaved, then opens the design named on the command line
+    // (empty: none), through the save question when one was restored. Their
+    // boxes then run inside the loop, where a termination signal still ends
+    // the program.
+    void startUpLater(const QString& namedDesign);
 
     // Crash recovery (crash_recovery.cpp). Keeps the design in this
     // designer's recovery file while it has unsaved changes, and removes the
@@ -126,6 +129,7 @@ private:
     void showUndoSteps();
     void showRecentFiles(); // fills "Последние файлы"
     void onRecentFileChosen(const QString& path);
+    void letRestoredFileGo(); // removes the file a restored design came from
 
     SealDocument doc_;
     RefreshCycle refresh_;
@@ -140,6 +144,9 @@ private:
     RecoveryFile recovery_{recoveryFolder()};
     QTimer recoveryTimer_;
     DesignSnapshot keptForRecovery_; // what the recovery file holds
+    // The file a restored design came from, until its state is on disk again
+    // (this designer's copy written, or the design saved or put aside).
+    std::optional<LeftRecovery> restoredFrom_;
 
     QLabel* vers_ = nullptr;
     LinesPage* linesPage_ = nullptr;

@@ -31,7 +31,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <utility>
 
@@ -127,11 +126,6 @@ bool TForm1::openParameters(const QString& path)
     return true;
 }
 
-void TForm1::openParametersLater(const QString& path)
-{
-    QTimer::singleShot(0, this, [this, path] { openParameters(path); });
-}
-
 bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
 {
     if (const QString* problem = std::get_if<QString>(&staged)) {
@@ -149,7 +143,7 @@ bool TForm1::applyStaged(std::variant<StagedParameters, QString> staged)
 
 void TForm1::showDesignInControls()
 {
-    const ParameterRecord r = parameterRecord(doc_);
+    const ParameterRecord r = parameterFields(doc_);
     for (size_t i = 0; i < StoredControls.size(); ++i)
         showStoredControl(StoredControls[i].kind, StoredSlots[i],
                           findChild<QWidget*>(QLatin1String(StoredControls[i].name)), r);

@@ -12,7 +12,8 @@ namespace tesmo {
 // number that may be reused, no age.
 class ProcessLock {
 public:
-    // Null when a running process holds the lock, or the file cannot be made.
+    // Null when a running process holds the lock, or the file cannot be
+    // made, or what is there is a link or not a regular file.
     static std::unique_ptr<ProcessLock> take(const QString& path);
     ~ProcessLock();
 

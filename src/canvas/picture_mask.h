@@ -22,10 +22,13 @@ QImage oneBitMask(const QImage& mask);
 // The largest picture file read.
 constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 
-// Reads a picture file (BMP, PNG, JPEG or GIF). A file that cannot be read,
-// is not a regular file, is larger than MaxPictureFileBytes, would decode to
-// more than the reader's allocation limit, is a BMP cut short, or holds an
-// empty picture, gives a null image and a message in `error`, at once.
+// Reads a picture file (BMP, PNG, JPEG or GIF), decoded as the form its
+// extension names. A file that cannot be read, is not a regular file, is
+// named as none of the four, is larger than MaxPictureFileBytes, would
+// decode to more than the reader's allocation limit, is a BMP cut short, a
+// JPEG of more than MaxJpegScans scans, or holds an empty picture, gives a
+// null image and a message in `error`, at once. So no file takes long to
+// read: its time is bounded as its memory is.
 QImage readPictureFile(const QString& path, QString* error);
 
 // The filter of the open-picture dialogs: uncompressed BMP first.

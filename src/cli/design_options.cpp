@@ -1,7 +1,9 @@
 #include "design_options.h"
 
+#include "bounded_number.h"
 #include "canvas/picture_mask.h"
 #include "centre/centre_picture_slots.h"
+#include "document/field_rules.h"
 #include "document/numbers.h"
 #include "document/whole_files.h"
 #include "files/parameter_file.h"
@@ -116,6 +118,8 @@ QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc)
             !error.isEmpty())
             return error;
     if (parser.isSet(QStringLiteral("frame-picture"))) {
+        if (parser.value(QStringLiteral("frame-picture")).isEmpty())
+            return QStringLiteral("--frame-picture: нужно имя файла рисунка");
         QString error;
         const QImage picture = readPictureFile(parser.value(QStringLiteral("frame-picture")), &error);
         if (picture.isNull())
@@ -133,9 +137,10 @@ QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc)
     if (parser.isSet(QStringLiteral("split-sides")))
         doc.SplitBySides = true;
     if (parser.isSet(QStringLiteral("interval"))) {
-        const std::optional<double> interval = parseNumber(parser.value(QStringLiteral("interval")));
-        if (!interval || *interval < 0)
-            return QStringLiteral("--interval: нужно число миллиметров, 0 или больше");
+        const std::optional<double> interval
+            = numberWithin(parser.value(QStringLiteral("interval")), 0, fieldRules::MaxLengthMm);
+        if (!interval)
+            return QStringLiteral("--interval: нужно число миллиметров %1").arg(rangeText(0, fieldRules::MaxLengthMm));
         doc.AutoDistribute = false;
         doc.CharIntervalMm = *interval;
     }

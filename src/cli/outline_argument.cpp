@@ -1,12 +1,12 @@
 #include "outline_argument.h"
 
+#include "bounded_number.h"
 #include "document/field_rules.h"
 #include "document/numbers.h"
 #include "geometry/outline_shapes.h"
 
 #include <QStringList>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -14,13 +14,14 @@ namespace tesmo {
 
 namespace {
 
-constexpr int MinCorners = 3;
-constexpr int MaxCorners = 100;
+const QString OutlineUsage
+    = QStringLiteral("--outline: нужно circle:R, ellipse:AxB, rectangle:AxB или polygon:NxR (размеры в мм %1, N "
+                     "углов %2)")
+          .arg(rangeText(fieldRules::MinOutlineSizeMm, fieldRules::MaxLengthMm),
+               rangeText(fieldRules::MinCornerCount, fieldRules::MaxCornerCount));
 
-const QString OutlineUsage = QStringLiteral(
-    "--outline: нужно circle:R, ellipse:AxB, rectangle:AxB или polygon:NxR (размеры в мм больше 0, N углов)");
-
-// The sizes after the colon: `count` positive numbers separated by 'x'.
+// The sizes after the colon: `count` sizes separated by 'x', each within the
+// range of the outline's size edits.
 std::optional<std::vector<double>> sizes(const QString& text, qsizetype count)
 {
     const QStringList parts = text.split(QLatin1Char('x'));
@@ -28,12 +29,19 @@ std::optional<std::vector<double>> sizes(const QString& text, qsizetype count)
         return std::nullopt;
     std::vector<double> values;
     for (const QString& part : parts) {
-        const std::optional<double> value = parseNumber(part);
-        if (!value || *value <= 0)
+        const std::optional<double> value
+            = numberWithin(part, fieldRules::MinOutlineSizeMm, fieldRules::MaxLengthMm);
+        if (!value)
             return std::nullopt;
         values.push_back(*value);
     }
     return values;
+}
+
+// A length in mm of 0 up to the longest.
+std::optional<double> lengthMm(const QString& text)
+{
+    return numberWithin(text, 0, fieldRules::MaxLengthMm);
 }
 
 } // namespace
@@ -63,14 +71,19 @@ QString applyOutlineArgument(const QString& text, SealDocument& doc)
         first = (*v)[0];
         second = (*v)[1];
     } else if (kind == QLatin1String("polygon")) {
-        const auto v = sizes(rest, 2);
-        if (!v || (*v)[0] < MinCorners || (*v)[0] > MaxCorners || (*v)[0] != std::floor((*v)[0]))
-            return QStringLiteral("--outline: для polygon:NxR нужно целое N от %1 до %2 и радиус R больше 0")
-                .arg(MinCorners)
-                .arg(MaxCorners);
+        const QStringList parts = rest.split(QLatin1Char('x'));
+        const std::optional<qint32> n
+            = parts.size() == 2
+                  ? wholeNumberWithin(parts[0], fieldRules::MinCornerCount, fieldRules::MaxCornerCount)
+                  : std::nullopt;
+        const auto r = parts.size() == 2 ? sizes(parts[1], 1) : std::nullopt;
+        if (!n || !r)
+            return QStringLiteral("--outline: для polygon:NxR нужно целое N %1 и радиус R в мм %2")
+                .arg(rangeText(fieldRules::MinCornerCount, fieldRules::MaxCornerCount),
+                     rangeText(fieldRules::MinOutlineSizeMm, fieldRules::MaxLengthMm));
         shape = RegularPolygon;
-        corners = int((*v)[0]);
-        first = second = (*v)[1];
+        corners = *n;
+        first = second = (*r)[0];
     } else {
         return OutlineUsage;
     }
@@ -92,14 +105,15 @@ QString applyFrameArgument(const QString& text, SealDocument& doc)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     const QString usage = QStringLiteral(
-        "--frame: нужно L1,L2,ЗАЗОР[,RRGGBB] — толщины двух линий и зазор между ними в мм, 0 или "
-        "больше, и цвет рамки (000000 — цвет краски)");
+                              "--frame: нужно L1,L2,ЗАЗОР[,RRGGBB] — толщины двух линий и зазор между ними в мм, "
+                              "%1, и цвет рамки (000000 — цвет краски)")
+                              .arg(rangeText(0, fieldRules::MaxLengthMm));
     if (parts.size() != 3 && parts.size() != 4)
         return usage;
     double mm[3];
     for (int i = 0; i < 3; ++i) {
-        const std::optional<double> value = parseNumber(parts[i]);
-        if (!value || *value < 0)
+        const std::optional<double> value = lengthMm(parts[i]);
+        if (!value)
             return usage;
         mm[i] = *value;
     }
@@ -115,9 +129,9 @@ QString applyFrameArgument(const QString& text, SealDocument& doc)
 
 QString applyOutlineLineArgument(const QString& text, SealDocument& doc)
 {
-    const std::optional<double> thickness = parseNumber(text);
-    if (!thickness || *thickness < 0)
-        return QStringLiteral("--outline-line: нужна толщина в мм, 0 или больше");
+    const std::optional<double> thickness = lengthMm(text);
+    if (!thickness)
+        return QStringLiteral("--outline-line: нужна толщина в мм %1").arg(rangeText(0, fieldRules::MaxLengthMm));
     doc.OutlineLineThicknessMm = *thickness;
     return QString();
 }

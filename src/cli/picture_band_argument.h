@@ -7,11 +7,10 @@
 namespace tesmo {
 
 // Sets the picture frame's band from a command-line description
-// THICKNESS,COUNT[,uneven][,each-side] (thickness in mm) and draws the frame
-// from pictures. The values are corrected as the band's edits correct them:
-// a negative thickness stores 0, a count of 0 or less stores 1. Returns an
-// error text, or an empty one on success; on an error the document is
-// unchanged.
+// THICKNESS,COUNT[,uneven][,each-side] (thickness 0 to 200 mm, count 1 to
+// 1000, the range of the band's controls) and draws the frame from pictures.
+// Returns an error text, or an empty one on success; on an error the
+// document is unchanged.
 QString applyPictureBandArgument(const QString& text, SealDocument& doc);
 
 } // namespace tesmo

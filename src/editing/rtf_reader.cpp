@@ -138,6 +138,8 @@ public:
             return std::nullopt;
         pos_ = start;
         while (pos_ < data_.size()) {
+            if (!tooLarge_.isEmpty())
+                return std::nullopt;
             const char c = data_[pos_++];
             if (c == '{') {
                 flushText();
@@ -158,11 +160,26 @@ public:
             }
         }
         flushText();
-        return result();
+        RichText text = result();
+        if (qsizetype(text.size()) > MaxRichTextLines)
+            refuseAsTooLarge(QStringLiteral("больше %1 строк").arg(MaxRichTextLines));
+        if (!tooLarge_.isEmpty())
+            return std::nullopt;
+        return text;
     }
+
+    // Why the text was refused as too large; empty when it was not.
+    QString tooLarge() const { return tooLarge_; }
 
 private:
     Group& group() { return groups_.back(); }
+
+    // The first bound passed is the one said; reading stops at it.
+    void refuseAsTooLarge(const QString& why)
+    {
+        if (tooLarge_.isEmpty())
+            tooLarge_ = why;
+    }
     CharState& chars() { return group().chars; }
 
     // A bracket that stands in for a "\uN" is skipped, as a byte.
@@ -428,9 +445,15 @@ private:
         if (text.isEmpty())
             return;
         std::vector<Run>& runs = lines_.back().runs;
-        if (runs.empty() || !(runs.back().chars == chars()))
+        if (runs.empty() || !(runs.back().chars == chars())) {
+            if (++runCount_ > MaxRichTextRuns)
+                refuseAsTooLarge(QStringLiteral("больше %1 кусков с разным оформлением").arg(MaxRichTextRuns));
             runs.push_back({QString(), chars()});
+        }
         runs.back().text += text;
+        characterCount_ += text.size();
+        if (characterCount_ > MaxRichTextCharacters)
+            refuseAsTooLarge(QStringLiteral("больше %1 символов").arg(MaxRichTextCharacters));
     }
 
     void endLine()
@@ -438,6 +461,8 @@ private:
         if (group().destination != Destination::Text)
             return;
         lines_.back().end = chars();
+        if (qsizetype(lines_.size()) > MaxRichTextLines)
+            refuseAsTooLarge(QStringLiteral("больше %1 строк").arg(MaxRichTextLines));
         lines_.emplace_back();
     }
 
@@ -493,13 +518,20 @@ private:
     std::map<int, CodePage> codePages_;
     QByteArray pendingBytes_;
     std::vector<Line> lines_{1};
+    qsizetype runCount_ = 0;
+    qsizetype characterCount_ = 0;
+    QString tooLarge_;
 };
 
 } // namespace
 
-std::optional<RichText> readRtf(QByteArrayView rtf)
+std::optional<RichText> readRtf(QByteArrayView rtf, QString* tooLarge)
 {
-    return Reader(rtf).read();
+    Reader reader(rtf);
+    std::optional<RichText> text = reader.read();
+    if (tooLarge != nullptr)
+        *tooLarge = reader.tooLarge();
+    return text;
 }
 
 void setRichText(QTextDocument& document, const RichText& text)

@@ -29,8 +29,16 @@ using RichText = std::vector<RichLine>; // at least one line
 // set (a symbol face's bytes become its codes, U+F000 + code), "\uN" with the
 // "\ucN" replacement skipped. A "\par" ends a line, so a "\par" at the very
 // end adds no line. Returns nothing for bytes that are not RTF, or whose
-// groups nest deeper than any editor's file does.
-std::optional<RichText> readRtf(QByteArrayView rtf);
+// groups nest deeper than any editor's file does, or for a text larger than
+// any seal holds (the bounds below), which would take long and much memory
+// to lay out; then `tooLarge`, when given, says which bound it passed.
+std::optional<RichText> readRtf(QByteArrayView rtf, QString* tooLarge = nullptr);
+
+// The most that a text of a seal holds: lines, runs of equal attributes and
+// characters.
+constexpr qsizetype MaxRichTextLines = 1000;
+constexpr qsizetype MaxRichTextRuns = 100000;
+constexpr qsizetype MaxRichTextCharacters = 100000;
 
 // Replaces the content of `document` by `text`.
 void setRichText(QTextDocument& document, const RichText& text);

@@ -30,12 +30,16 @@ template <typename T, size_t N> QJsonArray arrayOf(const std::array<T, N>& value
 QJsonObject pictureJson(const QImage& picture)
 {
     // The hash covers the pixels only, so that a picture reads the same
-    // whatever the depth of the file it came from.
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    // whatever the depth of the file it came from. Row by row: a design of
+    // many large pictures is never held again at 32 bits a pixel.
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (int y = 0; y < pixels.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+    for (int y = 0; y < picture.height(); ++y) {
+        QImage row(picture.constScanLine(y), picture.width(), 1, picture.bytesPerLine(), picture.format());
+        row.setColorTable(picture.colorTable());
+        const QImage pixels = row.convertToFormat(QImage::Format_RGB32);
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(0)),
                                     qsizetype(pixels.width()) * 4));
+    }
     return {{QStringLiteral("width"), picture.width()},
             {QStringLiteral("height"), picture.height()},
             {QStringLiteral("sha1"), QString::fromLatin1(hash.result().toHex())}};
@@ -155,7 +159,7 @@ QJsonObject controlsJson(const ParameterRecord& r)
 
 QByteArray designJson(const SealDocument& doc)
 {
-    const ParameterRecord r = parameterRecord(doc);
+    const ParameterRecord r = parameterFields(doc);
     QJsonObject json;
     json[QStringLiteral("OutlinePointCount")] = r.OutlinePointCount;
     json[QStringLiteral("OutlineEntries")] = outlineJson(r);

@@ -287,23 +287,27 @@ void convertQuotes(SealDocument& doc)
 
 } // namespace
 
-ParameterRecord parameterRecord(const SealDocument& doc)
+ParameterRecord parameterFields(const SealDocument& doc)
 {
     ParameterRecord r;
     const int count = std::clamp(int(doc.OutlinePointCount), 0, MaxOutlineSegments);
     r.OutlinePointCount = count;
     r.OutlineEntries.assign(doc.OutlinePoints.begin(),
                             doc.OutlinePoints.begin() + count + ExtraOutlineEntries);
+    writeControls(doc, r);
+    rawFields(doc, r,
+              [](const auto& field, auto& slot) { slot = std::remove_cvref_t<decltype(slot)>(field); });
+    return r;
+}
 
+ParameterRecord parameterRecord(const SealDocument& doc)
+{
+    ParameterRecord r = parameterFields(doc);
     for (size_t i = 0; i < size_t(CentrePictureCount); ++i)
         r.PictureMasks[i] = bmpFile(doc.Pictures[i].PictureMask);
     for (size_t i = 0; i < size_t(TextLineCount); ++i)
         r.UnderlinePictures[i] = bmpFile(doc.UnderlinePictures[i]);
     r.RichTexts = {writeRtf(*doc.UpperText), writeRtf(*doc.LowerText), writeRtf(*doc.CentreText)};
-
-    writeControls(doc, r);
-    rawFields(doc, r,
-              [](const auto& field, auto& slot) { slot = std::remove_cvref_t<decltype(slot)>(field); });
     return r;
 }
 

@@ -14,6 +14,11 @@ namespace tesmo {
 // which every render sets afresh, are written as at start-up.
 ParameterRecord parameterRecord(const SealDocument& doc);
 
+// The same without its files (the pictures as BMP, the texts as RTF, which
+// stay empty): the fields alone, for what reads only them (the JSON dump,
+// the controls after an open) and need not encode every picture.
+ParameterRecord parameterFields(const SealDocument& doc);
+
 // Replaces the design by a staged file, with the result of the designer's
 // reading: the controls' texts, states and positions set the fields they
 // edit, the raw fields then overwrite theirs, so the raw fields win. With

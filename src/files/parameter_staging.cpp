@@ -131,7 +131,10 @@ QString stage(QByteArrayView bytes, StagedParameters& staged)
     }
     const char* const editors[RichTextCount] = {"Верхние строки", "Нижние строки", "Строки в центре печати"};
     for (size_t i = 0; i < size_t(RichTextCount); ++i) {
-        std::optional<RichText> text = readRtf(r.RichTexts[i]);
+        QString tooLarge;
+        std::optional<RichText> text = readRtf(r.RichTexts[i], &tooLarge);
+        if (!tooLarge.isEmpty())
+            return QStringLiteral("текст «%1» слишком велик: %2").arg(QString::fromUtf8(editors[i]), tooLarge);
         if (!text)
             return QStringLiteral("текст «%1» не читается как RTF").arg(QString::fromUtf8(editors[i]));
         staged.richTexts[i] = std::move(*text);

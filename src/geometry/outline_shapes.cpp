@@ -1,5 +1,6 @@
 #include "outline_shapes.h"
 
+#include "document/field_rules.h"
 #include "document/units.h"
 
 #include <algorithm>
@@ -61,8 +62,10 @@ void storeSegments(OutlinePointArray& points, std::span<const OutlineSegment> se
 
 void setTypedSize(SealDocument& doc, Axis axis, double value)
 {
-    doc.OutlineRadiusMm = std::abs(value);
-    (axis == Axis::X ? doc.OutlineHalfWidthMm : doc.OutlineHalfHeightMm) = std::abs(value);
+    // No longer than the longest length: the preview's pixels stay numbers.
+    const double size = std::min(std::abs(value), fieldRules::MaxLengthMm);
+    doc.OutlineRadiusMm = size;
+    (axis == Axis::X ? doc.OutlineHalfWidthMm : doc.OutlineHalfHeightMm) = size;
     doc.ShapePreviewDxPx = qint32(mmtop(150, doc.OutlineHalfWidthMm, doc.SealSizeMm));
     doc.ShapePreviewDyPx = qint32(mmtop(150, doc.OutlineHalfHeightMm, doc.SealSizeMm));
     doc.ShapePreviewRadiusPx = qint32(mmtop(150, doc.OutlineRadiusMm, doc.SealSizeMm));

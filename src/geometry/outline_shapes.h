@@ -31,8 +31,8 @@ void storeSegments(OutlinePointArray& points, std::span<const OutlineSegment> se
 // of the selected segment, and the two end edits its end.
 enum class Axis { X, Y };
 
-// A typed size: the radius and the half size of the axis become |value|, and
-// the editor's pixel sizes follow.
+// A typed size: the radius and the half size of the axis become |value|, at
+// most the longest length (200 mm), and the editor's pixel sizes follow.
 void setTypedSize(SealDocument& doc, Axis axis, double value);
 
 // After a typed size: the rectangle's four segments, or the regular polygon's

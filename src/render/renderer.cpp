@@ -3,8 +3,11 @@
 #include "canvas/canvas.h"
 #include "centre/centre_pictures.h"
 #include "centre/centre_text.h"
+#include "document/numbers.h"
 #include "geometry/outline_shapes.h"
 #include "text/outline_text.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +118,24 @@ LineitArgs outlineLineArgs(const SealDocument& doc, double inset)
     return outlineLine;
 }
 
+QString outlineOffThePicture(const SealDocument& doc)
+{
+    double halfWidth = 0;
+    double halfHeight = 0;
+    if (doc.OutlineKind == Circle || doc.OutlineKind == RegularPolygon) {
+        halfWidth = halfHeight = doc.OutlineRadiusMm;
+    } else if (doc.OutlineKind == Ellipse || doc.OutlineKind == Rectangle) {
+        halfWidth = doc.OutlineHalfWidthMm;
+        halfHeight = doc.OutlineHalfHeightMm;
+    }
+    const double halfSide = doc.SealSizeMm / 2.0;
+    if (halfWidth <= halfSide && halfHeight <= halfSide)
+        return QString();
+    return QStringLiteral("Контур %1 × %2 мм больше рисунка печати (%3 мм): его край не виден")
+        .arg(formatNumber(2 * halfWidth), formatNumber(2 * halfHeight))
+        .arg(doc.SealSizeMm);
+}
+
 qint32 drawnSegmentCount(const SealDocument& doc)
 {
     return doc.OutlinePointCount - (doc.PolylineRubberBand ? 1 : 0);
@@ -164,9 +185,14 @@ RenderReport preview(const SealDocument& doc, QImage& target, const RenderOption
     if (state.Inset < state.InsetLimit)
         layers.putcenlines(doc, state, target);
 
+    QStringList notices;
+    if (const QString off = outlineOffThePicture(doc); !off.isEmpty())
+        notices << off;
+    if (!state.Notice.isEmpty())
+        notices << state.Notice;
+    report.notice = notices.join(QStringLiteral("; "));
     if (state.Progress != nullptr)
-        state.Progress->showProgress(state.Notice);
-    report.notice = state.Notice;
+        state.Progress->showProgress(report.notice);
     report.finalInset = state.Inset;
     return report;
 }

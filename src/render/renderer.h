@@ -40,7 +40,7 @@ struct RenderOptions {
 // What a render leaves for its caller.
 struct RenderReport {
     RenderResult result = RenderResult::Refused;
-    QString notice;          // what was left out, shown in place of the progress
+    QString notice;          // what was left out or cut off, shown in place of the progress
     double finalInset = 0.0; // mm inward from the outline where the layers ended
 };
 
@@ -61,6 +61,11 @@ RenderReport preview(const SealDocument& doc, QImage& target, const RenderOption
 // band) and of the inner outline line's call at `inset`.
 LineitArgs frameArgs(const SealDocument& doc);
 LineitArgs outlineLineArgs(const SealDocument& doc, double inset);
+
+// What the user is told when a typed outline (circle, ellipse, rectangle,
+// regular polygon) is larger than the seal's picture, whose edge cuts it;
+// empty otherwise.
+QString outlineOffThePicture(const SealDocument& doc);
 
 // The smallest distance from the centre to the outline (mm) into
 // state.InnerRadiusMm; other kinds leave it unchanged.

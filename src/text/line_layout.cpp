@@ -133,7 +133,7 @@ void putsidesback(LineLayout& layout, const std::vector<SidePiece>& pieces)
     drawPieces(layout, layout.lower, pieces, true);
 }
 
-void circleit(LineLayout& layout)
+bool circleit(LineLayout& layout)
 {
     const SealDocument& doc = layout.doc;
     RenderState& state = layout.state;
@@ -142,9 +142,9 @@ void circleit(LineLayout& layout)
     const bool polygonal
         = doc.OutlineKind == Polyline || doc.OutlineKind == RegularPolygon || doc.OutlineKind == Rectangle;
     if (state.OutlinePointCount == 0 && !oval)
-        return;
+        return false;
     if (layout.upper.empty() && layout.lower.empty())
-        return; // the caller gives every line at least a blank
+        return false; // the caller gives every line at least a blank
 
     const int placement = settings.Placement & 0xFF;
     if (settings.Inverted) {
@@ -160,7 +160,7 @@ void circleit(LineLayout& layout)
     else if (placement == 2)
         state.Inset += height / 2;
     if (state.Inset > state.InsetLimit)
-        return;
+        return false;
 
     const double upperLength = textLength(layout.upper, settings.CharWidthPct);
     const double lowerLength = textLength(layout.lower, settings.CharWidthPct);
@@ -175,6 +175,7 @@ void circleit(LineLayout& layout)
         state.Inset += height;
     else if (placement == 2)
         state.Inset += height / 2;
+    return true;
 }
 
 void putline(LineLayout& layout, std::span<const GlyphRecord> run, bool lower, Stretch stretch,

@@ -29,8 +29,9 @@ struct LineLayout {
 
 // Lays out the line's upper and lower text at state.Inset: draws the band of
 // an inverted line, moves the inset over the line's height (unless the path
-// would pass state.InsetLimit) and draws both texts along the outline.
-void circleit(LineLayout& layout);
+// would pass state.InsetLimit) and draws both texts along the outline. False
+// when nothing was laid: the line passes the limit, or there is no outline.
+bool circleit(LineLayout& layout);
 
 // Draws the characters of run along layout.path over the given stretch of
 // samples; lower runs are turned by half a turn.

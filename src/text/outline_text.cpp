@@ -42,9 +42,11 @@ void drawUnderline(const SealDocument& doc, RenderState& state, QImage& target, 
 
 // A render cannot stop for a message box: what it leaves out is told in
 // the status bar once it ends.
-QString omissionNotice(const OutlineText& text)
+QString omissionNotice(const OutlineText& text, int linesLeftOut)
 {
     QStringList parts;
+    if (linesLeftOut > 0)
+        parts << QStringLiteral("не поместились внутри контура строк: %1").arg(linesLeftOut);
     if (text.tooManyLines)
         parts << QStringLiteral("показаны только первые %1 строк").arg(TextLineCount);
     if (text.lineTooLong)
@@ -76,11 +78,22 @@ OutlineText outlineText(const SealDocument& doc)
 void putalllines(const SealDocument& doc, RenderState& state, QImage& target)
 {
     OutlineText text = outlineText(doc);
+    // The lines with characters that find no room inside the outline (a very
+    // flat one, say) are counted, so that the user hears of them.
+    std::vector<bool> hasText;
+    for (const OutlineTextLine& line : text.lines)
+        hasText.push_back(!line.upper.empty() || !line.lower.empty());
+    const auto textLinesFrom = [&hasText](int k) {
+        return int(std::count(hasText.begin() + (k - 1), hasText.end(), true));
+    };
+    int linesLeftOut = 0;
     for (int k = 1; k <= int(text.lines.size()); ++k) {
         const TextLineSettings& settings = doc.line(k);
         state.Inset += settings.TopIndentMm;
-        if (state.Inset > state.InsetLimit)
+        if (state.Inset > state.InsetLimit) {
+            linesLeftOut += textLinesFrom(k);
             break;
+        }
 
         LineLayout layout{doc,
                           state,
@@ -94,16 +107,19 @@ void putalllines(const SealDocument& doc, RenderState& state, QImage& target)
 
         state.ProgressPrefix = QStringLiteral("Наложение строки %1: ").arg(k);
         state.startProgress(qint64(layout.upper.size() + layout.lower.size()));
-        circleit(layout);
+        if (!circleit(layout) && hasText[size_t(k - 1)])
+            ++linesLeftOut;
 
         state.Inset += settings.BottomIndentMm;
-        if (state.Inset > state.InsetLimit)
+        if (state.Inset > state.InsetLimit) {
+            linesLeftOut += textLinesFrom(k + 1);
             break;
+        }
         if (settings.Underline.ThicknessMm > 0)
             drawUnderline(doc, state, target, k);
     }
 
-    if (const QString notice = omissionNotice(text); !notice.isEmpty())
+    if (const QString notice = omissionNotice(text, linesLeftOut); !notice.isEmpty())
         state.Notice = notice;
 }
 

@@ -29,7 +29,8 @@ OutlineText outlineText(const SealDocument& doc);
 // Lays the upper and lower text of every line along the outline, inward
 // from state.Inset, and stops at the first line that passes state.InsetLimit.
 // Only the first 50 lines and the first MaxLineCharacters characters of each
-// line are drawn; when text is left out, state.Notice says so.
+// line are drawn; when text is left out, or a line with characters finds no
+// room inside the outline, state.Notice says so.
 void putalllines(const SealDocument& doc, RenderState& state, QImage& target);
 
 } // namespace tesmo

@@ -3,6 +3,7 @@
 #include "canvas/picture_mask.h"
 #include "font_dialog.h"
 #include "message_boxes.h"
+#include "picture_reading.h"
 #include "user_settings.h"
 
 #include <QColorDialog>
@@ -73,8 +74,8 @@ QImage askPicture(QWidget* parent)
     if (path.isEmpty())
         return QImage();
     QString error;
-    const QImage picture = readPictureFile(path, &error);
-    if (picture.isNull())
+    const QImage picture = readPictureWaiting(parent, path, &error);
+    if (picture.isNull() && !error.isEmpty())
         showErrorBox(error);
     return picture;
 }

@@ -28,8 +28,9 @@ QString askSaveFile(QWidget* parent, const QString& filter, const QString& suffi
 std::optional<CharAttributes> askFont(QWidget* parent, const CharAttributes& initial);
 
 // The open-picture dialog (filter pictureFileFilter()) and the chosen file's
-// picture; a null picture when the dialog is cancelled or the file cannot be
-// read, in which case the error box has said why.
+// picture, read as readPictureWaiting reads it; a null picture when the
+// dialog or the reading is cancelled or the file cannot be read, in which
+// case the error box has said why.
 QImage askPicture(QWidget* parent);
 
 struct DialogResponder {

@@ -37,9 +37,9 @@ SaveChangesAnswerer& currentAnswerer()
     return answerer;
 }
 
-YesNoAnswerer& currentYesNoAnswerer()
+RecoveryAnswerer& currentRecoveryAnswerer()
 {
-    static YesNoAnswerer answerer;
+    static RecoveryAnswerer answerer;
     return answerer;
 }
 
@@ -89,22 +89,28 @@ SaveChangesAnswerer setSaveChangesAnswerer(SaveChangesAnswerer answerer)
     return std::exchange(currentAnswerer(), std::move(answerer));
 }
 
-bool askYesNo(const QString& question)
+RecoveryChoice askRestoreDesign(const QString& question)
 {
-    if (currentYesNoAnswerer())
-        return currentYesNoAnswerer()(question);
+    if (currentRecoveryAnswerer())
+        return currentRecoveryAnswerer()(question);
     QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    QPushButton* restore = box.addButton(QStringLiteral("Восстановить"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Позже"), QMessageBox::RejectRole);
+    QPushButton* remove
+        = box.addButton(QStringLiteral("Удалить сохранённую копию"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
     box.exec();
-    return box.clickedButton() == yes;
+    if (box.clickedButton() == restore)
+        return RecoveryChoice::Restore;
+    if (box.clickedButton() == remove)
+        return RecoveryChoice::Delete;
+    return RecoveryChoice::Later;
 }
 
-YesNoAnswerer setYesNoAnswerer(YesNoAnswerer answerer)
+RecoveryAnswerer setRecoveryAnswerer(RecoveryAnswerer answerer)
 {
-    return std::exchange(currentYesNoAnswerer(), std::move(answerer));
+    return std::exchange(currentRecoveryAnswerer(), std::move(answerer));
 }
 
 } // namespace tesmo

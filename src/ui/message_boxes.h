@@ -35,13 +35,16 @@ SaveChoice askSaveChanges(const QString& designName);
 using SaveChangesAnswerer = std::function<SaveChoice(const QString& question)>;
 SaveChangesAnswerer setSaveChangesAnswerer(SaveChangesAnswerer answerer);
 
-// A question with "Да" and "Нет", such as the offer to restore a design
-// after a crash. Closing the box answers Нет.
-bool askYesNo(const QString& question);
+// The offer to restore a design kept after a crash: «Восстановить»,
+// «Позже» and «Удалить сохранённую копию». Only that last, named choice lets
+// the kept copy go: closing the box, Esc, or a signal that ends the box's
+// loop answers Later, and the copy is offered again at the next start.
+enum class RecoveryChoice { Restore, Later, Delete };
+RecoveryChoice askRestoreDesign(const QString& question);
 
 // Replaces the question by an answerer (tests); an empty one restores the
 // box. Returns the previous answerer.
-using YesNoAnswerer = std::function<bool(const QString& question)>;
-YesNoAnswerer setYesNoAnswerer(YesNoAnswerer answerer);
+using RecoveryAnswerer = std::function<RecoveryChoice(const QString& question)>;
+RecoveryAnswerer setRecoveryAnswerer(RecoveryAnswerer answerer);
 
 } // namespace tesmo

@@ -1,60 +1,86 @@
 #include "app/display_check.h"
+#include "scoped_environment.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QProcess>
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 using namespace tesmo;
 
 namespace {
 
-// A local socket that listens at `path`, as an X server's does, and never
-// accepts: after the first connection its queue is full, as a busy server's.
-class ListeningSocket {
+// A real X server on a display number of its own choosing, for the life of
+// the object; it stays up between connections (by default it resets after
+// each client, refusing connections meanwhile).
+class XServer {
 public:
-    explicit ListeningSocket(const QByteArray& path)
-        : fd_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    XServer()
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        listening_ = fd_ >= 0
-                     && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
-                     && ::listen(fd_, 1) == 0;
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                               QStringLiteral("-noreset")});
+        if (server_.waitForStarted() && server_.waitForReadyRead(30000))
+            display_ = QStringLiteral(":") + QString::fromLatin1(server_.readLine().trimmed());
     }
-    ~ListeningSocket() { ::close(fd_); }
-    bool listening() const { return listening_; }
+    ~XServer()
+    {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    QString display() const { return display_; } // empty when it did not start
 
 private:
-    int fd_;
-    bool listening_ = false;
+    QProcess server_;
+    QString display_;
 };
 
 } // namespace
 
-// A display named in DISPLAY whose server is gone must not start the
-// designer: the toolkit would abort on it.
-TEST(DisplayCheck, AnXDisplayCountsOnlyWhenItsSocketTakesAConnection)
+// The designer starts only on a display that the toolkit can reach: a name
+// that reaches no server, on this machine or over the network (a broken
+// ssh -X forward), would make the toolkit abort.
+TEST(DisplayCheck, AnXDisplayCountsOnlyWhenItsServerAnswers)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const ListeningSocket server(QFile::encodeName(dir.filePath(QStringLiteral("X5"))));
-    ASSERT_TRUE(server.listening());
-
+    const XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+    const QString number = server.display().mid(1);
     struct Case {
-        const char* display;
+        QString display;
         bool reachable;
     };
     const Case cases[] = {
-        {":5", true},          {":5.0", true}, {"unix:5", true}, {":6", false},
-        {"otherhost:0", true}, // another machine's display is taken on trust
-        {"", false},           {":", false},   {"5", false},     {":five", false},
+        {server.display(), true},
+        {server.display() + QStringLiteral(".0"), true},
+        {QStringLiteral("unix:") + number, true},
+        {QStringLiteral(":4999"), false},          // no server there
+        {QStringLiteral("127.0.0.1:33"), false},   // nothing listens on its port
+        {QStringLiteral("localhost:10.0"), false}, // a forward that is gone
+        {QString(), false},
+        {QStringLiteral(":"), false},
+        {QStringLiteral("5"), false},
+        {QStringLiteral(":five"), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(xDisplayReachable(QString::fromLatin1(c.display), dir.path()), c.reachable) << c.display;
+        EXPECT_EQ(xDisplayReachable(c.display), c.reachable) << c.display.toStdString();
+
+    // The toolkit here draws through X: a Wayland name left over from
+    // another session does not stand in for it.
+    const struct {
+        const char* platform;
+        QString display;
+        const char* wayland;
+        bool has;
+    } environments[] = {
+        {"", server.display(), "", true},
+        {"", QStringLiteral(":4999"), "wayland-0", false},
+        {"xcb", QStringLiteral(":4999"), "", false},
+        {"offscreen", QString(), "", true},
+    };
+    for (const auto& e : environments) {
+        SCOPED_TRACE(e.platform);
+        SCOPED_TRACE(e.display.toStdString());
+        const ScopedEnvironment platform("QT_QPA_PLATFORM", QString::fromLatin1(e.platform));
+        const ScopedEnvironment display("DISPLAY", e.display);
+        const ScopedEnvironment wayland("WAYLAND_DISPLAY", QString::fromLatin1(e.wayland));
+        EXPECT_EQ(hasDisplay(), e.has);
+    }
 }

@@ -11,10 +11,10 @@
 
 using namespace tesmo;
 
-TEST(QuitOnSignal, TerminationAndInterruptEndTheEventLoop)
+TEST(QuitOnSignal, TerminationInterruptAndHangUpEndTheEventLoop)
 {
     quitOnTerminationSignals();
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         QTimer::singleShot(0, [signal] { std::raise(signal); });
         QTimer stuck; // ends the loop with another status should the signal not
         stuck.setSingleShot(true);
@@ -32,7 +32,7 @@ TEST(QuitOnSignal, EndsTheDesignerWhileTheErrorBoxOfItsDesignShows)
     const MessageSink previousSink = setMessageSink({}); // the real box
     TForm1 form1;
     form1.show();
-    form1.openParametersLater(QStringLiteral("/nonexistent/bad.t80"));
+    form1.startUpLater(QStringLiteral("/nonexistent/bad.t80"));
     bool boxShown = false;
     QTimer::singleShot(0, [&boxShown] {
         boxShown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;

@@ -1,3 +1,4 @@
+#include "canvas/jpeg_scans.h"
 #include "canvas/picture_mask.h"
 #include "document/builtin_pictures.h"
 #include "qstring_printer.h"
@@ -7,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -176,6 +178,112 @@ TEST(ReadPictureFile, RefusesAPipeAndAPictureTooLargeToDecodeAtOnce)
     EXPECT_TRUE(
         error.startsWith(QStringLiteral("Рисунок «huge.jpg» слишком велик: 20000 × 20000 точек, больше ")))
         << error.toStdString();
+}
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A progressive JPEG as Qt writes it, with `extra` empty scans (copies of
+// its last scan's header, without coded data) before its end.
+QByteArray progressiveJpeg(int extra)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(halfBlack()));
+    const qsizetype lastScan = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const qsizetype headerLength = qFromBigEndian<quint16>(jpeg.constData() + lastScan + 2);
+    const QByteArray scanHeader = jpeg.mid(lastScan, 2 + headerLength);
+    return jpeg.chopped(2) + scanHeader.repeated(extra) + QByteArray("\xFF\xD9", 2);
+}
+
+} // namespace
+
+TEST(JpegScans, CountsTheScansPastSegmentsAndCodedData)
+{
+    // SOI; an APP0 whose bytes hold FF DA; a scan whose coded data holds a
+    // coded FF (FF 00), a restart marker and fill bytes; a second scan; EOI.
+    const QByteArray jpeg = QByteArray::fromHex("FFD8"
+                                                "FFE00006FFDAFFDA"
+                                                "FFDA0004AAAA" "12FF0034FFD056FFFF"
+                                                "FFDA0004BBBB" "7890"
+                                                "FFD9"
+                                                "FFDA0004CCCC"); // after the end: not a scan of this picture
+    EXPECT_EQ(jpegScanCount(jpeg), 2);
+    EXPECT_EQ(jpegScanCount(QByteArray::fromHex("FFD8FFDA")), 0); // cut in the scan's length
+    EXPECT_EQ(jpegScanCount(QByteArray()), 0);
+}
+
+// Every picture's time is bounded as its memory is: a JPEG of more scans than
+// any photograph has is refused before decoding, a file is decoded as the form
+// its name says (an SVG named .png is no PNG), and a form the program does not
+// read is refused by name.
+TEST(ReadPictureFile, APictureThatWouldTakeLongIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='4000' height='4000'>");
+    for (int i = 0; i < 1000; ++i)
+        svg += QStringLiteral("<circle cx='%1' cy='%1' r='1900' fill='black' opacity='0.01'/>").arg(i % 4000);
+    svg += QStringLiteral("</svg>");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error; // how the message starts; empty: read
+    } cases[] = {
+        {"progressive.jpg", progressiveJpeg(0), ""},
+        {"at-most.jpg", progressiveJpeg(int(MaxJpegScans) - int(jpegScanCount(progressiveJpeg(0)))), ""},
+        {"scans.jpg", progressiveJpeg(10000), "Рисунок «scans.jpg» слишком сложен: JPEG из "},
+        {"shapes.png", svg.toUtf8(), "Не удалось открыть рисунок «shapes.png»: "},
+        {"shapes.svg", svg.toUtf8(), "Рисунок «shapes.svg» должен быть файлом BMP, PNG, JPEG или GIF"},
+        {"noname", progressiveJpeg(0), "Рисунок «noname» должен быть файлом BMP, PNG, JPEG или GIF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        writeFile(path, c.bytes);
+        QString error;
+        const QImage picture = readPictureFile(path, &error);
+        EXPECT_EQ(picture.isNull(), *c.error != 0) << error.toStdString();
+        EXPECT_EQ(error.left(qsizetype(QString::fromUtf8(c.error).size())), QString::fromUtf8(c.error));
+    }
+}
+
+// The decoders' own English warnings are not shown: the one message says it.
+TEST(ReadPictureFile, TheDecodersOwnWarningsAreDropped)
+{
+    QTemporaryDir dir;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(halfBlack().save(&buffer, "PNG"));
+    QByteArray jpeg = progressiveJpeg(0);
+    const QString cutPng = dir.filePath(QStringLiteral("cut.png"));
+    const QString cutJpeg = dir.filePath(QStringLiteral("cut.jpg"));
+    writeFile(cutPng, png.left(png.size() / 2));
+    writeFile(cutJpeg, jpeg.left(jpeg.size() / 2));
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });
+    ::testing::internal::CaptureStderr();
+    QString pngError;
+    QString jpegError;
+    readPictureFile(cutPng, &pngError);
+    readPictureFile(cutJpeg, &jpegError);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(printed, "") << "libpng prints its errors itself";
+    EXPECT_TRUE(pngError.startsWith(QStringLiteral("Не удалось открыть рисунок «cut.png»"))) << pngError.toStdString();
 }
 
 TEST(ReadPictureFile, ABitmapCutShortIsRefusedRatherThanReadWithBlankRows)

@@ -123,14 +123,14 @@ TEST(CheckCommandLine, ADamagedDesignExitsTwoWithTheReadersMessage)
 }
 
 // Absurd designs are checked like any other: letters far larger than the
-// seal, a seal of 1 mm, outlines of no size or of any size.
+// seal, a seal of 1 mm, outlines of the least and the largest size.
 TEST(CheckCommandLine, AbsurdDesignsEndWithAStatus)
 {
     const QList<QStringList> runs{
         {"--line", "1:height=999", "--upper", "ЖЖЖ"},
         {"--seal-size", "1"},
-        {"--outline", "circle:1e-308"},
-        {"--outline", "rectangle:1e308x1e308", "--upper", "ОБРАЗЕЦ"},
+        {"--outline", "circle:0.1"},
+        {"--outline", "rectangle:200x200", "--upper", "ОБРАЗЕЦ"},
         {"--upper", QString(3000, QChar(0x0416))},
         {"--centre", QString(200, QChar(0x0416)), "--line", "1:inverted"},
     };

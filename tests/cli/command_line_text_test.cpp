@@ -56,15 +56,15 @@ TEST(CommandLineText, UpperAndLowerLinesRenderWithoutADisplay)
 TEST(CommandLineText, LineSettingsAreReadAndCheckedWhole)
 {
     SealDocument doc;
-    EXPECT_EQ(applyLineArgument(QStringLiteral("3:top=0.5,bottom=0.3,width=0,height=120,placement=2,"
-                                               "shift=-25,inverted,separator=17,underline=-1,pictures,"
-                                               "count=-3,colour=0000FF"),
+    EXPECT_EQ(applyLineArgument(QStringLiteral("3:top=0.5,bottom=0.3,width=1,height=120,placement=2,"
+                                               "shift=-25,inverted,separator=17,underline=0,pictures,"
+                                               "count=1,colour=0000FF"),
                                 doc),
               QString());
     const TextLineSettings& line = doc.line(3);
     EXPECT_DOUBLE_EQ(line.TopIndentMm, 0.5);
     EXPECT_DOUBLE_EQ(line.BottomIndentMm, 0.3);
-    EXPECT_EQ(line.CharWidthPct, 1); // clamped as the page clamps it
+    EXPECT_EQ(line.CharWidthPct, 1);
     EXPECT_EQ(line.CharHeightPct, 120);
     EXPECT_EQ(line.Placement, 2);
     EXPECT_EQ(line.ShiftPct, -25);
@@ -76,7 +76,8 @@ TEST(CommandLineText, LineSettingsAreReadAndCheckedWhole)
     EXPECT_EQ(line.UnderlineColour, 0x00FF0000u); // blue, kept as 0x00BBGGRR
 
     for (const char* bad : {"0:top=1", "51:top=1", "top=1", "2:top=", "2:separator=18", "2:placement=3",
-                            "2:inverted=1", "2:colour=blue", "2:depth=3", "2:top=1,bogus"}) {
+                            "2:inverted=1", "2:colour=blue", "2:depth=3", "2:top=1,bogus", "2:top=1,width=0",
+                            "2:top=1,underline=-1", "2:top=1,count=-3"}) {
         EXPECT_NE(applyLineArgument(QString::fromLatin1(bad), doc), QString()) << bad;
         EXPECT_DOUBLE_EQ(doc.line(2).TopIndentMm, 0.0) << bad; // nothing applied
     }

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "document/seal_document.h"
+#include "editing/rtf_reader.h"
 #include "files/parameter_file.h"
 
 #include <QFile>
@@ -152,4 +153,34 @@ TEST(DesignFileCommandLine, OnlyALoneDesignFileOpensTheDesigner)
     EXPECT_TRUE(designFileArgument({}).isEmpty());
     EXPECT_TRUE(designFileArgument({"rec"}).isEmpty());
     EXPECT_TRUE(designFileArgument({"seal.png"}).isEmpty());
+}
+
+// A design whose text is larger than any seal holds is refused by every verb
+// at once, with the reader's reason, instead of laying out its lines.
+TEST(DesignFileCommandLine, ADesignWithATextLargerThanASealHoldsIsRefused)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("long.t80"));
+    SealDocument doc;
+    QStringList lines;
+    for (int i = 0; i <= MaxRichTextLines; ++i)
+        lines << QStringLiteral("ООО");
+    doc.UpperText->setPlainText(lines.join(QLatin1Char('\n')));
+    QFile file(design);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(parameterFileBytes(doc));
+    file.close();
+    const QString png = dir.filePath(QStringLiteral("x.png"));
+    for (const QStringList& arguments :
+         {QStringList{"render", design, "-o", png}, QStringList{"check", design}, QStringList{"dump", design}}) {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = runCommandLine(arguments);
+        ::testing::internal::GetCapturedStdout();
+        const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
+        EXPECT_EQ(status, 2) << arguments.first().toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("текст «Верхние строки» слишком велик: больше 1000 строк")))
+            << said.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
 }

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/outline_argument.h"
+#include "document/numbers.h"
 #include "geometry/outline_shapes.h"
 #include "qstring_printer.h"
 
@@ -110,11 +111,11 @@ TEST(RenderCommand, RendersEveryKindAndRefusesABadOutline)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST(OutlineArgument, SaysThatSizesMustBeAboveZero)
+TEST(OutlineArgument, SaysTheRangeOfSizes)
 {
     SealDocument doc;
-    EXPECT_TRUE(
-        applyOutlineArgument(QStringLiteral("ellipse:0x5"), doc).contains(QStringLiteral("больше 0")));
+    EXPECT_TRUE(applyOutlineArgument(QStringLiteral("ellipse:0x5"), doc)
+                    .contains(QStringLiteral("размеры в мм от %1 до 200").arg(formatNumber(0.1))));
 }
 
 TEST(FrameArgument, SetsTheRingLinesAndTheirColour)

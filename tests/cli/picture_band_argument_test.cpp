@@ -6,7 +6,7 @@
 
 using namespace tesmo;
 
-TEST(PictureBandArgument, SetsTheBandAndCorrectsValuesAsItsEditsDo)
+TEST(PictureBandArgument, SetsTheBand)
 {
     const struct {
         const char* text;
@@ -16,8 +16,8 @@ TEST(PictureBandArgument, SetsTheBandAndCorrectsValuesAsItsEditsDo)
         {"2.5,12,uneven", {2.5, 12, false, false}},
         {"2.5,12,each-side", {2.5, 12, true, true}},
         {"2.5,12,each-side,uneven", {2.5, 12, false, true}},
-        {"-3,0", {0, 1, true, false}},
-        {"200000000,-7", {200000000, 1, true, false}},
+        {"0,1", {0, 1, true, false}},
+        {"200,1000", {200, 1000, true, false}},
     };
     for (const auto& c : cases) {
         SealDocument doc;
@@ -33,7 +33,8 @@ TEST(PictureBandArgument, SetsTheBandAndCorrectsValuesAsItsEditsDo)
 TEST(PictureBandArgument, RefusesWhatIsNotABandAndLeavesTheDocument)
 {
     for (const char* text :
-         {"", "2.5", "x,12", "2.5,1.5", "2.5,12,wavy", "nan,3", "inf,3", "1e999,3", "2.5,99999999999"}) {
+         {"", "2.5", "x,12", "2.5,1.5", "2.5,12,wavy", "nan,3", "inf,3", "1e999,3", "2.5,99999999999", "-3,40",
+          "2.5,0", "200000000,40", "2.5,1001"}) {
         SealDocument doc;
         EXPECT_TRUE(applyPictureBandArgument(QString::fromLatin1(text), doc).startsWith("--picture-band"))
             << text;

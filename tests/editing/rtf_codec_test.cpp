@@ -380,5 +380,39 @@ TEST(RtfCodec, RefusesWhatIsNotRtf)
     EXPECT_TRUE(readRtf("  {\\rtf1 a}").has_value());
 }
 
+// A text larger than any seal holds is refused before it is laid out, and
+// says which bound it passed; a text at the bounds is read whole.
+TEST(RtfCodec, RefusesATextLargerThanASealHolds)
+{
+    const auto repeated = [](const char* piece, qsizetype count) {
+        QByteArray rtf("{\\rtf1 ");
+        for (qsizetype i = 0; i < count; ++i)
+            rtf += piece;
+        return rtf + '}';
+    };
+    const struct {
+        const char* name;
+        QByteArray rtf;
+        const char* tooLarge; // empty: read whole
+    } cases[] = {
+        {"3,000,000 paragraphs", repeated("\\par ", 3000000), "больше 1000 строк"},
+        {"1001 lines", repeated("a\\par ", 1001), "больше 1000 строк"},
+        {"1000 lines, the last one ended", repeated("a\\par ", 1000), ""},
+        {"100,001 runs", repeated("\\b a\\b0 a", 50001), "больше 100000 кусков с разным оформлением"},
+        {"100,000 runs", repeated("\\b a\\b0 a", 50000), ""},
+        {"100,001 characters", repeated("a", 100001), "больше 100000 символов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString tooLarge;
+        const std::optional<RichText> text = readRtf(c.rtf, &tooLarge);
+        EXPECT_EQ(tooLarge, QString::fromUtf8(c.tooLarge));
+        EXPECT_EQ(text.has_value(), *c.tooLarge == 0);
+    }
+    QString tooLarge;
+    EXPECT_FALSE(readRtf("plain text", &tooLarge).has_value());
+    EXPECT_TRUE(tooLarge.isEmpty()) << "not RTF is not too large";
+}
+
 } // namespace
 } // namespace tesmo

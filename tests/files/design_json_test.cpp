@@ -3,6 +3,7 @@
 #include "files/design_json.h"
 #include "local_decimal.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,14 +66,22 @@ TEST(DesignJson, APictureIsItsSizeAndAHashOfItsPixelsWhateverItsDepth)
     doc.picture(2).PictureMask = mask.convertToFormat(QImage::Format_RGB32);
     doc.picture(3).PictureMask = mask.convertToFormat(QImage::Format_RGB32);
     doc.picture(3).PictureMask.setPixel(5, 5, qRgb(0, 0, 0));
+    doc.picture(4).PictureMask = mask.convertToFormat(QImage::Format_Indexed8);
+    // The hash of the pixels at 32 bits each, taken here of the whole picture.
+    const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash whole(QCryptographicHash::Sha1);
+    for (int y = 0; y < rgb.height(); ++y)
+        whole.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4));
 
     const QJsonArray masks = jsonOf(doc)[QStringLiteral("PictureMasks")].toArray();
     ASSERT_EQ(masks.size(), CentrePictureCount);
     const QJsonObject first = masks[0].toObject();
     EXPECT_EQ(first[QStringLiteral("width")].toInt(), 30);
     EXPECT_EQ(first[QStringLiteral("height")].toInt(), 20);
+    EXPECT_EQ(first[QStringLiteral("sha1")].toString(), QString::fromLatin1(whole.result().toHex()));
     EXPECT_EQ(first[QStringLiteral("sha1")], masks[1].toObject()[QStringLiteral("sha1")]);
     EXPECT_NE(first[QStringLiteral("sha1")], masks[2].toObject()[QStringLiteral("sha1")]);
+    EXPECT_EQ(first[QStringLiteral("sha1")], masks[3].toObject()[QStringLiteral("sha1")]);
 }
 
 TEST(DesignJson, EveryRawFieldHasItsKey)

@@ -1,3 +1,4 @@
+#include "geometry/outline_shapes.h"
 #include "render/renderer.h"
 
 #include "qstring_printer.h"
@@ -246,5 +247,48 @@ TEST(Renderer, ShowsProgressOnlyInACreateRender)
                                                    "Наложение рамки: 75%", "Наложение рамки: 100%", ""}));
         else
             EXPECT_EQ(progress.texts, QStringList{""}); // the status bar is only cleared
+    }
+}
+
+// What the user cannot see for the outline's shape is said: text lines that
+// find no room inside a very flat outline, and an outline larger than the
+// seal's picture, whose edge cuts it.
+TEST(Renderer, SaysWhenTheOutlineLeavesTextOutOrRunsOffThePicture)
+{
+    const struct {
+        const char* name;
+        OutlineShape kind;
+        double halfWidth, halfHeight;
+        const char* upper;
+        QString notice;
+    } cases[] = {
+        {"a round seal", Circle, 19, 19, "ООО «ТЕСМО»", QString()},
+        {"a very flat ellipse", Ellipse, 19, 0.5, "ООО «ТЕСМО»",
+         QStringLiteral("Текст по контуру: не поместились внутри контура строк: 1")},
+        {"a very flat ellipse without text", Ellipse, 19, 0.5, "", QString()},
+        {"a rectangle as large as the picture", Rectangle, 20, 20, "", QString()},
+        {"a rectangle larger than the picture", Rectangle, 30, 15, "",
+         QStringLiteral("Контур 60 × 30 мм больше рисунка печати (40 мм): его край не виден")},
+        {"a circle larger than the picture", Circle, 25, 25, "",
+         QStringLiteral("Контур 50 × 50 мм больше рисунка печати (40 мм): его край не виден")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SealDocument doc;
+        doc.OutlineKind = c.kind;
+        doc.OutlineRadiusMm = c.halfWidth;
+        doc.OutlineHalfWidthMm = c.halfWidth;
+        doc.OutlineHalfHeightMm = c.halfHeight;
+        if (c.kind == Rectangle) {
+            storeSegments(doc.OutlinePoints, rectangleSegments(c.halfWidth, c.halfHeight));
+            doc.OutlinePointCount = 4;
+        }
+        doc.UpperText->setPlainText(QString::fromUtf8(c.upper));
+        QImage target(250, 250, QImage::Format_RGB32);
+        RecordingProgress progress;
+        RenderOptions options;
+        options.progress = &progress;
+        EXPECT_EQ(preview(doc, target, options).notice, c.notice);
+        EXPECT_EQ(progress.texts.value(progress.texts.size() - 1), c.notice) << "shown in the status bar";
     }
 }

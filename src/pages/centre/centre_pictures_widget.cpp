@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/message_boxes.h"
 #include "ui/number_edits.h"
+#include "ui/picture_reading.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -196,9 +197,10 @@ void CentrePicturesWidget::openPictureFile(const QString& path)
     CentrePicture& slot = shownSlot();
     slot.PictureLoadColour = slot.PictureColour;
     QString error;
-    const QImage picture = readPictureFile(path, &error);
+    const QImage picture = readPictureWaiting(context_.mainWindow(), path, &error);
     if (picture.isNull()) {
-        showErrorBox(error);
+        if (!error.isEmpty()) // empty: the reading was cancelled
+            showErrorBox(error);
         return;
     }
     slot.PictureMask = centrePictureMask(picture, context_.document().BrightnessThreshold);

@@ -33,11 +33,12 @@ TEST(LeftOutTextWindow, TheStatusBarTellsWhileTheUpperTextHasMoreThan50Lines)
         QTest::mouseClick(form1.findChild<QToolButton*>(QStringLiteral("SpeedButton35")), Qt::LeftButton);
         EXPECT_TRUE(form1.statusText().contains(QStringLiteral("50"))) << form1.statusText().toStdString();
 
-        // Removing the 51st line clears the note at the next render.
+        // Removing the 51st line clears the note at the next render (what
+        // remains is the note of the lines that find no room in the outline).
         QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClick(editor, Qt::Key_Backspace);
         form1.Timer2Render();
-        EXPECT_EQ(form1.statusText(), QString());
+        EXPECT_FALSE(form1.statusText().contains(QStringLiteral("50"))) << form1.statusText().toStdString();
     }
     setMessageSink(previousSink);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
