@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tesmo {
 
@@ -45,28 +46,42 @@ QImage halftoneMask(const QImage& picture, QSize sizePx, double pixelsPerMm, con
     const QImage grey = greyOnWhite(picture, sizePx);
 
     // Screen coordinates in periods: (s, t) along and across the screen's
-    // direction, dots centred where both are whole.
+    // direction, dots centred where both are whole. Each is a sum of a share
+    // of the column and a share of the row (y grows downward: a turn
+    // counter-clockwise on the page), so the cosines of the spot below come
+    // from a table of the columns' and the row's own sines and cosines.
     const double periodPx = halftonePeriodMm(screen) * pixelsPerMm;
     const double turn = std::fmod(screen.angleDeg, 360.0) * std::numbers::pi / 180.0;
     const double cosTurn = std::cos(turn) / periodPx;
     const double sinTurn = std::sin(turn) / periodPx;
     constexpr double TwoPi = 2.0 * std::numbers::pi;
+    struct Wave {
+        double cos = 0.0, sin = 0.0;
+    };
+    auto wave = [](double periods) { return Wave{std::cos(TwoPi * periods), std::sin(TwoPi * periods)}; };
+    std::vector<Wave> columnS, columnT;
+    for (int x = 0; x < sizePx.width(); ++x) {
+        const double across = x + 0.5;
+        columnS.push_back(wave(across * cosTurn));
+        columnT.push_back(wave(-across * sinTurn));
+    }
     for (int y = 0; y < sizePx.height(); ++y) {
         const uchar* row = grey.constScanLine(y);
-        // y grows downward: a turn counter-clockwise on the page.
+        uchar* out = bits.scanLine(y);
         const double up = -(y + 0.5);
+        const Wave rowS = wave(up * sinTurn);
+        const Wave rowT = wave(up * cosTurn);
         for (int x = 0; x < sizePx.width(); ++x) {
             const double darkness = 1.0 - row[x] / 255.0;
             if (darkness <= 0.0)
                 continue;
-            const double across = x + 0.5;
-            const double s = across * cosTurn + up * sinTurn;
-            const double t = -across * sinTurn + up * cosTurn;
+            const double cosS = columnS[size_t(x)].cos * rowS.cos - columnS[size_t(x)].sin * rowS.sin;
+            const double cosT = columnT[size_t(x)].cos * rowT.cos - columnT[size_t(x)].sin * rowT.sin;
             // 0 at a dot's centre, 1 at the corners of its cell: a pixel is
             // inked once the darkness passes it.
-            const double spot = (2.0 - std::cos(TwoPi * s) - std::cos(TwoPi * t)) / 4.0;
+            const double spot = (2.0 - cosS - cosT) / 4.0;
             if (darkness > spot || darkness >= 1.0)
-                bits.setPixel(x, y, 1);
+                out[x >> 3] |= uchar(0x80 >> (x & 7)); // one bit a pixel, the leftmost the highest
         }
     }
     return bits;
