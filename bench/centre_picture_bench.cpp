@@ -4,6 +4,7 @@
 // drawing over threads, so both are timed by the clock, not by CPU time.
 
 #include "canvas/canvas.h"
+#include "canvas/halftone.h"
 #include "canvas/picture_mask.h"
 #include "document/builtin_pictures.h"
 
@@ -44,3 +45,35 @@ static void DrawStretchedMask(benchmark::State& state)
     }
 }
 BENCHMARK(DrawStretchedMask)->Arg(2394)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A grey picture made a halftone for the same enlarged box (80 lines per cm
+// at 70 pixels a millimetre), beside Qt's smooth scaling of the picture into
+// that box, with which the halftone starts.
+static QImage greyPicture()
+{
+    QImage picture(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 400, x * 255 / 400, x * 255 / 400));
+    return picture;
+}
+
+static void QtSmoothScale(benchmark::State& state)
+{
+    const QImage picture = greyPicture();
+    for (auto _ : state) {
+        const QImage scaled = picture.scaled(2394, 2394, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(scaled.constBits());
+    }
+}
+BENCHMARK(QtSmoothScale)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void HalftoneMask(benchmark::State& state)
+{
+    const QImage picture = greyPicture();
+    for (auto _ : state) {
+        const QImage mask = halftoneMask(picture, {2394, 2394}, 70.0, {});
+        benchmark::DoNotOptimize(mask.constBits());
+    }
+}
+BENCHMARK(HalftoneMask)->Unit(benchmark::kMillisecond)->UseRealTime();

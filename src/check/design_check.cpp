@@ -1,12 +1,14 @@
 #include "design_check.h"
 
 #include "bit_mask.h"
+#include "check_context.h"
 #include "glyph_ink.h"
 #include "glyphs/glyphs.h"
 #include "ink_owners.h"
 #include "item_names.h"
 #include "narrow_crossings.h"
 #include "render/renderer.h"
+#include "standard_clauses.h"
 
 #include <QChar>
 
@@ -20,19 +22,100 @@ namespace tesmo {
 
 namespace {
 
-// What one check works with.
-struct CheckContext {
-    const CheckRules& rules;
-    const DrawnItems& items;
-    const std::vector<GlyphRecord>& records;
-    const InkOwners& owners;
-    double mmPerPx = 0.0;
-};
-
 Finding tooSmall(CheckRule rule, const QString& where, double value, double limit)
 {
     return {rule, where, value, limit, false, std::nullopt};
 }
+
+bool isSmallLetter(char32_t ch)
+{
+    return QChar::isLower(ch) && QChar::toUpper(ch) != ch;
+}
+
+bool isMicroText(const CheckContext& check, size_t i)
+{
+    return !check.microText.empty() && check.microText[i];
+}
+
+int ownerAt(const InkOwners& owners, double x, double y)
+{
+    return owners.at(int(std::floor(x + 0.5)), int(std::floor(y + 0.5)));
+}
+
+QString ownerName(const CheckContext& check, int id)
+{
+    if (id == InkOwners::None)
+        return picturesName();
+    if (check.owners.isCharacter(id))
+        return characterName(check.items.characters[size_t(id - check.owners.ringCount)]);
+    return ringName(check.items.rings[size_t(id)]);
+}
+
+// The ring lines as the design gives them, each thick enough.
+void checkRings(const CheckContext& check, std::vector<Finding>& findings)
+{
+    const std::vector<DrawnRing>& rings = check.items.rings;
+    if (check.rules.lineMinMm)
+        for (size_t r = 0; r < rings.size(); ++r) {
+            const DrawnRing& ring = rings[r];
+            if (ring.role == RingRole::InvertedBand || ring.fromPictures
+                || ring.thicknessMm >= *check.rules.lineMinMm)
+                continue;
+            Finding finding
+                = tooSmall(CheckRule::Line, ringName(ring), ring.thicknessMm, *check.rules.lineMinMm);
+            finding.place = ringPixel(check.owners, int(r));
+            findings.push_back(finding);
+        }
+}
+
+// Each character's height as a letter: a small letter is as high as its
+// font's capitals, so its capital, drawn in its place, is measured. 0 for a
+// character that is no letter or digit, or lies wholly beyond the picture.
+std::vector<double> letterHeights(const CheckContext& check)
+{
+    std::vector<double> heights;
+    for (size_t i = 0; i < check.items.characters.size(); ++i) {
+        const DrawnCharacter& c = check.items.characters[i];
+        if (!QChar::isLetterOrNumber(c.ch)) {
+            heights.push_back(0.0);
+            continue;
+        }
+        const char32_t measured = isSmallLetter(c.ch) ? QChar::toUpper(c.ch) : c.ch;
+        const GlyphShape& shape
+            = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
+        heights.push_back(inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
+                          * check.mmPerPx);
+    }
+    return heights;
+}
+
+// The white between inked parts wide enough. A white character on the band
+// of an inverted line is a gap in the band: it is named as the character.
+void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Finding>& findings)
+{
+    const double limit = *check.rules.gapMinMm;
+    std::map<std::pair<int, int>, Crossing> narrowest;
+    for (const Crossing& c : narrowCrossings(whiteMask(picture), limit / check.mmPerPx)) {
+        std::pair<int, int> key;
+        const int middle = ownerAt(check.owners, c.x, c.y);
+        if (check.owners.isCharacter(middle)
+            && check.items.characters[size_t(middle - check.owners.ringCount)].white)
+            key = {middle, middle};
+        else
+            key = std::minmax(check.owners.at(c.fromX, c.fromY), check.owners.at(c.toX, c.toY));
+        const auto found = narrowest.find(key);
+        if (found == narrowest.end() || c.widthPx < found->second.widthPx)
+            narrowest[key] = c;
+    }
+    for (const auto& [key, c] : narrowest) {
+        const QString where = pairName(ownerName(check, key.first), ownerName(check, key.second));
+        Finding finding = tooSmall(CheckRule::Gap, where, c.widthPx * check.mmPerPx, limit);
+        finding.place = QPointF(c.x, c.y);
+        findings.push_back(finding);
+    }
+}
+
+} // namespace
 
 // Under ГОСТ Р 51511: a circle of the allowed diameter.
 void checkOutline(const SealDocument& doc, const CheckRules& rules, std::vector<Finding>& findings)
@@ -66,39 +149,6 @@ std::optional<QPointF> ringPixel(const InkOwners& owners, int ring)
     return std::nullopt;
 }
 
-// The ring lines as the design gives them: each line thick enough, and
-// under ГОСТ Р 51511 the frame's outer line within its range.
-void checkRings(const CheckContext& check, std::vector<Finding>& findings)
-{
-    const std::vector<DrawnRing>& rings = check.items.rings;
-    if (check.rules.outerLineMm) {
-        const auto outer = std::find_if(rings.begin(), rings.end(), [](const DrawnRing& ring) {
-            return ring.role == RingRole::FrameLine1 && !ring.fromPictures;
-        });
-        const SizeRange range = *check.rules.outerLineMm;
-        const QString where = QStringLiteral("Внешняя линия рамки");
-        if (outer == rings.end()) {
-            findings.push_back({CheckRule::OuterLine, where, std::nullopt, range.min, false, std::nullopt});
-        } else if (outer->thicknessMm < range.min || outer->thicknessMm > range.max) {
-            const bool tooThick = outer->thicknessMm > range.max;
-            findings.push_back({CheckRule::OuterLine, where, outer->thicknessMm,
-                                tooThick ? range.max : range.min, tooThick,
-                                ringPixel(check.owners, int(outer - rings.begin()))});
-        }
-    }
-    if (check.rules.lineMinMm)
-        for (size_t r = 0; r < rings.size(); ++r) {
-            const DrawnRing& ring = rings[r];
-            if (ring.role == RingRole::InvertedBand || ring.fromPictures
-                || ring.thicknessMm >= *check.rules.lineMinMm)
-                continue;
-            Finding finding
-                = tooSmall(CheckRule::Line, ringName(ring), ring.thicknessMm, *check.rules.lineMinMm);
-            finding.place = ringPixel(check.owners, int(r));
-            findings.push_back(finding);
-        }
-}
-
 // The middle of a character's cell in the picture.
 QPointF cellMiddle(const DrawnCharacter& c)
 {
@@ -109,48 +159,38 @@ QPointF cellMiddle(const DrawnCharacter& c)
             c.top - across * std::sin(turn) + down * std::cos(turn)};
 }
 
-// Letters and digits high enough. A small letter is as high as its font's
-// capitals: its capital, drawn in its place, is measured.
+// Letters and digits high enough, but for micro-text, which has figures of its own.
 void checkLetterHeights(const CheckContext& check, std::vector<Finding>& findings)
 {
     for (size_t i = 0; i < check.items.characters.size(); ++i) {
         const DrawnCharacter& c = check.items.characters[i];
-        if (!QChar::isLetterOrNumber(c.ch))
-            continue;
-        const bool small = QChar::isLower(c.ch) && QChar::toUpper(c.ch) != c.ch;
-        const char32_t measured = small ? QChar::toUpper(c.ch) : c.ch;
-        const GlyphShape& shape
-            = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
-        const double height = inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
-                              * check.mmPerPx;
-        // A letter wholly beyond the picture is not on the seal.
-        if (height == 0.0 || height >= check.rules.letterHeightMinMm)
+        const double height = check.letterHeightsMm[i];
+        if (height == 0.0 || height >= check.rules.letterHeightMinMm || isMicroText(check, i))
             continue;
         QString where = characterName(c);
-        if (small)
-            where += QStringLiteral(" (по прописной «%1»)").arg(QString::fromUcs4(&measured, 1));
+        if (isSmallLetter(c.ch)) {
+            const char32_t capital = QChar::toUpper(c.ch);
+            where += QStringLiteral(" (по прописной «%1»)").arg(QString::fromUcs4(&capital, 1));
+        }
         Finding finding = tooSmall(CheckRule::LetterHeight, where, height, check.rules.letterHeightMinMm);
         finding.place = cellMiddle(c);
         findings.push_back(finding);
     }
 }
 
-int ownerAt(const InkOwners& owners, double x, double y)
-{
-    return owners.at(int(std::floor(x + 0.5)), int(std::floor(y + 0.5)));
-}
-
-// The strokes of the characters drawn in ink, thick enough.
-void checkStrokes(const CheckContext& check, const QImage& picture, std::vector<Finding>& findings)
+// The strokes of the characters drawn in ink, thick enough, but for
+// micro-text's.
+void checkStrokes(const CheckContext& check, const BitMask& ink, std::vector<Finding>& findings)
 {
     const double limit = check.rules.strokeMinMm;
     auto inkedCharacter = [&](int id) {
-        return check.owners.isCharacter(id)
-               && !check.items.characters[size_t(id - check.owners.ringCount)].white;
+        if (!check.owners.isCharacter(id))
+            return false;
+        const size_t i = size_t(id - check.owners.ringCount);
+        return !check.items.characters[i].white && !isMicroText(check, i);
     };
-    const std::vector<Crossing> crossings
-        = narrowCrossings(inkMask(picture), limit / check.mmPerPx,
-                          [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
+    const std::vector<Crossing> crossings = narrowCrossings(
+        ink, limit / check.mmPerPx, [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
     std::map<int, Crossing> thinnest;
     for (const Crossing& c : crossings) {
         const int id = ownerAt(check.owners, c.x, c.y);
@@ -169,43 +209,6 @@ void checkStrokes(const CheckContext& check, const QImage& picture, std::vector<
     }
 }
 
-QString ownerName(const CheckContext& check, int id)
-{
-    if (id == InkOwners::None)
-        return picturesName();
-    if (check.owners.isCharacter(id))
-        return characterName(check.items.characters[size_t(id - check.owners.ringCount)]);
-    return ringName(check.items.rings[size_t(id)]);
-}
-
-// The white between inked parts wide enough. A white character on the band
-// of an inverted line is a gap in the band: it is named as the character.
-void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Finding>& findings)
-{
-    const double limit = check.rules.gapMinMm;
-    std::map<std::pair<int, int>, Crossing> narrowest;
-    for (const Crossing& c : narrowCrossings(whiteMask(picture), limit / check.mmPerPx)) {
-        std::pair<int, int> key;
-        const int middle = ownerAt(check.owners, c.x, c.y);
-        if (check.owners.isCharacter(middle)
-            && check.items.characters[size_t(middle - check.owners.ringCount)].white)
-            key = {middle, middle};
-        else
-            key = std::minmax(check.owners.at(c.fromX, c.fromY), check.owners.at(c.toX, c.toY));
-        const auto found = narrowest.find(key);
-        if (found == narrowest.end() || c.widthPx < found->second.widthPx)
-            narrowest[key] = c;
-    }
-    for (const auto& [key, c] : narrowest) {
-        const QString where = pairName(ownerName(check, key.first), ownerName(check, key.second));
-        Finding finding = tooSmall(CheckRule::Gap, where, c.widthPx * check.mmPerPx, limit);
-        finding.place = QPointF(c.x, c.y);
-        findings.push_back(finding);
-    }
-}
-
-} // namespace
-
 DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx)
 {
     DesignCheck result;
@@ -220,11 +223,17 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
 
     const std::vector<GlyphRecord> records = drawnRecords(doc, items, sizePx);
     const InkOwners owners = inkOwners(doc, items, records, sizePx);
-    const CheckContext check{rules, items, records, owners, double(doc.SealSizeMm) / sizePx};
+    CheckContext check{rules, items, records, owners, double(doc.SealSizeMm) / sizePx, {}, {}};
+    check.letterHeightsMm = letterHeights(check);
+    const BitMask ink = inkMask(result.picture);
+    if (rules.set == RuleSet::Gost) {
+        checkStandard(doc, check, ink, result.findings);
+        return result;
+    }
     checkOutline(doc, rules, result.findings);
     checkRings(check, result.findings);
     checkLetterHeights(check, result.findings);
-    checkStrokes(check, result.picture, result.findings);
+    checkStrokes(check, ink, result.findings);
     checkGaps(check, result.picture, result.findings);
     return result;
 }

@@ -24,8 +24,10 @@ struct DesignCheck {
 
 // Checks a design against the rules without changing it: the outline and
 // the ring lines from the design's own figures; the letters' heights, their
-// strokes and the white gaps from the seal rendered at sizePx, each mapped
-// back to the line and character (or ring line) that drew it.
+// strokes and the white gaps (the maker's rules), the micro-text and the
+// halftone's screen (the standard's) from the seal rendered at sizePx, each
+// mapped back to the line and character (or ring line) that drew it. Under
+// the standard the findings come in the order of its clauses.
 DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx = CheckSizePx);
 
 } // namespace tesmo

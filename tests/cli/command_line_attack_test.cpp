@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,9 +31,9 @@ QList<QStringList> hostileOptions(const QString& dir)
     const QStringList values{"",       "-1",       "0",      "nan",        "inf",
                              "-inf",   "1e308",    "-1e308", "2147483648", "99999999999999999999",
                              longText, invalidUtf8};
-    for (const char* option :
-         {"--size", "--outline", "--seal-size", "--picture-band", "--frame-picture", "--centre", "--upper",
-          "--lower", "--line", "--interval", "--sheet-size", "--place"}) {
+    for (const char* option : {"--size", "--outline", "--seal-size", "--picture-band", "--frame-picture",
+                               "--centre-picture", "--halftone", "--centre", "--upper", "--lower", "--line",
+                               "--interval", "--sheet-size", "--place"}) {
         for (const QString& value : values)
             runs.append({QString::fromLatin1(option), value});
     }
@@ -47,6 +48,14 @@ QList<QStringList> hostileOptions(const QString& dir)
     runs.append({"--interval", "1e9", "--upper", "ОБРАЗЕЦ"});
     runs.append({"--interval", "2147483648", "--upper", "ОБРАЗЕЦ"});
     runs.append({"--frame-picture", corrupt});
+    runs.append({"--centre-picture", corrupt, "--halftone", "80"});
+    QImage grey(20, 20, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    const QString picture = dir + QStringLiteral("/grey.bmp");
+    grey.save(picture);
+    for (const char* screen : {"1e-308", "1e-308,45", "80,1e308", "80,-1e308", "80,nan", "80,inf", "1e308,1"})
+        runs.append(
+            {"--size", "1400", "--centre-picture", picture, "--halftone", QString::fromLatin1(screen)});
     return runs;
 }
 
