@@ -75,7 +75,7 @@ int runCheck(const QStringList& arguments)
     const CheckRules rules = ruleName == QLatin1String("gost") ? gostRules() : makerRules();
 
     SealDocument doc;
-    if (const QString error = loadDesign(parser.positionalArguments(), doc, Verb); !error.isEmpty())
+    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
         return fail(error, Verb);
     if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
         return fail(error, Verb);

@@ -15,6 +15,7 @@
 #include "sheet/save_errors.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_arguments.h"
+#include "template_arguments.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -134,7 +135,7 @@ int render(const QStringList& arguments)
                     Verb);
 
     SealDocument doc;
-    if (const QString error = loadDesign(parser.positionalArguments(), doc, Verb); !error.isEmpty())
+    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
         return fail(error, Verb);
     // Without --size, the resolution the design stores: a saved design's own,
     // the start-up design's 1000.
@@ -204,7 +205,8 @@ bool isCommandLineVerb(const QStringList& arguments)
 {
     return !arguments.isEmpty()
            && (arguments.first() == QLatin1String("render") || arguments.first() == QLatin1String("dump")
-               || arguments.first() == QLatin1String("check"));
+               || arguments.first() == QLatin1String("check")
+               || arguments.first() == QLatin1String("templates"));
 }
 
 std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasDisplay)
@@ -219,6 +221,8 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                    "  tesmo dump ФАЙЛ.t80    проект в виде JSON\n"
                    "  tesmo check [ФАЙЛ.t80] [параметры] [--rules maker|gost] [--json]\n"
                    "                         проверка для изготовления (tesmo check --help)\n"
+                   "  tesmo templates        шаблоны печатей и их поля; проект по шаблону:\n"
+                   "                         tesmo render --template ИМЯ --field ПОЛЕ=ЗНАЧЕНИЕ ... -o ФАЙЛ\n"
                    "  tesmo --version        версия программы\n",
                    stdout);
         return 0;
@@ -232,17 +236,17 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                           || first == QLatin1String("rec") || first == QLatin1String("demo")
                           || isDesignFileName(first);
     if (!designer) {
-        warn(QStringLiteral(
-                 "неизвестная команда «%1»; команды: render, dump, check, rec, demo, или файл проекта "
-                 ".t80 (tesmo --help)")
+        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, check, templates, rec, demo, "
+                            "или файл проекта .t80 (tesmo --help)")
                  .arg(first),
              "");
         return 2;
     }
     if (!hasDisplay) {
-        warn(QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
-                            "без дисплея работают tesmo render, tesmo dump и tesmo check"),
-             "");
+        warn(
+            QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
+                           "без дисплея работают tesmo render, tesmo dump, tesmo check и tesmo templates"),
+            "");
         return 2;
     }
     return std::nullopt;
@@ -259,6 +263,8 @@ int runCommandLine(const QStringList& arguments)
         return dump(arguments.mid(1));
     if (arguments.first() == QLatin1String("check"))
         return runCheck(arguments.mid(1));
+    if (arguments.first() == QLatin1String("templates"))
+        return listTemplates(arguments.mid(1));
     return render(arguments.mid(1));
 }
 

@@ -1,0 +1,118 @@
+#include "files/parameter_file.h"
+#include "files/parameter_staging.h"
+#include "qstring_printer.h"
+#include "template_samples.h"
+#include "templates/micro_text_rings.h"
+#include "templates/official_seal.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tesmo;
+
+namespace {
+
+// Ink pixels: every pixel that is not white.
+int inkPixels(const QImage& picture)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += picture.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+}
+
+} // namespace
+
+TEST(ShippedTemplates, TheKindsOfSealAllThere)
+{
+    QStringList names;
+    for (const SealTemplate& t : findTemplates({shippedTemplateFolder()}))
+        names << t.name;
+    EXPECT_EQ(names, (QStringList{"Гербовая печать (ГОСТ Р 51511)", "Для документов", "ИП", "ООО",
+                                  "Треугольная печать", "Угловой штамп"}));
+}
+
+TEST(ShippedTemplates, EachMakesADesignThatRendersAndSavesAsItOpens)
+{
+    for (const SealTemplate& t : findTemplates({shippedTemplateFolder()})) {
+        SCOPED_TRACE(t.name.toStdString());
+        SealDocument doc;
+        ASSERT_EQ(readTemplate(t, doc), QString());
+        EXPECT_FALSE(templateFields(doc).empty());
+        ASSERT_EQ(makeFromTemplate(doc, sampleFieldValues(doc)), QString());
+        EXPECT_TRUE(placeholderNames(doc).isEmpty());
+        EXPECT_GT(inkPixels(templatePicture(doc, 300)), 300 * 4); // more than a frame's worth
+
+        const QByteArray saved = parameterFileBytes(doc);
+        std::variant<StagedParameters, QString> staged = stageParameters(saved);
+        ASSERT_TRUE(std::holds_alternative<StagedParameters>(staged));
+        SealDocument opened;
+        applyParameters(std::get<StagedParameters>(std::move(staged)), opened);
+        EXPECT_EQ(parameterFileBytes(opened), saved);
+    }
+}
+
+TEST(ShippedTemplates, TheOfficialSealTakesItsDiameterFrom40To50)
+{
+    const std::optional<SealTemplate> official
+        = findTemplate(QStringLiteral("Гербовая печать (ГОСТ Р 51511)"), {shippedTemplateFolder()});
+    ASSERT_TRUE(official);
+    const struct {
+        const char* typed;
+        double radiusMm; // 0: refused
+        int sealSizeMm;
+    } cases[] = {{"40", 20.0, 42}, {"45,5", 22.75, 48}, {"50", 25.0, 52},
+                 {"39.9", 0, 0},   {"50.1", 0, 0},      {"много", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SealDocument doc;
+        ASSERT_EQ(readTemplate(*official, doc), QString());
+        EXPECT_TRUE(isOfficialSeal(doc));
+        FieldValues values = sampleFieldValues(doc);
+        values[DiameterField] = QString::fromUtf8(c.typed);
+        const QString answer = makeFromTemplate(doc, values);
+        if (c.radiusMm == 0) {
+            EXPECT_TRUE(answer.startsWith(QStringLiteral("поле «Диаметр»"))) << answer.toStdString();
+            EXPECT_FALSE(placeholderNames(doc).isEmpty()); // nothing filled
+            continue;
+        }
+        ASSERT_EQ(answer, QString());
+        EXPECT_DOUBLE_EQ(doc.OutlineRadiusMm, c.radiusMm);
+        EXPECT_EQ(doc.SealSizeMm, c.sealSizeMm);
+        // The rim keeps 1.3 to 1.4 mm whatever the diameter.
+        EXPECT_TRUE(isMicroTextRing(doc, 1));
+        EXPECT_TRUE(isMicroTextRing(doc, 3));
+        EXPECT_FALSE(isMicroTextRing(doc, 2));
+    }
+}
+
+TEST(ShippedTemplates, ThePlainTemplatesAreNotOfficialSeals)
+{
+    for (const SealTemplate& t : findTemplates({shippedTemplateFolder()})) {
+        SealDocument doc;
+        ASSERT_EQ(readTemplate(t, doc), QString());
+        EXPECT_EQ(isOfficialSeal(doc), t.name.startsWith(QStringLiteral("Гербовая"))) << t.name.toStdString();
+    }
+}
+
+TEST(TemplateFolders, TheUsersOwnTemplateStandsBesideTheShippedOnesAndReplacesOneOfItsName)
+{
+    QTemporaryDir own;
+    const QString shipped = shippedTemplateFolder();
+    ASSERT_TRUE(QFile::copy(QDir(shipped).filePath(QStringLiteral("ИП.t80")),
+                            own.filePath(QStringLiteral("Мой штамп.t80"))));
+    ASSERT_TRUE(QFile::copy(QDir(shipped).filePath(QStringLiteral("ИП.t80")),
+                            own.filePath(QStringLiteral("ООО.t80"))));
+    QFile(own.filePath(QStringLiteral("заметки.txt"))).open(QIODevice::WriteOnly);
+
+    const std::vector<SealTemplate> found = findTemplates({shipped, own.path()});
+    QStringList names;
+    for (const SealTemplate& t : found)
+        names << t.name;
+    EXPECT_EQ(names, (QStringList{"Гербовая печать (ГОСТ Р 51511)", "Для документов", "ИП", "Мой штамп",
+                                  "ООО", "Треугольная печать", "Угловой штамп"}));
+    EXPECT_EQ(findTemplate(QStringLiteral("ООО"), {shipped, own.path()})->path,
+              own.filePath(QStringLiteral("ООО.t80")));
+    EXPECT_FALSE(findTemplate(QStringLiteral("Нет такого"), {shipped, own.path()}));
+}
