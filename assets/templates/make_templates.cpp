@@ -72,7 +72,7 @@ void roundSeal(SealDocument& doc, const QString& ring1, const QString& ring2,
 {
     setOutline(doc, "circle:20", 42);
     setFrame(doc, 0.6, 0.3, 0.3);
-    setText(*doc.UpperText, {{ring1, 12}, {ring2, 10}});
+    setText(*doc.UpperText, {{ring1, 13, true}, {ring2, 13, true}});
     setText(*doc.LowerText, {});
     setLine(doc, 1, 0.3, 0.3);
     setLine(doc, 2, 0.1, 0.4);
@@ -109,11 +109,11 @@ void cornerStamp(SealDocument& doc)
     setText(*doc.UpperText, {});
     setText(*doc.LowerText, {});
     doc.OutlineLineThicknessMm = 0.0;
-    setText(*doc.CentreText, {{QStringLiteral("{Наименование}"), 4, true},
-                              {QStringLiteral("{Адрес}"), 3},
-                              {QStringLiteral("тел. {Телефон}"), 3},
-                              {QStringLiteral("ОГРН {ОГРН}, ИНН {ИНН}"), 3},
-                              {QStringLiteral("№ ________ от «____» ____________ 20___ г."), 3}});
+    setText(*doc.CentreText, {{QStringLiteral("{Наименование}"), 6, true},
+                              {QStringLiteral("{Адрес}"), 5, true},
+                              {QStringLiteral("тел. {Телефон}"), 5, true},
+                              {QStringLiteral("ОГРН {ОГРН}, ИНН {ИНН}"), 5, true},
+                              {QStringLiteral("№ ________ от «____» ________ 20___ г."), 5, true}});
     noCentrePicture(doc);
 }
 
@@ -121,7 +121,7 @@ void triangularSeal(SealDocument& doc)
 {
     setOutline(doc, "polygon:3x24", 50);
     setFrame(doc, 0.6, 0.3, 0.3);
-    setText(*doc.UpperText, {{QStringLiteral("{Наименование} • г. {Город} • ИНН {ИНН} •"), 11}});
+    setText(*doc.UpperText, {{QStringLiteral("{Наименование} • г. {Город} • ИНН {ИНН} •"), 13, true}});
     setText(*doc.LowerText, {});
     setLine(doc, 1, 0.3, 0.4);
     doc.SplitBySides = true;
