@@ -140,6 +140,9 @@ int render(const QStringList& arguments)
     // Without --size, the resolution the design stores: a saved design's own,
     // the start-up design's 1000.
     const int size = sizeGiven ? givenSize : doc.RasterResolutionPx;
+    // As the designer's resolution box, which "Создать" uses and a halftone
+    // picture is made for.
+    doc.RasterResolutionPx = size;
     if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
         return fail(error, Verb);
     if (const QString error = applySheetOptions(parser, doc); !error.isEmpty())
@@ -155,8 +158,6 @@ int render(const QStringList& arguments)
                 warn(QStringLiteral("--%1 не действует: в проект .t80 рисунок не записывается")
                          .arg(QLatin1String(pictureOption)),
                      Verb);
-        // As the designer's resolution box, which "Создать" then uses.
-        doc.RasterResolutionPx = size;
         if (QString error; !saveParameterFile(output, doc, &error))
             return fail(error, Verb);
         std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
