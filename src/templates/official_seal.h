@@ -20,15 +20,23 @@ bool isOfficialSeal(const SealDocument& doc);
 // separator), or why it is not one.
 std::optional<double> officialDiameter(const QString& text, QString* error);
 
+// The picture's side for a seal `diameterMm` across: the seal with a
+// millimetre of margin all round, in whole millimetres.
+qint32 sealSizeForDiameter(double diameterMm);
+
 // Makes a round design `diameterMm` across: the outline's circle and the
-// picture's side (the seal with a millimetre of margin all round). Every
+// picture's side (sealSizeForDiameter). Every
 // ring keeps its thickness and every letter its size: only the rings'
 // lengths change.
 void setRoundDiameter(SealDocument& doc, double diameterMm);
 
-// Puts the user's emblem picture into centre picture slot 1, made one-colour
-// at the design's brightness as "Открыть" does; a null picture keeps the
-// template's own emblem.
-void setOfficialEmblem(SealDocument& doc, const QImage& picture);
+// Puts the emblem into centre picture slot 1 as a halftone of 80 lines a
+// centimetre (the standard's protective element), made for the size at which
+// the slot is drawn on the design's raster: `picture`, or the built-in emblem
+// when it is null, its black drawn as 70 % grey so that the screen shows
+// everywhere. Call it once the rest of the design is made: the slot's size
+// follows from the rings around it. Returns why it cannot be drawn (a raster
+// too coarse for the screen, no room left in the centre), or an empty text.
+QString setOfficialEmblem(SealDocument& doc, const QImage& picture);
 
 } // namespace tesmo

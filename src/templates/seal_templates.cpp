@@ -1,5 +1,6 @@
 #include "seal_templates.h"
 
+#include "canvas/halftone.h"
 #include "canvas/large_picture.h"
 #include "canvas/picture_mask.h"
 #include "document/numbers.h"
@@ -110,6 +111,10 @@ QString makeFromTemplate(SealDocument& doc, const FieldValues& values)
         if (!parsed)
             return QStringLiteral("поле «%1»: %2").arg(DiameterField, error);
         diameter = *parsed;
+        // The raster's pixels to a millimetre once the seal has its diameter.
+        const double pxPerMm = double(doc.RasterResolutionPx) / sealSizeForDiameter(diameter);
+        if (const QString problem = halftoneScreenProblem(pxPerMm, HalftoneScreen()); !problem.isEmpty())
+            return QStringLiteral("герб: ") + problem;
         if (const QString path = values.value(EmblemField).trimmed(); !path.isEmpty()) {
             emblem = readPictureFile(path, &error);
             if (emblem.isNull())
@@ -118,11 +123,12 @@ QString makeFromTemplate(SealDocument& doc, const FieldValues& values)
     }
     if (const QString error = fillPlaceholders(doc, values); !error.isEmpty())
         return error;
-    if (official) {
+    if (official)
         setRoundDiameter(doc, diameter);
-        setOfficialEmblem(doc, emblem);
-    }
     closeMicroTextRings(doc);
+    if (official)
+        if (const QString problem = setOfficialEmblem(doc, emblem); !problem.isEmpty())
+            return QStringLiteral("герб: ") + problem;
     return QString();
 }
 

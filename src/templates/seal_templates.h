@@ -52,10 +52,11 @@ inline const QString EmblemField = QStringLiteral("Рисунок герба");
 std::vector<TemplateField> templateFields(const SealDocument& doc);
 
 // Makes the design from a template read into `doc`: fills its placeholders
-// (template_fields.h), sizes and draws an official seal from its fields, and
-// closes its micro-text rings. A field left empty, or a value that does not
-// fit, is refused with an answer that names it, and the document stays as it
-// was; otherwise the answer is empty.
+// (template_fields.h), sizes an official seal, closes its micro-text rings
+// and draws an official seal's emblem in halftone. A field left empty, or a
+// value that does not fit, is refused with an answer that names it, and the
+// document stays as it was; otherwise the answer is empty, unless the emblem
+// found no room in the centre, which is said once the rest is made.
 QString makeFromTemplate(SealDocument& doc, const FieldValues& values);
 
 // Reads a template into `doc`, or says why it cannot be read.

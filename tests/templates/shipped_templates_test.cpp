@@ -1,3 +1,4 @@
+#include "canvas/halftone.h"
 #include "files/parameter_file.h"
 #include "files/parameter_staging.h"
 #include "qstring_printer.h"
@@ -115,4 +116,46 @@ TEST(TemplateFolders, TheUsersOwnTemplateStandsBesideTheShippedOnesAndReplacesOn
     EXPECT_EQ(findTemplate(QStringLiteral("ООО"), {shipped, own.path()})->path,
               own.filePath(QStringLiteral("ООО.t80")));
     EXPECT_FALSE(findTemplate(QStringLiteral("Нет такого"), {shipped, own.path()}));
+}
+
+// The emblem is drawn in halftone, its black as 70 % grey: the slot's mask is
+// the screen of 80 lines a centimetre of that grey, made at the size the slot
+// takes on the design's raster.
+TEST(ShippedTemplates, TheOfficialSealsEmblemIsAHalftoneOfTheChosenPicture)
+{
+    const std::optional<SealTemplate> official
+        = findTemplate(QStringLiteral("Гербовая печать (ГОСТ Р 51511)"), {shippedTemplateFolder()});
+    ASSERT_TRUE(official);
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        int grey;  // the picture's one grey
+        int drawn; // the grey it is drawn at: 70 % of its darkness
+    } cases[] = {{"black", 0, 255 - 179}, {"half grey", 128, 255 - 89}, {"white", 255, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SealDocument doc;
+        ASSERT_EQ(readTemplate(*official, doc), QString());
+        FieldValues values = sampleFieldValues(doc);
+        QImage picture(200, 200, QImage::Format_RGB32);
+        picture.fill(qRgb(c.grey, c.grey, c.grey));
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(c.grey));
+        ASSERT_TRUE(picture.save(path));
+        values[EmblemField] = path;
+        ASSERT_EQ(makeFromTemplate(doc, values), QString());
+
+        const QImage mask = doc.picture(1).PictureMask;
+        EXPECT_TRUE(doc.picture(1).PictureEnabled);
+        EXPECT_GT(mask.width(), 1000); // the centre of a 40 mm seal at 2800 pixels
+        QImage drawnGrey(200, 200, QImage::Format_RGB32);
+        drawnGrey.fill(qRgb(c.drawn, c.drawn, c.drawn));
+        const QImage expected = halftoneMask(drawnGrey, mask.size(), 2800.0 / 42, HalftoneScreen{80.0, 45.0});
+        EXPECT_EQ(mask.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    }
+
+    SealDocument doc;
+    ASSERT_EQ(readTemplate(*official, doc), QString());
+    FieldValues values = sampleFieldValues(doc);
+    values[EmblemField] = dir.filePath(QStringLiteral("нет.png"));
+    EXPECT_TRUE(makeFromTemplate(doc, values).startsWith(QStringLiteral("поле «Рисунок герба»: ")));
 }
