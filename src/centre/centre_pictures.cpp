@@ -18,7 +18,8 @@ qint64 targetPx(const RenderState& state, double mm, qint32 sealSizeMm)
 
 } // namespace
 
-PictureSizePx centrePictureSize(const CentrePicture& slot, QSize maskSize, const RenderState& state, qint32 sealSizeMm)
+PictureSizePx centrePictureSize(const CentrePicture& slot, QSize maskSize, const RenderState& state,
+                                qint32 sealSizeMm)
 {
     qint64 baseWidth = maskSize.width();
     qint64 baseHeight = maskSize.height();

@@ -63,11 +63,13 @@ QString applyCentrePictureOptions(const QCommandLineParser& parser, SealDocument
         slot.PictureMask = centrePictureMask(picture, doc.BrightnessThreshold);
         return QString();
     }
-    const std::optional<HalftoneScreen> screen = parseHalftoneArgument(parser.value(QStringLiteral("halftone")));
+    const std::optional<HalftoneScreen> screen
+        = parseHalftoneArgument(parser.value(QStringLiteral("halftone")));
     if (!screen)
         return QStringLiteral("--halftone: нужно число линий на сантиметр больше 0 и, через запятую, угол в "
                               "градусах");
-    if (const QString problem = halftoneScreenProblem(double(doc.RasterResolutionPx) / doc.SealSizeMm, *screen);
+    if (const QString problem
+        = halftoneScreenProblem(double(doc.RasterResolutionPx) / doc.SealSizeMm, *screen);
         !problem.isEmpty())
         return QStringLiteral("--halftone: ") + problem;
     const QImage mask = centrePictureHalftone(doc, 1, picture, *screen);

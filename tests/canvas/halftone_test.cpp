@@ -38,7 +38,7 @@ TEST(Halftone, GreyBecomesItsShareOfInk)
         double minShare, maxShare;
     };
     const Case cases[] = {
-        {qRgb(255, 255, 255), 0.0, 0.0}, {qRgb(0, 0, 0), 1.0, 1.0},     {qRgb(128, 128, 128), 0.48, 0.52},
+        {qRgb(255, 255, 255), 0.0, 0.0},  {qRgb(0, 0, 0), 1.0, 1.0},     {qRgb(128, 128, 128), 0.48, 0.52},
         {qRgb(204, 204, 204), 0.08, 0.3}, {qRgb(51, 51, 51), 0.7, 0.92},
     };
     for (const Case& c : cases) {
@@ -80,13 +80,11 @@ TEST(Halftone, ScreenTooFineForTheRasterIsRefused)
         bool refused;
     };
     const Case cases[] = {
-        {70.0, {80.0, 45.0}, false},  // 2800 px over 40 mm: 8.75 pixels to a period
-        {25.0, {80.0, 45.0}, true},   // 1000 px over 40 mm: 3.125 pixels
-        {25.0, {62.5, 45.0}, false},  // four pixels exactly
-        {25.0, {63.0, 45.0}, true},
-        {70.0, {0.0, 45.0}, true},
-        {70.0, {-80.0, 45.0}, true},
-        {70.0, {80.0, qQNaN()}, true},
+        {70.0, {80.0, 45.0}, false}, // 2800 px over 40 mm: 8.75 pixels to a period
+        {25.0, {80.0, 45.0}, true},  // 1000 px over 40 mm: 3.125 pixels
+        {25.0, {62.5, 45.0}, false}, // four pixels exactly
+        {25.0, {63.0, 45.0}, true},  {70.0, {0.0, 45.0}, true},
+        {70.0, {-80.0, 45.0}, true}, {70.0, {80.0, qQNaN()}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!halftoneScreenProblem(c.pxPerMm, c.screen).isEmpty(), c.refused)

@@ -238,8 +238,9 @@ TEST(CommandLine, CentrePictureAsHalftone)
          QStringLiteral("tesmo render: --halftone: нужен рисунок --centre-picture\n")},
         {{"render", "-o", png, "--centre-picture", picture, "--halftone", "80,x"},
          2,
-         QStringLiteral("tesmo render: --halftone: нужно число линий на сантиметр больше 0 и, через запятую, угол "
-                        "в градусах\n")},
+         QStringLiteral(
+             "tesmo render: --halftone: нужно число линий на сантиметр больше 0 и, через запятую, угол "
+             "в градусах\n")},
         {{"render", "-o", png, "--size", "1000", "--centre-picture", picture, "--halftone", "80"},
          2,
          QStringLiteral("tesmo render: --halftone: Растр 80 лин/см мельче точек рабочего растра: при этом "

@@ -69,10 +69,9 @@ TEST(CentrePictureHalftone, RenderedScreenHasTheRulingAsked)
         int widthPct;
     };
     const Case cases[] = {
-        {40, 2800, {80.0, 45.0}, true, 90},  {40, 1400, {80.0, 45.0}, true, 90},
-        {40, 1000, {60.0, 45.0}, true, 90},
-        {50, 2800, {100.0, 15.0}, true, 60}, {40, 2800, {60.0, 0.0}, true, 90},
-        {40, 2800, {80.0, 30.0}, false, 50},
+        {40, 2800, {80.0, 45.0}, true, 90}, {40, 1400, {80.0, 45.0}, true, 90},
+        {40, 1000, {60.0, 45.0}, true, 90}, {50, 2800, {100.0, 15.0}, true, 60},
+        {40, 2800, {60.0, 0.0}, true, 90},  {40, 2800, {80.0, 30.0}, false, 50},
     };
     for (const Case& c : cases) {
         SealDocument doc;

@@ -310,14 +310,16 @@ TEST_F(CentrePageTest, OpeningAPictureAsHalftone)
     type("HalftoneAngleEdit", QStringLiteral("15"));
     QTest::mouseClick(control<QPushButton>("SpeedButton16"), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1) << "1000 pixels hold no more than 62 lines per cm";
-    EXPECT_TRUE(messages.first().contains(QStringLiteral("не больше 62 лин/см"))) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("не больше 62 лин/см")))
+        << messages.first().toStdString();
     EXPECT_EQ(doc().picture(1).PictureMask, startMask);
 
     messages.clear();
     doc().RasterResolutionPx = 2800;
     QTest::mouseClick(control<QPushButton>("SpeedButton16"), Qt::LeftButton);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(asRgb(doc().picture(1).PictureMask), asRgb(centrePictureHalftone(doc(), 1, picture, {100.0, 15.0})));
+    EXPECT_EQ(asRgb(doc().picture(1).PictureMask),
+              asRgb(centrePictureHalftone(doc(), 1, picture, {100.0, 15.0})));
     setDialogResponder(previous);
 }
 
