@@ -131,18 +131,20 @@ void triangularSeal(SealDocument& doc)
 }
 
 // A seal with the state emblem after ГОСТ Р 51511: a rim of micro-text white
-// on ink, the information field at letters of 1.6 mm, a dividing ring of
-// micro-text, a line of 0.08 mm and the emblem. Text cells are 0.2 mm a point
-// and Arial's capitals 0.62 of the cell: 5 pt gives micro-text of 0.62 mm,
-// 14 pt letters of 1.72 mm. The rim's and the ring's texts are one repeat each:
-// making the seal repeats them round the whole ring.
+// on ink, the information field at letters of at least 1.6 mm, a dividing
+// ring of micro-text, a line of 0.08 mm and the emblem. Text cells are 0.2 mm
+// a point and Arial's capitals 0.62 of the cell: 5 pt gives micro-text of
+// 0.62 mm, 14 pt letters of 1.72 mm (bold, for strokes of at least 0.1 mm).
+// The rim's and the ring's texts are one repeat each: making the seal repeats
+// them round the whole ring.
 void officialSeal(SealDocument& doc)
 {
     setOutline(doc, "circle:20", 42);
     setFrame(doc, 0.0, 0.0, 0.0);
-    setText(*doc.UpperText, {{QStringLiteral("СЕРТИФИКАТ № {Номер сертификата} • {Изготовитель} • "), 5},
-                             {QStringLiteral("{Наименование} • г. {Город} • ОГРН {ОГРН} • ИНН {ИНН} •"), 14},
-                             {QStringLiteral("ГОСТ Р 51511 • "), 5}});
+    setText(*doc.UpperText,
+            {{QStringLiteral("СЕРТИФИКАТ № {Номер сертификата} • {Изготовитель} • "), 5},
+             {QStringLiteral("{Наименование} • г. {Город} • ОГРН {ОГРН} • ИНН {ИНН} •"), 14, true},
+             {QStringLiteral("ГОСТ Р 51511 • "), 5}});
     setText(*doc.LowerText, {});
     // The rim: its band the cell and the indents, 1 + 2 × 0.175 = 1.35 mm.
     doc.line(1).Inverted = true;

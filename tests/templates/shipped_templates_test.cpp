@@ -1,4 +1,6 @@
 #include "canvas/halftone.h"
+#include "check/design_check.h"
+#include "check/finding.h"
 #include "files/parameter_file.h"
 #include "files/parameter_staging.h"
 #include "qstring_printer.h"
@@ -158,4 +160,33 @@ TEST(ShippedTemplates, TheOfficialSealsEmblemIsAHalftoneOfTheChosenPicture)
     FieldValues values = sampleFieldValues(doc);
     values[EmblemField] = dir.filePath(QStringLiteral("нет.png"));
     EXPECT_TRUE(makeFromTemplate(doc, values).startsWith(QStringLiteral("поле «Рисунок герба»: ")));
+}
+
+// Made with every field filled, the official seal meets every clause of the
+// standard as the check measures it, at the smallest, a middle and the
+// largest diameter.
+TEST(ShippedTemplates, TheOfficialSealPassesTheStandardsCheckAt40To50Mm)
+{
+    const std::optional<SealTemplate> official
+        = findTemplate(QStringLiteral("Гербовая печать (ГОСТ Р 51511)"), {shippedTemplateFolder()});
+    ASSERT_TRUE(official);
+    for (const char* diameter : {"40", "45", "50"}) {
+        SCOPED_TRACE(diameter);
+        SealDocument doc;
+        ASSERT_EQ(readTemplate(*official, doc), QString());
+        const FieldValues values{{"Номер сертификата", "0123"},
+                                 {"Изготовитель", "ООО ШТАМП-М"},
+                                 {"Наименование", "ООО «ТЕСМО»"},
+                                 {"Город", "Москва"},
+                                 {"ОГРН", "1027700132195"},
+                                 {"ИНН", "7701234567"},
+                                 {DiameterField, QString::fromLatin1(diameter)}};
+        ASSERT_EQ(makeFromTemplate(doc, values), QString());
+        const DesignCheck check = checkDesign(doc, gostRules());
+        EXPECT_TRUE(check.drawn);
+        QStringList findings;
+        for (const Finding& f : check.findings)
+            findings << findingText(f);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    }
 }
