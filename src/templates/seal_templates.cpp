@@ -23,6 +23,35 @@ namespace {
 
 constexpr const char* TemplatesSubfolder = "tesmo/templates";
 
+// An official seal's own fields, as typed.
+struct OfficialFields {
+    double diameterMm = 0.0;
+    QImage emblem; // null: the built-in one
+};
+
+// Reads them before anything is filled; says which one does not fit.
+QString readOfficialFields(const SealDocument& doc, const FieldValues& values, OfficialFields& fields)
+{
+    QString error;
+    const QString typed = values.value(DiameterField, formatNumber(2 * doc.OutlineRadiusMm));
+    if (typed.trimmed().isEmpty())
+        return QStringLiteral("не заполнено поле «%1»").arg(DiameterField);
+    const std::optional<double> diameter = officialDiameter(typed, &error);
+    if (!diameter)
+        return QStringLiteral("поле «%1»: %2").arg(DiameterField, error);
+    fields.diameterMm = *diameter;
+    // The raster's pixels to a millimetre once the seal has its diameter.
+    const double pxPerMm = double(doc.RasterResolutionPx) / sealSizeForDiameter(*diameter);
+    if (const QString problem = halftoneScreenProblem(pxPerMm, HalftoneScreen()); !problem.isEmpty())
+        return QStringLiteral("герб: ") + problem;
+    if (const QString path = values.value(EmblemField).trimmed(); !path.isEmpty()) {
+        fields.emblem = readPictureFile(path, &error);
+        if (fields.emblem.isNull())
+            return QStringLiteral("поле «%1»: %2").arg(EmblemField, error);
+    }
+    return QString();
+}
+
 } // namespace
 
 QString userTemplateFolder()
@@ -100,34 +129,17 @@ std::vector<TemplateField> templateFields(const SealDocument& doc)
 QString makeFromTemplate(SealDocument& doc, const FieldValues& values)
 {
     const bool official = isOfficialSeal(doc);
-    double diameter = 0.0;
-    QImage emblem;
-    if (official) {
-        QString error;
-        const QString typed = values.value(DiameterField, formatNumber(2 * doc.OutlineRadiusMm));
-        if (typed.trimmed().isEmpty())
-            return QStringLiteral("не заполнено поле «%1»").arg(DiameterField);
-        const std::optional<double> parsed = officialDiameter(typed, &error);
-        if (!parsed)
-            return QStringLiteral("поле «%1»: %2").arg(DiameterField, error);
-        diameter = *parsed;
-        // The raster's pixels to a millimetre once the seal has its diameter.
-        const double pxPerMm = double(doc.RasterResolutionPx) / sealSizeForDiameter(diameter);
-        if (const QString problem = halftoneScreenProblem(pxPerMm, HalftoneScreen()); !problem.isEmpty())
-            return QStringLiteral("герб: ") + problem;
-        if (const QString path = values.value(EmblemField).trimmed(); !path.isEmpty()) {
-            emblem = readPictureFile(path, &error);
-            if (emblem.isNull())
-                return QStringLiteral("поле «%1»: %2").arg(EmblemField, error);
-        }
-    }
+    OfficialFields fields;
+    if (official)
+        if (const QString error = readOfficialFields(doc, values, fields); !error.isEmpty())
+            return error;
     if (const QString error = fillPlaceholders(doc, values); !error.isEmpty())
         return error;
     if (official)
-        setRoundDiameter(doc, diameter);
+        setRoundDiameter(doc, fields.diameterMm);
     closeMicroTextRings(doc);
     if (official)
-        if (const QString problem = setOfficialEmblem(doc, emblem); !problem.isEmpty())
+        if (const QString problem = setOfficialEmblem(doc, fields.emblem); !problem.isEmpty())
             return QStringLiteral("герб: ") + problem;
     return QString();
 }
