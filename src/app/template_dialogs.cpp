@@ -90,7 +90,10 @@ TemplateFieldsForm::TemplateFieldsForm(const SealTemplate& tpl, QWidget* parent)
         edit->setToolTip(field.hint);
         edits_.push_back(edit);
         if (field.name != EmblemField) {
-            form->addRow(field.name + QLatin1Char(':'), edit);
+            // A field that starts filled shows its hint (the diameter's range) beside its name.
+            const QString label
+                = field.value.isEmpty() ? field.name : field.name + QStringLiteral(" (%1)").arg(field.hint);
+            form->addRow(label + QLatin1Char(':'), edit);
             continue;
         }
         auto* row = new QHBoxLayout;
