@@ -91,8 +91,9 @@ TemplateFieldsForm::TemplateFieldsForm(const SealTemplate& tpl, QWidget* parent)
         edits_.push_back(edit);
         if (field.name != EmblemField) {
             // A field that starts filled shows its hint (the diameter's range) beside its name.
-            const QString label
-                = field.value.isEmpty() ? field.name : field.name + QStringLiteral(" (%1)").arg(field.hint);
+            const QString label = field.value.isEmpty() || field.hint.isEmpty()
+                                      ? field.name
+                                      : field.name + QStringLiteral(" (%1)").arg(field.hint);
             form->addRow(label + QLatin1Char(':'), edit);
             continue;
         }
