@@ -81,7 +81,7 @@ int runCheck(const QStringList& arguments)
     const CheckRules rules = ruleName == QLatin1String("gost") ? gostRules() : makerRules();
 
     SealDocument doc;
-    if (const QString error = loadDesign(parser.positionalArguments(), doc, Verb); !error.isEmpty())
+    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
         return fail(error, Verb);
     // The seal is checked at the check's resolution: a halftone picture of
     // the options is made for it.

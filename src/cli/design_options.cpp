@@ -12,6 +12,7 @@
 #include "outline_argument.h"
 #include "picture_band_argument.h"
 #include "render/centre_picture_halftone.h"
+#include "template_arguments.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -89,6 +90,7 @@ bool isDesignFileName(const QString& path)
 
 void addDesignOptions(QCommandLineParser& parser)
 {
+    addTemplateOptions(parser);
     parser.addOption({QStringLiteral("outline"),
                       QStringLiteral("Контур: circle:R, ellipse:AxB, rectangle:AxB или polygon:NxR (радиус и "
                                      "полуоси в мм, N углов; по умолчанию circle:19)."),
@@ -210,10 +212,19 @@ QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc)
     return applyCentrePictureOptions(parser, doc);
 }
 
-QString loadDesign(const QStringList& positional, SealDocument& doc, const char* verb)
+QString loadDesign(const QCommandLineParser& parser, SealDocument& doc, const char* verb)
 {
+    const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
         return QStringLiteral("лишний аргумент «%1»").arg(positional.at(1));
+    if (templateGiven(parser)) {
+        if (!positional.isEmpty())
+            return QStringLiteral("--template и сохранённый проект «%1» вместе не задаются")
+                .arg(positional.first());
+        return loadTemplateDesign(parser, doc);
+    }
+    if (parser.isSet(QStringLiteral("field")))
+        return QStringLiteral("--field задаёт поле шаблона и действует только вместе с --template");
     if (positional.isEmpty()) {
         const QString startPicture = QDir::current().filePath(QString::fromLatin1(StartPictureFileName));
         if (const QString problem = setStartCentrePictures(doc, startPicture); !problem.isEmpty())
