@@ -69,10 +69,11 @@ CheckWindow::CheckWindow(const SealDocument& doc, QSettings* settings, QWidget* 
     rulesBox_->addItem(ruleSetName(RuleSet::Gost));
     connect(rulesBox_, &QComboBox::currentIndexChanged, this, &CheckWindow::recheck);
 
-    auto* figuresBox = new QGroupBox(QStringLiteral("Требования изготовителя"), this);
-    auto* figuresForm = new QFormLayout(figuresBox);
+    figuresBox_ = new QGroupBox(QStringLiteral("Требования изготовителя"), this);
+    figuresBox_->setObjectName(QStringLiteral("figuresBox"));
+    auto* figuresForm = new QFormLayout(figuresBox_);
     for (size_t i = 0; i < Figures.size(); ++i) {
-        auto* edit = new QLineEdit(formatNumber(figures_.*Figures[i].field), figuresBox);
+        auto* edit = new QLineEdit(formatNumber(figures_.*Figures[i].field), figuresBox_);
         edit->setObjectName(QString::fromLatin1(Figures[i].key).section(QLatin1Char('/'), 1));
         figuresForm->addRow(QString::fromUtf8(Figures[i].caption), edit);
         connectNumberEdit(edit, this, [this, i] { onFigureEdited(int(i)); });
@@ -93,7 +94,7 @@ CheckWindow::CheckWindow(const SealDocument& doc, QSettings* settings, QWidget* 
     rulesRow->addWidget(rulesBox_, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(rulesRow);
-    left->addWidget(figuresBox);
+    left->addWidget(figuresBox_);
     left->addWidget(findingsList_, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -104,8 +105,10 @@ CheckWindow::CheckWindow(const SealDocument& doc, QSettings* settings, QWidget* 
 
 void CheckWindow::recheck()
 {
-    const CheckRules rules = rulesBox_->currentIndex() == 1 ? gostRules(figures_) : makerRules(figures_);
-    check_ = checkDesign(doc_, rules);
+    const bool standard = rulesBox_->currentIndex() == 1;
+    // The standard has figures of its own: the maker's stand aside.
+    figuresBox_->setEnabled(!standard);
+    check_ = checkDesign(doc_, standard ? gostRules() : makerRules(figures_));
     showFindings();
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,7 +22,8 @@ namespace tesmo {
 MakerFigures loadMakerFigures(QSettings& settings);
 void saveMakerFigures(QSettings& settings, const MakerFigures& figures);
 
-// "Проверка для изготовления": the rule set, the maker's figures, the list
+// "Проверка для изготовления": the rule set, the maker's figures (off under
+// ГОСТ Р 51511), the list
 // of findings («Замечаний нет» when there is none) and the seal as checked,
 // the selected finding marked on it. It reads the design and never changes
 // it; it checks again when the rules or a figure change.
@@ -50,6 +52,7 @@ private:
     DesignCheck check_;
 
     QComboBox* rulesBox_;
+    QGroupBox* figuresBox_;                 // off under ГОСТ Р 51511, whose figures are its own
     std::array<QLineEdit*, 4> figureEdits_; // line, letter height, stroke, gap
     QListWidget* findingsList_;
     QLabel* sealView_;

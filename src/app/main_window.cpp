@@ -133,6 +133,8 @@ void TForm1::buildMenu()
     QAction* create = addItem(file, "N5", QStringLiteral("Создать новую печать"));
     create->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(create, &QAction::triggered, this, &TForm1::onNewDesignClicked);
+    QAction* fromTemplate = addItem(file, "newFromTemplateAction", QStringLiteral("Создать по шаблону…"));
+    connect(fromTemplate, &QAction::triggered, this, &TForm1::onNewFromTemplateClicked);
     QAction* save = addItem(file, "N1", QStringLiteral("Сохранить параметры"));
     connect(save, &QAction::triggered, this, &TForm1::onSaveDesignClicked);
     QAction* open = addItem(file, "N3", QStringLiteral("Открыть параметры"));
@@ -186,6 +188,9 @@ void TForm1::buildToolBar(QWidget* panel)
          [this] { onPreviewClicked(); }, true},
         {"checkButton", "Проверить для изготовления", QStyle::SP_DialogApplyButton,
          [this] { openCheckWindow(doc_, this); }},
+        // Last, so that the buttons before it stay where recorded demonstrations click them.
+        {"newFromTemplateButton", "Создать по шаблону…", QStyle::SP_FileDialogNewFolder,
+         [this] { onNewFromTemplateClicked(); }},
     };
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(3, 3, 3, 3);

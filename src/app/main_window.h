@@ -90,6 +90,8 @@ public slots:
     void onAboutClicked();      // N4's click handler
     void onExitClicked();       // N6's click handler
     void Timer2Render();
+    // "Создать по шаблону…": an unsaved design made from a template.
+    void onNewFromTemplateClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +123,8 @@ private:
     bool saveDesignAs();                   // asks for a name; false when cancelled or not saved
     bool saveDesign(const QString& path);
     void showDesignTitle();
+    // What the title and the question about unsaved changes call the design.
+    QString designName() const;
     void buildEditMenu();
     void restoreDesign(const DesignSnapshot& state);
     void showUndoSteps();
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<PrivateTempDir> tempDir_; // null until first needed, or when none could be made
     QByteArray startUpDesign_; // the parameter file of the start-up design, for "Создать новую печать"
     QString designPath_;         // the design's file; empty for a new design
+    QString templateName_;       // the template a new design was made from, if any
     QByteArray savedParameters_; // the parameter file as last opened or saved
     DesignHistory history_;
     QAction* undoAction_ = nullptr;

@@ -33,7 +33,7 @@ const std::array<SaveFilter, 8> SaveFilters{{
     {"PDF, кривые (*.pdf)", PictureFormat::PdfCurves},
 }};
 
-PictureSaveResponder& currentResponder()
+PictureSaveResponder& currentPictureSaveResponder()
 {
     static PictureSaveResponder responder;
     return responder;
@@ -53,8 +53,8 @@ PictureFormat formatOfFilter(const QString& filter)
 
 PictureSaveAnswer askSaveFile(QWidget* parent)
 {
-    if (currentResponder())
-        return currentResponder()(pictureSaveFilters());
+    if (currentPictureSaveResponder())
+        return currentPictureSaveResponder()(pictureSaveFilters());
     QFileDialog dialog(parent, QStringLiteral("Сохранить рисунок печати"), lastFolder(SealPictureKind));
     // Qt's own dialog, which takes the mirror box and the hint below its fields.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -123,8 +123,8 @@ void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& ras
 
 PictureSaveResponder setPictureSaveResponder(PictureSaveResponder responder)
 {
-    PictureSaveResponder previous = currentResponder();
-    currentResponder() = std::move(responder);
+    PictureSaveResponder previous = currentPictureSaveResponder();
+    currentPictureSaveResponder() = std::move(responder);
     return previous;
 }
 

@@ -7,21 +7,12 @@
 
 #include "files/parameter_file.h"
 #include "recent_files.h"
+#include "template_dialogs.h"
 #include "ui/message_boxes.h"
 
 #include <QFileInfo>
 
 namespace tesmo {
-
-namespace {
-
-// What the title and the question call the design.
-QString designName(const QString& path)
-{
-    return path.isEmpty() ? QStringLiteral("Новая печать") : QFileInfo(path).fileName();
-}
-
-} // namespace
 
 DesignSnapshot TForm1::designSnapshot() const
 {
@@ -35,9 +26,18 @@ void TForm1::onDesignSettled()
     showDesignTitle();
 }
 
+QString TForm1::designName() const
+{
+    if (!designPath_.isEmpty())
+        return QFileInfo(designPath_).fileName();
+    return templateName_.isEmpty() ? QStringLiteral("Новая печать")
+                                   : QStringLiteral("%1 — новая печать").arg(templateName_);
+}
+
 void TForm1::startDesign(const QString& path)
 {
     designPath_ = path;
+    templateName_.clear();
     if (!path.isEmpty()) {
         rememberRecentFile(path);
         showRecentFiles();
@@ -51,7 +51,7 @@ void TForm1::startDesign(const QString& path)
 
 void TForm1::showDesignTitle()
 {
-    setWindowTitle(QStringLiteral("%1[*] — %2").arg(designName(designPath_), applicationTitle()));
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(designName(), applicationTitle()));
     setWindowModified(hasUnsavedChanges());
 }
 
@@ -64,7 +64,7 @@ bool TForm1::putAsideChanges()
 {
     if (!hasUnsavedChanges())
         return true;
-    switch (askSaveChanges(designName(designPath_))) {
+    switch (askSaveChanges(designName())) {
     case SaveChoice::Save:
         return saveDesignToItsFile();
     case SaveChoice::Discard:
@@ -93,6 +93,20 @@ bool TForm1::saveDesign(const QString& path)
     onDesignSettled(); // what was saved is a step of its own
     keepForRecovery();
     return true;
+}
+
+void TForm1::onNewFromTemplateClicked()
+{
+    if (!putAsideChanges())
+        return;
+    const std::optional<TemplateDesign> made = askTemplateDesign(this);
+    if (!made || !applyStaged(stageParameters(made->parameters)))
+        return;
+    startDesign(QString());
+    templateName_ = made->name;
+    savedParameters_.clear(); // made, but not saved
+    showDesignTitle();
+    keepForRecovery();
 }
 
 void TForm1::onSaveClicked()

@@ -16,27 +16,19 @@ qint64 targetPx(const RenderState& state, double mm, qint32 sealSizeMm)
     return qint32(mmtop(state.TargetSizePx, mm, sealSizeMm));
 }
 
-struct PictureSizePx {
-    qint64 width = 0;
-    qint64 height = 0;
-};
+} // namespace
 
-// The pixel size a slot is drawn at: with auto size a share of the free
-// inner diameter (the inner radius less the current inset) at the target's
-// scale, otherwise a share of the mask's own pixels whatever the resolution.
-// A width or height of 0 or less draws nothing.
-PictureSizePx pictureSize(const CentrePicture& slot, const RenderState& state, qint32 sealSizeMm)
+PictureSizePx centrePictureSize(const CentrePicture& slot, QSize maskSize, const RenderState& state,
+                                qint32 sealSizeMm)
 {
-    qint64 baseWidth = slot.PictureMask.width();
-    qint64 baseHeight = slot.PictureMask.height();
+    qint64 baseWidth = maskSize.width();
+    qint64 baseHeight = maskSize.height();
     if (slot.PictureAutoSize) {
         baseWidth = targetPx(state, 2 * (state.InnerRadiusMm - state.Inset), sealSizeMm);
         baseHeight = baseWidth;
     }
     return {idiv(baseWidth * slot.PictureWidthPct, 100), idiv(baseHeight * slot.PictureHeightPct, 100)};
 }
-
-} // namespace
 
 void putpicture(const SealDocument& doc, RenderState& state, QImage& target)
 {
@@ -49,7 +41,7 @@ void putpicture(const SealDocument& doc, RenderState& state, QImage& target)
         if (!slot.PictureEnabled)
             continue;
         state.stepProgress();
-        const PictureSizePx size = pictureSize(slot, state, doc.SealSizeMm);
+        const PictureSizePx size = centrePictureSize(slot, slot.PictureMask.size(), state, doc.SealSizeMm);
         const qint64 left
             = state.CentreXPx + targetPx(state, slot.PictureOffsetXMm, doc.SealSizeMm) - idiv(size.width, 2);
         const qint64 top

@@ -6,9 +6,12 @@ namespace {
 
 // ГОСТ Р 51511-2001 with its amendments: see check_rules.h.
 constexpr SizeRange GostDiameterMm{40.0, 50.0};
-constexpr SizeRange GostOuterLineMm{1.3, 1.4};
+constexpr SizeRange GostRimMm{1.3, 1.4};
 constexpr double GostLetterHeightMm = 1.5;
 constexpr double GostStrokeMm = 0.1;
+constexpr SizeRange GostMicroTextMm{0.5, 0.8};
+constexpr SizeRange GostFineLineMm{0.08, 0.09};
+constexpr double GostScreenLinesPerCm = 80.0;
 
 } // namespace
 
@@ -23,15 +26,17 @@ CheckRules makerRules(const MakerFigures& figures)
     return rules;
 }
 
-CheckRules gostRules(const MakerFigures& figures)
+CheckRules gostRules()
 {
     CheckRules rules;
     rules.set = RuleSet::Gost;
     rules.letterHeightMinMm = GostLetterHeightMm;
     rules.strokeMinMm = GostStrokeMm;
-    rules.gapMinMm = figures.gapMm;
     rules.roundDiameterMm = GostDiameterMm;
-    rules.outerLineMm = GostOuterLineMm;
+    rules.rimMm = GostRimMm;
+    rules.microTextMm = GostMicroTextMm;
+    rules.fineLineMm = GostFineLineMm;
+    rules.screenMinLinesPerCm = GostScreenLinesPerCm;
     return rules;
 }
 

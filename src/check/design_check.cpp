@@ -6,12 +6,14 @@
 #include "ink_owners.h"
 #include "item_names.h"
 #include "narrow_crossings.h"
+#include "picture_ink.h"
 #include "render/renderer.h"
 
 #include <QChar>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -27,6 +29,8 @@ struct CheckContext {
     const std::vector<GlyphRecord>& records;
     const InkOwners& owners;
     double mmPerPx = 0.0;
+    std::vector<double> letterHeightsMm; // per character: its capital's height; 0 for no letter
+    std::vector<bool> microText; // per character: of a line of micro-text (none under the maker's rules)
 };
 
 Finding tooSmall(CheckRule rule, const QString& where, double value, double limit)
@@ -66,26 +70,10 @@ std::optional<QPointF> ringPixel(const InkOwners& owners, int ring)
     return std::nullopt;
 }
 
-// The ring lines as the design gives them: each line thick enough, and
-// under ГОСТ Р 51511 the frame's outer line within its range.
+// The ring lines as the design gives them, each thick enough.
 void checkRings(const CheckContext& check, std::vector<Finding>& findings)
 {
     const std::vector<DrawnRing>& rings = check.items.rings;
-    if (check.rules.outerLineMm) {
-        const auto outer = std::find_if(rings.begin(), rings.end(), [](const DrawnRing& ring) {
-            return ring.role == RingRole::FrameLine1 && !ring.fromPictures;
-        });
-        const SizeRange range = *check.rules.outerLineMm;
-        const QString where = QStringLiteral("Внешняя линия рамки");
-        if (outer == rings.end()) {
-            findings.push_back({CheckRule::OuterLine, where, std::nullopt, range.min, false, std::nullopt});
-        } else if (outer->thicknessMm < range.min || outer->thicknessMm > range.max) {
-            const bool tooThick = outer->thicknessMm > range.max;
-            findings.push_back({CheckRule::OuterLine, where, outer->thicknessMm,
-                                tooThick ? range.max : range.min, tooThick,
-                                ringPixel(check.owners, int(outer - rings.begin()))});
-        }
-    }
     if (check.rules.lineMinMm)
         for (size_t r = 0; r < rings.size(); ++r) {
             const DrawnRing& ring = rings[r];
@@ -109,26 +97,50 @@ QPointF cellMiddle(const DrawnCharacter& c)
             c.top - across * std::sin(turn) + down * std::cos(turn)};
 }
 
-// Letters and digits high enough. A small letter is as high as its font's
-// capitals: its capital, drawn in its place, is measured.
+bool isSmallLetter(char32_t ch)
+{
+    return QChar::isLower(ch) && QChar::toUpper(ch) != ch;
+}
+
+// Each character's height as a letter: a small letter is as high as its
+// font's capitals, so its capital, drawn in its place, is measured. 0 for a
+// character that is no letter or digit, or lies wholly beyond the picture.
+std::vector<double> letterHeights(const CheckContext& check)
+{
+    std::vector<double> heights;
+    for (size_t i = 0; i < check.items.characters.size(); ++i) {
+        const DrawnCharacter& c = check.items.characters[i];
+        if (!QChar::isLetterOrNumber(c.ch)) {
+            heights.push_back(0.0);
+            continue;
+        }
+        const char32_t measured = isSmallLetter(c.ch) ? QChar::toUpper(c.ch) : c.ch;
+        const GlyphShape& shape
+            = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
+        heights.push_back(inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
+                          * check.mmPerPx);
+    }
+    return heights;
+}
+
+bool isMicroText(const CheckContext& check, size_t i)
+{
+    return !check.microText.empty() && check.microText[i];
+}
+
+// Letters and digits high enough, but for micro-text, which has figures of its own.
 void checkLetterHeights(const CheckContext& check, std::vector<Finding>& findings)
 {
     for (size_t i = 0; i < check.items.characters.size(); ++i) {
         const DrawnCharacter& c = check.items.characters[i];
-        if (!QChar::isLetterOrNumber(c.ch))
-            continue;
-        const bool small = QChar::isLower(c.ch) && QChar::toUpper(c.ch) != c.ch;
-        const char32_t measured = small ? QChar::toUpper(c.ch) : c.ch;
-        const GlyphShape& shape
-            = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
-        const double height = inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
-                              * check.mmPerPx;
-        // A letter wholly beyond the picture is not on the seal.
-        if (height == 0.0 || height >= check.rules.letterHeightMinMm)
+        const double height = check.letterHeightsMm[i];
+        if (height == 0.0 || height >= check.rules.letterHeightMinMm || isMicroText(check, i))
             continue;
         QString where = characterName(c);
-        if (small)
-            where += QStringLiteral(" (по прописной «%1»)").arg(QString::fromUcs4(&measured, 1));
+        if (isSmallLetter(c.ch)) {
+            const char32_t capital = QChar::toUpper(c.ch);
+            where += QStringLiteral(" (по прописной «%1»)").arg(QString::fromUcs4(&capital, 1));
+        }
         Finding finding = tooSmall(CheckRule::LetterHeight, where, height, check.rules.letterHeightMinMm);
         finding.place = cellMiddle(c);
         findings.push_back(finding);
@@ -140,17 +152,19 @@ int ownerAt(const InkOwners& owners, double x, double y)
     return owners.at(int(std::floor(x + 0.5)), int(std::floor(y + 0.5)));
 }
 
-// The strokes of the characters drawn in ink, thick enough.
-void checkStrokes(const CheckContext& check, const QImage& picture, std::vector<Finding>& findings)
+// The strokes of the characters drawn in ink, thick enough, but for
+// micro-text's.
+void checkStrokes(const CheckContext& check, const BitMask& ink, std::vector<Finding>& findings)
 {
     const double limit = check.rules.strokeMinMm;
     auto inkedCharacter = [&](int id) {
-        return check.owners.isCharacter(id)
-               && !check.items.characters[size_t(id - check.owners.ringCount)].white;
+        if (!check.owners.isCharacter(id))
+            return false;
+        const size_t i = size_t(id - check.owners.ringCount);
+        return !check.items.characters[i].white && !isMicroText(check, i);
     };
-    const std::vector<Crossing> crossings
-        = narrowCrossings(inkMask(picture), limit / check.mmPerPx,
-                          [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
+    const std::vector<Crossing> crossings = narrowCrossings(
+        ink, limit / check.mmPerPx, [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
     std::map<int, Crossing> thinnest;
     for (const Crossing& c : crossings) {
         const int id = ownerAt(check.owners, c.x, c.y);
@@ -182,7 +196,7 @@ QString ownerName(const CheckContext& check, int id)
 // of an inverted line is a gap in the band: it is named as the character.
 void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Finding>& findings)
 {
-    const double limit = check.rules.gapMinMm;
+    const double limit = *check.rules.gapMinMm;
     std::map<std::pair<int, int>, Crossing> narrowest;
     for (const Crossing& c : narrowCrossings(whiteMask(picture), limit / check.mmPerPx)) {
         std::pair<int, int> key;
@@ -204,6 +218,228 @@ void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Fin
     }
 }
 
+// A line of text as drawn, for the standard's rules: micro-text is told
+// from the line itself, by its letters' height.
+struct TextLine {
+    bool centre = false;
+    int line = 0;
+    bool upper = false;
+    bool lower = false;
+    bool white = true;           // every character white on the band of an inverted line
+    double letterHeightMm = 0.0; // its letters' median: a Д's feet or a Й's breve stand out
+    double nearestPx
+        = std::numeric_limits<double>::infinity(); // its cells' middles from the picture's middle
+    double farthestPx = 0.0;
+    QPointF place;
+
+    QString name() const { return textLineName(centre, upper, lower, line); }
+};
+
+std::map<std::pair<bool, int>, TextLine> textLines(const CheckContext& check)
+{
+    std::map<std::pair<bool, int>, TextLine> lines;
+    std::map<std::pair<bool, int>, std::vector<double>> heights;
+    const QPointF middle(check.owners.width / 2.0, check.owners.height / 2.0);
+    for (size_t i = 0; i < check.items.characters.size(); ++i) {
+        const DrawnCharacter& c = check.items.characters[i];
+        const bool centre = c.part == TextPart::Centre;
+        TextLine& line = lines[{centre, c.line}];
+        if (line.line == 0) {
+            line.centre = centre;
+            line.line = c.line;
+            line.place = cellMiddle(c);
+        }
+        line.upper = line.upper || c.part == TextPart::Upper;
+        line.lower = line.lower || c.part == TextPart::Lower;
+        line.white = line.white && c.white;
+        if (check.letterHeightsMm[i] > 0.0)
+            heights[{centre, c.line}].push_back(check.letterHeightsMm[i]);
+        const QPointF offset = cellMiddle(c) - middle;
+        const double distance = std::hypot(offset.x(), offset.y());
+        line.nearestPx = std::min(line.nearestPx, distance);
+        line.farthestPx = std::max(line.farthestPx, distance);
+    }
+    for (auto& [key, letters] : heights) {
+        std::nth_element(letters.begin(), letters.begin() + long(letters.size() / 2), letters.end());
+        lines[key].letterHeightMm = letters[letters.size() / 2];
+    }
+    return lines;
+}
+
+// Micro-text is a line whose letters are nearer the micro-text's largest
+// than the information field's smallest: a line of 0.9 mm is micro-text too
+// large, one of 1.4 mm a line of the field too small.
+bool isMicroTextLine(const CheckRules& rules, const TextLine& line)
+{
+    return line.letterHeightMm > 0.0
+           && line.letterHeightMm < (rules.microTextMm->max + rules.letterHeightMinMm) / 2.0;
+}
+
+// The outer rim: the ring lines and inverted bands that run on without a
+// gap from the outline inward (a frame of pictures is none).
+std::vector<size_t> rimRings(const std::vector<DrawnRing>& rings, double& thicknessMm)
+{
+    constexpr double Touching = 1e-6;
+    std::vector<size_t> order;
+    for (size_t r = 0; r < rings.size(); ++r)
+        if (!rings[r].fromPictures)
+            order.push_back(r);
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return rings[a].insetMm < rings[b].insetMm; });
+    std::vector<size_t> rim;
+    thicknessMm = 0.0;
+    for (size_t r : order) {
+        if (rings[r].insetMm > thicknessMm + Touching)
+            break;
+        rim.push_back(r);
+        thicknessMm = std::max(thicknessMm, rings[r].insetMm + rings[r].thicknessMm);
+    }
+    return rim;
+}
+
+// Clause 3.2: the rim's thickness.
+void checkRimThickness(const CheckContext& check, std::vector<Finding>& findings)
+{
+    const SizeRange range = *check.rules.rimMm;
+    double thickness = 0.0;
+    const std::vector<size_t> rim = rimRings(check.items.rings, thickness);
+    if (rim.empty()) {
+        findings.push_back({CheckRule::OuterLine, rimName(), std::nullopt, range.min, false, std::nullopt,
+                            QStringLiteral("3.2")});
+    } else if (thickness < range.min || thickness > range.max) {
+        const bool tooThick = thickness > range.max;
+        findings.push_back({CheckRule::OuterLine, rimName(), thickness, tooThick ? range.max : range.min,
+                            tooThick, ringPixel(check.owners, int(rim.front())), QStringLiteral("3.2")});
+    }
+}
+
+// Clause 6.2.1: white micro-text on the rim, the band of an inverted line
+// of micro-text. A seal without a rim is told so by clause 3.2 alone.
+void checkRimMicroText(const CheckContext& check, const std::map<std::pair<bool, int>, TextLine>& lines,
+                       std::vector<Finding>& findings)
+{
+    double thickness = 0.0;
+    const std::vector<size_t> rim = rimRings(check.items.rings, thickness);
+    const bool carried = std::any_of(rim.begin(), rim.end(), [&](size_t r) {
+        const DrawnRing& ring = check.items.rings[r];
+        const auto line = lines.find({false, ring.line});
+        return ring.role == RingRole::InvertedBand && line != lines.end() && line->second.white
+               && isMicroTextLine(check.rules, line->second);
+    });
+    if (!rim.empty() && !carried)
+        findings.push_back({CheckRule::MicroText, rimName(), std::nullopt, std::nullopt, false,
+                            ringPixel(check.owners, int(rim.front())), QStringLiteral("6.2.1")});
+}
+
+// Clauses 6.2.1 and 6.2.2: the letters of every line of micro-text within
+// their range, negative (white) on the rim's clause, positive on the ring's.
+void checkMicroTextHeights(const CheckContext& check, const std::map<std::pair<bool, int>, TextLine>& lines,
+                           std::vector<Finding>& findings)
+{
+    const SizeRange range = *check.rules.microTextMm;
+    for (const auto& [key, line] : lines) {
+        if (!isMicroTextLine(check.rules, line)
+            || (line.letterHeightMm >= range.min && line.letterHeightMm <= range.max))
+            continue;
+        const bool tooHigh = line.letterHeightMm > range.max;
+        findings.push_back({CheckRule::MicroText, line.name(), line.letterHeightMm,
+                            tooHigh ? range.max : range.min, tooHigh, line.place,
+                            line.white ? QStringLiteral("6.2.1") : QStringLiteral("6.2.2")});
+    }
+}
+
+// Clause 6.2.2: a line of positive micro-text along the outline, inside
+// every line of the information field that runs along it and outside the
+// emblem.
+void checkDividingRing(const CheckContext& check, const std::map<std::pair<bool, int>, TextLine>& lines,
+                       const PictureInk& pictures, std::vector<Finding>& findings)
+{
+    double fieldInnerPx = std::numeric_limits<double>::infinity();
+    for (const auto& [key, line] : lines)
+        if (!line.centre && line.letterHeightMm > 0.0 && !isMicroTextLine(check.rules, line))
+            fieldInnerPx = std::min(fieldInnerPx, line.nearestPx);
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const auto& entry) {
+        const TextLine& line = entry.second;
+        return !line.centre && !line.white && isMicroTextLine(check.rules, line)
+               && line.farthestPx < fieldInnerPx && line.nearestPx > pictures.reachPx;
+    });
+    if (!found)
+        findings.push_back({CheckRule::DividingRing, QString(), std::nullopt, std::nullopt, false,
+                            std::nullopt, QStringLiteral("6.2.2")});
+}
+
+// Clause 6.2.3: lines of the fine range, at least one and none thinner.
+void checkFineLines(const CheckContext& check, std::vector<Finding>& findings)
+{
+    // A design's own figure such as 0.08 is a hair off in a double.
+    constexpr double Slack = 1e-9;
+    const SizeRange range = *check.rules.fineLineMm;
+    bool fine = false;
+    const std::vector<DrawnRing>& rings = check.items.rings;
+    for (size_t r = 0; r < rings.size(); ++r) {
+        const DrawnRing& ring = rings[r];
+        if (ring.role == RingRole::InvertedBand || ring.fromPictures)
+            continue;
+        fine = fine || (ring.thicknessMm >= range.min - Slack && ring.thicknessMm <= range.max + Slack);
+        if (ring.thicknessMm < range.min - Slack)
+            findings.push_back({CheckRule::Line, ringName(ring), ring.thicknessMm, range.min, false,
+                                ringPixel(check.owners, int(r)), QStringLiteral("6.2.3")});
+    }
+    if (!fine)
+        findings.push_back({CheckRule::FineLine, QString(), std::nullopt, range.min, false, std::nullopt,
+                            QStringLiteral("6.2.3")});
+}
+
+// Clause 6.2.4: a halftone among the pictures, its screen fine enough. The
+// screen is measured to about one per cent; one within 2 % of the ruling
+// asked passes.
+void checkHalftone(const CheckContext& check, const PictureInk& pictures, std::vector<Finding>& findings)
+{
+    // Dots larger than this make a screen of under 17 lines per cm, none a maker would call one.
+    constexpr double MaxDotMm = 0.6;
+    constexpr double MeasureTolerance = 0.02;
+    const double limitMm = 10.0 / *check.rules.screenMinLinesPerCm;
+    const std::optional<MeasuredScreen> screen = measuredScreen(pictures, MaxDotMm / check.mmPerPx);
+    if (!screen) {
+        findings.push_back({CheckRule::Halftone, QString(), std::nullopt, limitMm, true, std::nullopt,
+                            QStringLiteral("6.2.4")});
+        return;
+    }
+    const double periodMm = screen->periodPx * check.mmPerPx;
+    if (periodMm > limitMm * (1.0 + MeasureTolerance))
+        findings.push_back({CheckRule::Halftone, picturesName(), periodMm, limitMm, true, screen->dot,
+                            QStringLiteral("6.2.4")});
+}
+
+// Every clause of ГОСТ Р 51511 in the order of the standard.
+void checkStandard(const SealDocument& doc, CheckContext& check, const BitMask& ink,
+                   std::vector<Finding>& findings)
+{
+    const std::map<std::pair<bool, int>, TextLine> lines = textLines(check);
+    check.microText.assign(check.items.characters.size(), false);
+    for (size_t i = 0; i < check.items.characters.size(); ++i) {
+        const DrawnCharacter& c = check.items.characters[i];
+        check.microText[i] = isMicroTextLine(check.rules, lines.at({c.part == TextPart::Centre, c.line}));
+    }
+    const PictureInk pictures = pictureInk(ink, check.owners);
+
+    size_t from = findings.size();
+    checkOutline(doc, check.rules, findings);
+    for (size_t i = from; i < findings.size(); ++i)
+        findings[i].clause = QStringLiteral("3.1");
+    checkRimThickness(check, findings);
+    from = findings.size();
+    checkLetterHeights(check, findings);
+    checkStrokes(check, ink, findings);
+    for (size_t i = from; i < findings.size(); ++i)
+        findings[i].clause = QStringLiteral("5.1");
+    checkRimMicroText(check, lines, findings);
+    checkMicroTextHeights(check, lines, findings);
+    checkDividingRing(check, lines, pictures, findings);
+    checkFineLines(check, findings);
+    checkHalftone(check, pictures, findings);
+}
+
 } // namespace
 
 DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx)
@@ -220,11 +456,17 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
 
     const std::vector<GlyphRecord> records = drawnRecords(doc, items, sizePx);
     const InkOwners owners = inkOwners(doc, items, records, sizePx);
-    const CheckContext check{rules, items, records, owners, double(doc.SealSizeMm) / sizePx};
+    CheckContext check{rules, items, records, owners, double(doc.SealSizeMm) / sizePx, {}, {}};
+    check.letterHeightsMm = letterHeights(check);
+    const BitMask ink = inkMask(result.picture);
+    if (rules.set == RuleSet::Gost) {
+        checkStandard(doc, check, ink, result.findings);
+        return result;
+    }
     checkOutline(doc, rules, result.findings);
     checkRings(check, result.findings);
     checkLetterHeights(check, result.findings);
-    checkStrokes(check, result.picture, result.findings);
+    checkStrokes(check, ink, result.findings);
     checkGaps(check, result.picture, result.findings);
     return result;
 }

@@ -8,21 +8,27 @@ namespace tesmo {
 
 namespace {
 
-// Each rule's key in the JSON list and what it measures, as the finding
-// names it (the outline's kind has no size: findingText says it whole).
+// Each rule's key in the JSON list, what it measures and what a finding
+// without a value says is missing (the outline's kind has no size:
+// findingText says it whole).
 struct RuleNames {
     CheckRule rule;
     const char* key;
     const char* measure;
+    const char* missing;
 };
 constexpr RuleNames Names[] = {
-    {CheckRule::Outline, "outline", ""},
-    {CheckRule::Diameter, "diameter", "диаметр"},
-    {CheckRule::OuterLine, "outer-line", "толщина"},
-    {CheckRule::Line, "line", "толщина"},
-    {CheckRule::LetterHeight, "letter-height", "высота"},
-    {CheckRule::Stroke, "stroke", "толщина штриха"},
-    {CheckRule::Gap, "gap", "просвет"},
+    {CheckRule::Outline, "outline", "", ""},
+    {CheckRule::Diameter, "diameter", "диаметр", "нет"},
+    {CheckRule::OuterLine, "outer-line", "толщина", "нет"},
+    {CheckRule::Line, "line", "толщина", "нет"},
+    {CheckRule::LetterHeight, "letter-height", "высота", "нет"},
+    {CheckRule::Stroke, "stroke", "толщина штриха", "нет"},
+    {CheckRule::Gap, "gap", "просвет", "нет"},
+    {CheckRule::MicroText, "micro-text", "высота микротекста", "нет негативного микротекста"},
+    {CheckRule::DividingRing, "dividing-ring", "", "нет разделительного кольца микротекста"},
+    {CheckRule::FineLine, "fine-line", "", "нет линии толщиной 0,08–0,09 мм"},
+    {CheckRule::Halftone, "halftone", "растр", "нет полутонового элемента"},
 };
 
 const RuleNames& namesOf(CheckRule rule)
@@ -57,13 +63,26 @@ double shownValueMm(const Finding& finding)
 
 QString findingText(const Finding& finding)
 {
+    QString text = finding.clause.isEmpty() ? QString() : QStringLiteral("п. %1: ").arg(finding.clause);
+    if (!finding.where.isEmpty())
+        text += finding.where + QStringLiteral(": ");
     if (finding.rule == CheckRule::Outline)
-        return finding.where + QStringLiteral(": не круг, нужен круг");
-    QString text = finding.where + QStringLiteral(": ")
-                   + (finding.valueMm ? QString::fromUtf8(namesOf(finding.rule).measure) + QLatin1Char(' ')
-                                            + millimetres(shownValueMm(finding))
-                                      : QStringLiteral("нет"));
-    if (finding.limitMm)
+        return text + QStringLiteral("не круг, нужен круг");
+    const RuleNames& names = namesOf(finding.rule);
+    if (!finding.valueMm)
+        text += QString::fromUtf8(names.missing);
+    if (finding.rule == CheckRule::Halftone) {
+        // A screen is told by its ruling: lines per centimetre, the finer the more.
+        auto ruling = [](double periodMm) { return QString::number(std::lround(10.0 / periodMm)); };
+        if (finding.valueMm && finding.limitMm)
+            text += QStringLiteral("растр %1 лин/см, нужно не меньше %2 лин/см")
+                        .arg(ruling(*finding.valueMm), ruling(*finding.limitMm));
+        return text;
+    }
+    if (finding.valueMm)
+        text += QString::fromUtf8(names.measure) + QLatin1Char(' ') + millimetres(shownValueMm(finding));
+    // What is missing says what is asked, but for a line missing from its place.
+    if (finding.limitMm && (finding.valueMm || finding.rule == CheckRule::OuterLine))
         text += (finding.limitIsMaximum ? QStringLiteral(", нужно не больше ")
                                         : QStringLiteral(", нужно не меньше "))
                 + millimetres(*finding.limitMm);

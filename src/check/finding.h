@@ -16,6 +16,10 @@ enum class CheckRule {
     LetterHeight, // a letter too low
     Stroke,       // a letter's stroke too thin
     Gap,          // white between inked parts too narrow
+    MicroText,    // micro-text missing from the rim, or its letters outside their range
+    DividingRing, // no ring of micro-text between the information field and the emblem
+    FineLine,     // no line of the fine range
+    Halftone,     // no halftone element, or its screen too coarse
 };
 
 // One thing that keeps the seal from being made, or from meeting the
@@ -27,15 +31,19 @@ struct Finding {
     std::optional<double> limitMm; // what the rules ask (none: not a size)
     bool limitIsMaximum = false;   // the value is too large rather than too small
     std::optional<QPointF> place;  // where in the checked picture, in its pixels
+    QString clause;                // the standard's clause it breaks («6.2.2»), or none
 };
 
 // The rule's name in the JSON list: "outline", "diameter", "outer-line",
-// "line", "letter-height", "stroke", "gap".
+// "line", "letter-height", "stroke", "gap", "micro-text", "dividing-ring",
+// "fine-line", "halftone".
 QString ruleKey(CheckRule rule);
 
 // The finding as one line for the user, numbers with a decimal comma to a
-// hundredth of a millimetre: «Верхняя строка 2, символ 5 «Б»: высота 1,2 мм,
-// нужно не меньше 1,5 мм».
+// hundredth of a millimetre, after the clause it breaks if any:
+// «Верхняя строка 2, символ 5 «Б»: высота 1,2 мм, нужно не меньше 1,5 мм»,
+// «п. 6.2.2: нет разделительного кольца микротекста». A halftone's screen,
+// kept as its period in millimetres, reads in lines per centimetre.
 QString findingText(const Finding& finding);
 
 // The finding's value to a hundredth of a millimetre, rounded away from the

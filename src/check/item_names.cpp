@@ -34,6 +34,20 @@ QString characterName(const DrawnCharacter& character)
            + QStringLiteral(", символ %1 «%2»").arg(character.index).arg(shownCharacter(character.ch));
 }
 
+QString textLineName(bool centre, bool upper, bool lower, int line)
+{
+    if (centre)
+        return QStringLiteral("Центральная строка %1").arg(line);
+    if (upper && lower)
+        return QStringLiteral("Верхняя и нижняя строка %1").arg(line);
+    return (upper ? QStringLiteral("Верхняя строка %1") : QStringLiteral("Нижняя строка %1")).arg(line);
+}
+
+QString rimName()
+{
+    return QStringLiteral("Обод");
+}
+
 QString ringName(const DrawnRing& ring)
 {
     switch (ring.role) {

@@ -54,14 +54,20 @@ int runCheck(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ.t80"),
                                  QStringLiteral("Сохранённый проект (необязательно)."));
     addDesignOptions(parser);
-    parser.addOption({QStringLiteral("rules"),
-                      QStringLiteral("Правила: maker (что требуют изготовители печатей: линии %1 мм, буквы "
-                                     "высотой %2 мм, штрихи %3 мм, просветы %4 мм) или gost (ГОСТ Р 51511: "
-                                     "круглая печать от 40 до 50 мм, внешняя линия от %5 до %6 мм, буквы "
-                                     "%2 мм, штрихи %7 мм и просветы изготовителей). По умолчанию maker.")
-                          .arg(formatNumber(0.3), formatNumber(1.5), formatNumber(0.15), formatNumber(0.2),
-                               formatNumber(1.3), formatNumber(1.4), formatNumber(0.1)),
-                      QStringLiteral("maker|gost"), QStringLiteral("maker")});
+    parser.addOption(
+        {QStringLiteral("rules"),
+         QStringLiteral("Правила: maker (что требуют изготовители печатей: линии %1 мм, буквы "
+                        "высотой %2 мм, штрихи %3 мм, просветы %4 мм) или gost (каждый пункт ГОСТ "
+                        "Р 51511 для гербовой печати: круг от 40 до 50 мм, обод от %5 до %6 мм с "
+                        "негативным микротекстом, разделительное кольцо позитивного микротекста, "
+                        "микротекст от %7 до %8 мм, линия от %9 до %10 мм, полутоновый рисунок "
+                        "с растром не меньше 80 лин/см, буквы информационного поля %2 мм со "
+                        "штрихами %11 мм). По умолчанию maker.")
+             .arg(formatNumber(0.3), formatNumber(1.5), formatNumber(0.15), formatNumber(0.2),
+                  formatNumber(1.3), formatNumber(1.4), formatNumber(0.5), formatNumber(0.8),
+                  formatNumber(0.08))
+             .arg(formatNumber(0.09), formatNumber(0.1)),
+         QStringLiteral("maker|gost"), QStringLiteral("maker")});
     parser.addOption(
         {QStringLiteral("json"),
          QStringLiteral("Вывести замечания списком JSON из {rule, where, value_mm, limit_mm}.")});
@@ -75,8 +81,11 @@ int runCheck(const QStringList& arguments)
     const CheckRules rules = ruleName == QLatin1String("gost") ? gostRules() : makerRules();
 
     SealDocument doc;
-    if (const QString error = loadDesign(parser.positionalArguments(), doc, Verb); !error.isEmpty())
+    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
         return fail(error, Verb);
+    // The seal is checked at the check's resolution: a halftone picture of
+    // the options is made for it.
+    doc.RasterResolutionPx = CheckSizePx;
     if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
         return fail(error, Verb);
 

@@ -16,6 +16,7 @@
 #include "sheet/save_errors.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_arguments.h"
+#include "template_arguments.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -150,11 +151,14 @@ int render(const QStringList& arguments)
                     Verb);
 
     SealDocument doc;
-    if (const QString error = loadDesign(parser.positionalArguments(), doc, Verb); !error.isEmpty())
+    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
         return fail(error, Verb);
     // Without --size, the resolution the design stores: a saved design's own,
     // the start-up design's 1000.
     const int size = sizeGiven ? givenSize : doc.RasterResolutionPx;
+    // As the designer's resolution box, which "Создать" uses and a halftone
+    // picture is made for.
+    doc.RasterResolutionPx = size;
     if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
         return fail(error, Verb);
     if (const QString error = applySheetOptions(parser, doc); !error.isEmpty())
@@ -170,8 +174,6 @@ int render(const QStringList& arguments)
                 warn(QStringLiteral("--%1 не действует: в проект .t80 рисунок не записывается")
                          .arg(QLatin1String(pictureOption)),
                      Verb);
-        // As the designer's resolution box, which "Создать" then uses.
-        doc.RasterResolutionPx = size;
         if (QString error; !saveParameterFile(output, doc, &error))
             return fail(error, Verb);
         std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
@@ -220,7 +222,8 @@ bool isCommandLineVerb(const QStringList& arguments)
 {
     return !arguments.isEmpty()
            && (arguments.first() == QLatin1String("render") || arguments.first() == QLatin1String("dump")
-               || arguments.first() == QLatin1String("check"));
+               || arguments.first() == QLatin1String("check")
+               || arguments.first() == QLatin1String("templates"));
 }
 
 std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasDisplay)
@@ -235,6 +238,8 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                    "  tesmo dump ФАЙЛ.t80    проект в виде JSON\n"
                    "  tesmo check [ФАЙЛ.t80] [параметры] [--rules maker|gost] [--json]\n"
                    "                         проверка для изготовления (tesmo check --help)\n"
+                   "  tesmo templates        шаблоны печатей и их поля; проект по шаблону:\n"
+                   "                         tesmo render --template ИМЯ --field ПОЛЕ=ЗНАЧЕНИЕ ... -o ФАЙЛ\n"
                    "  tesmo --version        версия программы\n",
                    stdout);
         return 0;
@@ -248,9 +253,8 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                           || first == QLatin1String("rec") || first == QLatin1String("demo")
                           || isDesignFileName(first);
     if (!designer) {
-        warn(QStringLiteral(
-                 "неизвестная команда «%1»; команды: render, dump, check, rec, demo, или файл проекта "
-                 ".t80 (tesmo --help)")
+        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, check, templates, rec, demo, "
+                            "или файл проекта .t80 (tesmo --help)")
                  .arg(first),
              "");
         return 2;
@@ -258,7 +262,7 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
     if (!hasDisplay) {
         warn(
             QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
-                           "без дисплея работают tesmo render, tesmo dump и tesmo check"),
+                           "без дисплея работают tesmo render, tesmo dump, tesmo check и tesmo templates"),
             "");
         return 2;
     }
@@ -276,6 +280,8 @@ int runCommandLine(const QStringList& arguments)
         return dump(arguments.mid(1));
     if (arguments.first() == QLatin1String("check"))
         return runCheck(arguments.mid(1));
+    if (arguments.first() == QLatin1String("templates"))
+        return listTemplates(arguments.mid(1));
     return render(arguments.mid(1));
 }
 

@@ -9,6 +9,8 @@
 #include "messages.h"
 #include "outline_argument.h"
 #include "picture_band_argument.h"
+#include "render/centre_picture_halftone.h"
+#include "template_arguments.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -25,6 +27,58 @@ void setTextLines(QTextDocument& text, const QStringList& lines)
         text.setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+// The screen of --halftone: lines per centimetre, then the angle.
+std::optional<HalftoneScreen> parseHalftoneArgument(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() > 2)
+        return std::nullopt;
+    HalftoneScreen screen;
+    const std::optional<double> lines = parseNumber(parts.at(0));
+    if (!lines || *lines <= 0.0)
+        return std::nullopt;
+    screen.linesPerCm = *lines;
+    if (parts.size() == 2) {
+        const std::optional<double> angle = parseNumber(parts.at(1));
+        if (!angle)
+            return std::nullopt;
+        screen.angleDeg = *angle;
+    }
+    return screen;
+}
+
+// Slot 1's picture from --centre-picture, one-colour or as --halftone says.
+QString applyCentrePictureOptions(const QCommandLineParser& parser, SealDocument& doc)
+{
+    const bool halftone = parser.isSet(QStringLiteral("halftone"));
+    if (!parser.isSet(QStringLiteral("centre-picture")))
+        return halftone ? QStringLiteral("--halftone: нужен рисунок --centre-picture") : QString();
+    QString error;
+    const QImage picture = readPictureFile(parser.value(QStringLiteral("centre-picture")), &error);
+    if (picture.isNull())
+        return error;
+    CentrePicture& slot = doc.picture(1);
+    slot.PictureEnabled = true;
+    if (!halftone) {
+        slot.PictureMask = centrePictureMask(picture, doc.BrightnessThreshold);
+        return QString();
+    }
+    const std::optional<HalftoneScreen> screen
+        = parseHalftoneArgument(parser.value(QStringLiteral("halftone")));
+    if (!screen)
+        return QStringLiteral("--halftone: нужно число линий на сантиметр больше 0 и, через запятую, угол в "
+                              "градусах");
+    if (const QString problem
+        = halftoneScreenProblem(double(doc.RasterResolutionPx) / doc.SealSizeMm, *screen);
+        !problem.isEmpty())
+        return QStringLiteral("--halftone: ") + problem;
+    const QImage mask = centrePictureHalftone(doc, 1, picture, *screen);
+    if (mask.isNull())
+        return QStringLiteral("--halftone: рисунок 1 не помещается в печать, растр рассчитать не для чего");
+    slot.PictureMask = mask;
+    return QString();
+}
+
 } // namespace
 
 bool isDesignFileName(const QString& path)
@@ -34,6 +88,7 @@ bool isDesignFileName(const QString& path)
 
 void addDesignOptions(QCommandLineParser& parser)
 {
+    addTemplateOptions(parser);
     parser.addOption({QStringLiteral("outline"),
                       QStringLiteral("Контур: circle:R, ellipse:AxB, rectangle:AxB или polygon:NxR (радиус и "
                                      "полуоси в мм, N углов; по умолчанию circle:19)."),
@@ -65,6 +120,15 @@ void addDesignOptions(QCommandLineParser& parser)
                       QStringLiteral("Рисунок для рамки из рисунков (.bmp, .png, .jpg или .gif); включает "
                                      "--picture-frame."),
                       QStringLiteral("файл")});
+    parser.addOption({QStringLiteral("centre-picture"),
+                      QStringLiteral("Рисунок 1 в центре из файла (.bmp, .png, .jpg или .gif), одноцветный, "
+                                     "как его открывает конструктор."),
+                      QStringLiteral("файл")});
+    parser.addOption({QStringLiteral("halftone"),
+                      QStringLiteral("Рисунок --centre-picture полутоном: растр в линиях на сантиметр и его "
+                                     "угол в градусах (по умолчанию 45), рассчитанный на размер рисунка в "
+                                     "печати, например 80 или 80,45."),
+                      QStringLiteral("ЛИН/СМ[,УГОЛ]")});
     parser.addOption({QStringLiteral("centre"),
                       QStringLiteral("Строка текста в центре, шрифтом Arial 15 пунктов (повторите для "
                                      "следующих строк)."),
@@ -139,13 +203,23 @@ QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc)
         doc.AutoDistribute = false;
         doc.CharIntervalMm = *interval;
     }
-    return QString();
+    // Last: a halftone is made for the size the other options leave the picture.
+    return applyCentrePictureOptions(parser, doc);
 }
 
-QString loadDesign(const QStringList& positional, SealDocument& doc, const char* verb)
+QString loadDesign(const QCommandLineParser& parser, SealDocument& doc, const char* verb)
 {
+    const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
         return QStringLiteral("лишний аргумент «%1»").arg(positional.at(1));
+    if (templateGiven(parser)) {
+        if (!positional.isEmpty())
+            return QStringLiteral("--template и сохранённый проект «%1» вместе не задаются")
+                .arg(positional.first());
+        return loadTemplateDesign(parser, doc);
+    }
+    if (parser.isSet(QStringLiteral("field")))
+        return QStringLiteral("--field задаёт поле шаблона и действует только вместе с --template");
     if (positional.isEmpty()) {
         const QString startPicture = QDir::current().filePath(QString::fromLatin1(StartPictureFileName));
         if (const QString problem = setStartCentrePictures(doc, startPicture); !problem.isEmpty())

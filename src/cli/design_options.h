@@ -15,17 +15,19 @@ namespace tesmo {
 // True for the name of a saved design (".t80", in any case).
 bool isDesignFileName(const QString& path);
 
-// The options that change the design: outline, frame, texts, lines.
+// The options that change the design: the template to start from, outline,
+// frame, texts, lines.
 void addDesignOptions(QCommandLineParser& parser);
 
 // Applies the design options to the design. Returns an error text, or an
 // empty one when every option was understood.
 QString applyDesignOptions(const QCommandLineParser& parser, SealDocument& doc);
 
-// The design to start from: the saved one named by the positional argument
-// (the reader's message when it cannot be read), or the start-up design,
+// The design to start from: the template named by --template, filled with
+// its --field values; the saved one named by the positional argument (the
+// reader's message when it cannot be read); or the start-up design,
 // whose centre picture comes from the current directory when it holds one
 // (a problem with it is said on standard error, after the verb).
-QString loadDesign(const QStringList& positional, SealDocument& doc, const char* verb);
+QString loadDesign(const QCommandLineParser& parser, SealDocument& doc, const char* verb);
 
 } // namespace tesmo

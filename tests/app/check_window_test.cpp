@@ -85,9 +85,18 @@ TEST(CheckWindow, TheRuleSetChangesTheFindings)
     SealDocument doc;
     withoutPictures(doc);
     CheckWindow window(doc, settingsIn(dir));
+    QWidget* figures = window.findChild<QWidget*>(QStringLiteral("figuresBox"));
+    EXPECT_TRUE(figures->isEnabled());
     window.findChild<QComboBox*>(QStringLiteral("rulesBox"))->setCurrentIndex(1);
-    EXPECT_EQ(listed(window), (QStringList{"Контур: диаметр 38 мм, нужно не меньше 40 мм",
-                                           "Внешняя линия рамки: толщина 0,4 мм, нужно не меньше 1,3 мм"}));
+    EXPECT_FALSE(figures->isEnabled()) << "the standard's figures are its own";
+    EXPECT_EQ(listed(window), (QStringList{"п. 3.1: Контур: диаметр 38 мм, нужно не меньше 40 мм",
+                                           "п. 3.2: Обод: толщина 0,4 мм, нужно не меньше 1,3 мм",
+                                           "п. 6.2.1: Обод: нет негативного микротекста",
+                                           "п. 6.2.2: нет разделительного кольца микротекста",
+                                           "п. 6.2.3: нет линии толщиной 0,08–0,09 мм",
+                                           "п. 6.2.4: нет полутонового элемента"}));
+    window.findChild<QComboBox*>(QStringLiteral("rulesBox"))->setCurrentIndex(0);
+    EXPECT_TRUE(figures->isEnabled());
 }
 
 // A maker's figure changed in the window is used at once and remembered for

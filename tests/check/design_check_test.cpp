@@ -1,12 +1,17 @@
 #include "check/design_check.h"
 
+#include "centre/centre_picture_slots.h"
+#include "render/centre_picture_halftone.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace tesmo;
 
@@ -126,40 +131,194 @@ TEST(DesignCheck, RingLinesThinnerThanTheMakersLimit)
         });
 }
 
-// Under ГОСТ Р 51511 the outline is a circle of 40 to 50 mm with an outer
-// line of 1.3 to 1.4 mm.
-TEST(DesignCheck, GostOutlineAndOuterLine)
+// Under ГОСТ Р 51511, a seal made by hand as a stamp maker would make it:
+// a round outline of 40 mm; the rim, an inverted line of micro-text at the
+// outer edge, its band 1.3 mm; the information field's line of capitals
+// 1.9 mm high; a dividing ring of positive micro-text inside it; an outline
+// line of 0.08 mm; the emblem a halftone of 80 lines per cm. Letters are
+// sized by their capitals: at a line's height of N %, N hundredths of a
+// millimetre.
+struct OfficialSeal {
+    double capitalMm = 0.0; // of a line at 100 %
+    double cellMm = 0.0;    // the cell in which such capitals stand
+
+    OfficialSeal()
+    {
+        capitalMm = 1.0;
+        cellMm = cellForCapitals(QStringLiteral("Arial"), capitalMm);
+    }
+
+    // The rim's band (an inverted line's band: its cell and indents) kept at
+    // bandMm for line 1's capitals of capitalMm.
+    void setRim(SealDocument& doc, double capitalMm, double bandMm) const
+    {
+        doc.line(1).Inverted = true;
+        doc.line(1).CharHeightPct = int(std::lround(capitalMm * 100));
+        doc.line(1).TopIndentMm = 0.0;
+        doc.line(1).BottomIndentMm = bandMm - cellMm * doc.line(1).CharHeightPct / 100.0;
+    }
+
+    void build(SealDocument& doc) const
+    {
+        removePictures(doc);
+        doc.SealSizeMm = 42;
+        doc.OutlineRadiusMm = 20.0;
+        doc.FrameLine1Mm = doc.FrameLine2Mm = doc.FrameGapMm = 0.0;
+        setText(*doc.UpperText,
+                QStringLiteral("СЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123\nООО «РОМАШКА» ОГРН "
+                               "1027700132195\nСЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123"),
+                QStringLiteral("Arial"), 10);
+        setText(*doc.LowerText, QStringLiteral("\nг. МОСКВА"), QStringLiteral("Arial"), 10);
+        doc.TextMmPerPoint = cellMm / 10;
+        setRim(doc, 0.65, 1.3);
+        doc.line(2).CharHeightPct = doc.line(2).CharWidthPct = 190;
+        doc.line(3).CharHeightPct = 65;
+        doc.OutlineLineThicknessMm = 0.08;
+        doc.RasterResolutionPx = CheckSizePx;
+        doc.picture(1).PictureEnabled = true;
+    }
+};
+
+// An emblem's stand-in: grey from white at its rim to black in its middle.
+QImage greyDisk()
 {
-    const FigureCase cases[] = {
-        {"diameter 39.9",
-         [](SealDocument& d) { d.OutlineRadiusMm = 19.95; },
-         {"Контур: диаметр 39,9 мм, нужно не меньше 40 мм"}},
-        {"diameter 40", [](SealDocument& d) { d.OutlineRadiusMm = 20.0; }, {}},
-        {"diameter 50", [](SealDocument& d) { d.OutlineRadiusMm = 25.0; }, {}},
-        {"diameter 50.1",
-         [](SealDocument& d) { d.OutlineRadiusMm = 25.05; },
-         {"Контур: диаметр 50,1 мм, нужно не больше 50 мм"}},
-        {"an ellipse", [](SealDocument& d) { d.OutlineKind = Ellipse; }, {"Контур: не круг, нужен круг"}},
-        {"outer line 1.29",
-         [](SealDocument& d) { d.FrameLine1Mm = 1.29; },
-         {"Внешняя линия рамки: толщина 1,29 мм, нужно не меньше 1,3 мм"}},
-        {"outer line 1.4", [](SealDocument& d) { d.FrameLine1Mm = 1.4; }, {}},
-        {"outer line 1.41",
-         [](SealDocument& d) { d.FrameLine1Mm = 1.41; },
-         {"Внешняя линия рамки: толщина 1,41 мм, нужно не больше 1,4 мм"}},
-        {"a frame of pictures",
-         [](SealDocument& d) { d.FrameFromPictures = true; },
-         {"Внешняя линия рамки: нет, нужно не меньше 1,3 мм"}},
+    QImage picture(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const double r = std::hypot(x - 99.5, y - 99.5) / 95.0;
+            const int grey = r >= 1.0 ? 255 : int(255 * r);
+            picture.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    return picture;
+}
+
+// The seal that meets every clause, then each element removed or broken
+// in turn: each gives the findings of its clause, and no other.
+TEST(DesignCheck, GostClauseByClause)
+{
+    struct Expected {
+        const char* clause;
+        const char* rule;
+        QString where;
+        std::optional<double> valueMm; // measured: within 0.02 mm
     };
-    for (const FigureCase& c : cases)
-        expectFigureFindings(c, gostRules(), {CheckRule::Outline, CheckRule::Diameter, CheckRule::OuterLine},
-                             [](SealDocument& doc) {
-                                 doc.OutlineRadiusMm = 20.0;
-                                 doc.OutlineHalfWidthMm = 20.0;
-                                 doc.OutlineHalfHeightMm = 18.0;
-                                 doc.SealSizeMm = 52;
-                                 doc.FrameLine1Mm = 1.3;
-                             });
+    struct Case {
+        const char* name;
+        std::function<void(SealDocument&, const OfficialSeal&)> set;
+        std::vector<Expected> expected;
+        bool halftone = true; // the emblem made a halftone of 80 lines per cm once the design is set
+    };
+    const QString rim = QStringLiteral("Обод");
+    const Case cases[] = {
+        {"every clause met", [](SealDocument&, const OfficialSeal&) {}, {}},
+        {"diameter 50",
+         [](SealDocument& d, const OfficialSeal&) {
+             d.OutlineRadiusMm = 25.0;
+             d.SealSizeMm = 52;
+         },
+         {}},
+        {"diameter 39",
+         [](SealDocument& d, const OfficialSeal&) { d.OutlineRadiusMm = 19.5; },
+         {{"3.1", "diameter", "Контур", 39.0}}},
+        {"rim 1.2 mm",
+         [](SealDocument& d, const OfficialSeal& s) { s.setRim(d, 0.65, 1.2); },
+         {{"3.2", "outer-line", rim, 1.2}}},
+        {"rim 1.41 mm",
+         [](SealDocument& d, const OfficialSeal& s) { s.setRim(d, 0.65, 1.41); },
+         {{"3.2", "outer-line", rim, 1.41}}},
+        {"a frame line for a rim, without micro-text",
+         [](SealDocument& d, const OfficialSeal&) {
+             d.FrameLine1Mm = 1.3;
+             d.line(1).Inverted = false;
+         },
+         {{"6.2.1", "micro-text", rim, std::nullopt}}},
+        {"rim's micro-text 0.4 mm",
+         [](SealDocument& d, const OfficialSeal& s) { s.setRim(d, 0.4, 1.3); },
+         {{"6.2.1", "micro-text", QStringLiteral("Верхняя строка 1"), 0.4}}},
+        {"ring's micro-text 0.9 mm",
+         [](SealDocument& d, const OfficialSeal&) { d.line(3).CharHeightPct = 90; },
+         {{"6.2.2", "micro-text", QStringLiteral("Верхняя строка 3"), 0.9}}},
+        {"no dividing ring",
+         [](SealDocument& d, const OfficialSeal&) {
+             setText(*d.UpperText,
+                     QStringLiteral("СЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123\nООО «РОМАШКА» ОГРН "
+                                    "1027700132195"),
+                     QStringLiteral("Arial"), 10);
+         },
+         {{"6.2.2", "dividing-ring", QString(), std::nullopt}}},
+        {"micro-text ring outside the information field",
+         [](SealDocument& d, const OfficialSeal&) {
+             setText(*d.LowerText, QStringLiteral("\n\nг. МОСКВА"), QStringLiteral("Arial"), 10);
+             d.line(2).CharHeightPct = 65;
+             d.line(3).CharHeightPct = d.line(3).CharWidthPct = 190;
+             d.line(2).CharWidthPct = 100;
+         },
+         {{"6.2.2", "dividing-ring", QString(), std::nullopt}}},
+        {"lines all 0.1 mm or more",
+         [](SealDocument& d, const OfficialSeal&) { d.OutlineLineThicknessMm = 0.1; },
+         {{"6.2.3", "fine-line", QString(), std::nullopt}}},
+        {"an underline of 0.05 mm",
+         [](SealDocument& d, const OfficialSeal&) { d.line(2).Underline.ThicknessMm = 0.05; },
+         {{"6.2.3", "line", QStringLiteral("Подчёркивание строки 2"), 0.05}}},
+        {"emblem as a one-colour mask",
+         [](SealDocument& d, const OfficialSeal&) {
+             d.picture(1).PictureMask = centrePictureMask(greyDisk(), d.BrightnessThreshold);
+         },
+         {{"6.2.4", "halftone", QString(), std::nullopt}},
+         false},
+        {"emblem at 40 lines per cm",
+         [](SealDocument& d, const OfficialSeal&) {
+             d.picture(1).PictureMask = centrePictureHalftone(d, 1, greyDisk(), {40.0, 45.0});
+         },
+         {{"6.2.4", "halftone", QStringLiteral("Рисунки в центре"), 0.25}},
+         false},
+        {"information field below 1.5 mm",
+         [](SealDocument& d, const OfficialSeal& s) {
+             setText(*d.CentreText, QStringLiteral("МП"), QStringLiteral("Arial"), 10);
+             d.CentreMmPerPoint = s.cellMm * 1.4 / 10;
+         },
+         {{"5.1", "letter-height", QStringLiteral("Центральная строка 1, символ 1 «М»"), 1.4},
+          {"5.1", "letter-height", QStringLiteral("Центральная строка 1, символ 2 «П»"), 1.4}}},
+    };
+    const OfficialSeal seal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SealDocument doc;
+        seal.build(doc);
+        c.set(doc, seal);
+        if (c.halftone)
+            doc.picture(1).PictureMask = centrePictureHalftone(doc, 1, greyDisk(), {});
+        const DesignCheck check = checkDesign(doc, gostRules());
+        ASSERT_TRUE(check.drawn);
+        ASSERT_EQ(check.findings.size(), c.expected.size()) << texts(check.findings).join('\n').toStdString();
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            const Finding& found = check.findings[i];
+            const Expected& expected = c.expected[i];
+            EXPECT_EQ(found.clause, QString::fromLatin1(expected.clause));
+            EXPECT_EQ(ruleKey(found.rule), QString::fromLatin1(expected.rule));
+            EXPECT_EQ(found.where, expected.where);
+            EXPECT_EQ(found.valueMm.has_value(), expected.valueMm.has_value());
+            if (found.valueMm && expected.valueMm)
+                EXPECT_NEAR(*found.valueMm, *expected.valueMm, 0.02);
+        }
+    }
+}
+
+// A plain seal of the right size and rim, with none of the protections,
+// breaks each clause of them.
+TEST(DesignCheck, GostPlainSealLacksEveryProtection)
+{
+    SealDocument doc;
+    doc.OutlineRadiusMm = 20.0;
+    doc.SealSizeMm = 42;
+    doc.FrameLine1Mm = 1.3;
+    doc.FrameLine2Mm = 0.02;
+    EXPECT_EQ(
+        texts(checkDesign(doc, gostRules()).findings),
+        (QStringList{"п. 6.2.1: Обод: нет негативного микротекста",
+                     "п. 6.2.2: нет разделительного кольца микротекста",
+                     "п. 6.2.3: Внутренняя линия рамки: толщина 0,02 мм, нужно не меньше 0,08 мм",
+                     "п. 6.2.3: нет линии толщиной 0,08–0,09 мм", "п. 6.2.4: нет полутонового элемента"}));
 }
 
 // A text line whose capitals are 1.4 mm high breaks the 1.5 mm rule letter

@@ -30,3 +30,33 @@ TEST(Finding, TextSaysWhatWhereAndByHowMuch)
     for (const Case& c : cases)
         EXPECT_EQ(findingText(c.finding), QString::fromUtf8(c.text));
 }
+
+// Under a standard a finding starts with its clause; what is missing says
+// what, and a halftone's screen reads in lines per centimetre.
+TEST(Finding, TextOfAClause)
+{
+    struct Case {
+        Finding finding;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{CheckRule::Outline, "Контур", std::nullopt, std::nullopt, false, std::nullopt, "3.1"},
+         "п. 3.1: Контур: не круг, нужен круг"},
+        {{CheckRule::OuterLine, "Обод", std::nullopt, 1.3, false, std::nullopt, "3.2"},
+         "п. 3.2: Обод: нет, нужно не меньше 1,3 мм"},
+        {{CheckRule::MicroText, "Обод", std::nullopt, std::nullopt, false, std::nullopt, "6.2.1"},
+         "п. 6.2.1: Обод: нет негативного микротекста"},
+        {{CheckRule::MicroText, "Верхняя строка 3", 0.9, 0.8, true, std::nullopt, "6.2.2"},
+         "п. 6.2.2: Верхняя строка 3: высота микротекста 0,9 мм, нужно не больше 0,8 мм"},
+        {{CheckRule::DividingRing, "", std::nullopt, std::nullopt, false, std::nullopt, "6.2.2"},
+         "п. 6.2.2: нет разделительного кольца микротекста"},
+        {{CheckRule::FineLine, "", std::nullopt, 0.08, false, std::nullopt, "6.2.3"},
+         "п. 6.2.3: нет линии толщиной 0,08–0,09 мм"},
+        {{CheckRule::Halftone, "", std::nullopt, 0.125, true, std::nullopt, "6.2.4"},
+         "п. 6.2.4: нет полутонового элемента"},
+        {{CheckRule::Halftone, "Рисунки в центре", 10.0 / 60.4, 0.125, true, std::nullopt, "6.2.4"},
+         "п. 6.2.4: Рисунки в центре: растр 60 лин/см, нужно не меньше 80 лин/см"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findingText(c.finding), QString::fromUtf8(c.text));
+}

@@ -3,11 +3,14 @@
 #include "files/parameter_file.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace tesmo;
 
@@ -55,8 +58,47 @@ TEST(CheckCommandLine, GostFindingsOfTheStartUpDesign)
     EXPECT_EQ(run.status, 1);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("Контур: диаметр 30 мм, нужно не меньше 40 мм"));
-    EXPECT_EQ(lines[1], QStringLiteral("Внешняя линия рамки: толщина 0,4 мм, нужно не меньше 1,3 мм"));
+    EXPECT_EQ(lines[0], QStringLiteral("п. 3.1: Контур: диаметр 30 мм, нужно не меньше 40 мм"));
+    EXPECT_EQ(lines[1], QStringLiteral("п. 3.2: Обод: толщина 0,4 мм, нужно не меньше 1,3 мм"));
+}
+
+// An official seal made by hand from the design options, as a stamp maker
+// would: a rim of white micro-text on an inverted line's band of 1.3 mm, the
+// information field, a ring of micro-text, an outline line of 0.08 mm and a
+// halftone emblem. It passes under ГОСТ Р 51511; its emblem made one-colour
+// is the one finding.
+TEST(CheckCommandLine, AHandMadeOfficialSealPasses)
+{
+    QTemporaryDir dir;
+    // A round emblem, grey from its rim to black in its middle.
+    QImage emblem(100, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const double r = std::hypot(x - 49.5, y - 49.5) / 48.0;
+            emblem.setPixel(x, y,
+                            r >= 1.0 ? qRgb(255, 255, 255) : qRgb(int(255 * r), int(255 * r), int(255 * r)));
+        }
+    const QString picture = dir.filePath(QStringLiteral("emblem.bmp"));
+    ASSERT_TRUE(emblem.save(picture));
+    const QStringList seal{"--seal-size",      "42",
+                           "--outline",        "circle:20",
+                           "--frame",          "0,0,0",
+                           "--upper",          "СЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123",
+                           "--upper",          "ООО «РОМАШКА» ОГРН 1027700132195",
+                           "--upper",          "СЕРТИФИКАТ № 123 СЕРТИФИКАТ № 123",
+                           "--lower",          "",
+                           "--lower",          "г. МОСКВА",
+                           "--line",           "1:inverted,height=35,top=0,bottom=0.25",
+                           "--line",           "3:height=35",
+                           "--outline-line",   "0.08",
+                           "--centre-picture", picture,
+                           "--rules",          "gost"};
+    const CheckRun passing = runCheck(seal + QStringList{"--halftone", "80"});
+    EXPECT_EQ(passing.out, QString());
+    EXPECT_EQ(passing.status, 0);
+    const CheckRun oneColour = runCheck(seal);
+    EXPECT_EQ(oneColour.out, QStringLiteral("п. 6.2.4: нет полутонового элемента\n"));
+    EXPECT_EQ(oneColour.status, 1);
 }
 
 TEST(CheckCommandLine, JsonListsEachFindingWithItsFigures)

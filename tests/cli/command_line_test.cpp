@@ -217,3 +217,54 @@ TEST(CommandLine, AStartPictureThatCannotBeReadIsSaidAndTheBuiltInOneDrawn)
     EXPECT_TRUE(render().contains(QStringLiteral("«rusgerb.bmp»")));
     QDir::setCurrent(workDir);
 }
+
+// A centre picture from a file, one-colour or as a halftone made for the
+// raster of --size; what cannot be made is said.
+TEST(CommandLine, CentrePictureAsHalftone)
+{
+    QTemporaryDir dir;
+    QImage grey(100, 100, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    const QString picture = dir.filePath(QStringLiteral("grey.bmp"));
+    ASSERT_TRUE(grey.save(picture));
+    const QString png = dir.filePath(QStringLiteral("x.png"));
+    const struct {
+        QStringList arguments;
+        int status;
+        QString said;
+    } cases[] = {
+        {{"render", "-o", png, "--halftone", "80"},
+         2,
+         QStringLiteral("tesmo render: --halftone: нужен рисунок --centre-picture\n")},
+        {{"render", "-o", png, "--centre-picture", picture, "--halftone", "80,x"},
+         2,
+         QStringLiteral(
+             "tesmo render: --halftone: нужно число линий на сантиметр больше 0 и, через запятую, угол "
+             "в градусах\n")},
+        {{"render", "-o", png, "--size", "1000", "--centre-picture", picture, "--halftone", "80"},
+         2,
+         QStringLiteral("tesmo render: --halftone: Растр 80 лин/см мельче точек рабочего растра: при этом "
+                        "разрешении — не больше 62 лин/см; увеличьте «Разрешение в пикселях»\n")},
+        {{"render", "-o", png, "--size", "1400", "--centre-picture", picture, "--halftone", "80,45"},
+         0,
+         QStringLiteral("записан %1\n").arg(png)},
+    };
+    for (const auto& c : cases) {
+        const SaidRun run = runSaying(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.endsWith(c.said)) << run.err.toStdString();
+    }
+
+    // One-colour, grey 128 is ink at the start brightness: the middle of the
+    // seal is solid. As a halftone about half of it is.
+    auto inkedShare = [](const QImage& seal) {
+        int inked = 0;
+        for (int y = 650; y < 750; ++y)
+            for (int x = 650; x < 750; ++x)
+                inked += seal.pixel(x, y) != qRgb(255, 255, 255);
+        return inked / 10000.0;
+    };
+    EXPECT_NEAR(inkedShare(QImage(png)), 0.5, 0.05);
+    ASSERT_EQ(runCommandLine({"render", "-o", png, "--size", "1400", "--centre-picture", picture}), 0);
+    EXPECT_EQ(inkedShare(QImage(png)), 1.0);
+}

@@ -3,6 +3,7 @@
 #include "canvas/picture_mask.h"
 #include "centre/centre_picture_slots.h"
 #include "document/numbers.h"
+#include "render/centre_picture_halftone.h"
 #include "ui/captioned_edit.h"
 #include "ui/colour_panel.h"
 #include "ui/dialogs.h"
@@ -70,6 +71,20 @@ void CentrePicturesWidget::buildControls()
     brightnessSlider_->setToolTip(QStringLiteral("Яркость"));
     brightnessSlider_->setRange(0, 254);
     brightnessSlider_->setValue(doc.BrightnessThreshold);
+    halftoneBox_ = new QCheckBox(QStringLiteral("Полутон"), slotControls_);
+    halftoneBox_->setObjectName(QStringLiteral("HalftoneBox"));
+    halftoneBox_->setToolTip(QStringLiteral(
+        "Открывать рисунок полутоном: серый становится точками растра, рассчитанного на нынешний размер "
+        "рисунка в печати. Изменив размер печати или рисунка, откройте рисунок снова."));
+    const HalftoneScreen screen;
+    auto* lines = new CaptionedEdit(QStringLiteral("HalftoneLinesEdit"), QStringLiteral("Растр, лин/см"),
+                                    formatNumber(screen.linesPerCm), slotControls_);
+    halftoneLinesEdit_ = lines->edit();
+    auto* angle = new CaptionedEdit(QStringLiteral("HalftoneAngleEdit"), QStringLiteral("Угол растра, °"),
+                                    formatNumber(screen.angleDeg), slotControls_);
+    halftoneAngleEdit_ = angle->edit();
+    halftoneLinesEdit_->setEnabled(false);
+    halftoneAngleEdit_->setEnabled(false);
     autoSizeBox_ = new QCheckBox(QStringLiteral("Авторазмер"), slotControls_);
     autoSizeBox_->setObjectName(QStringLiteral("CheckBox13"));
     autoSizeBox_->setChecked(slot.PictureAutoSize);
@@ -104,12 +119,15 @@ void CentrePicturesWidget::buildControls()
     grid->addWidget(pictureColourPanel_, 1, 1);
     grid->addWidget(brightnessLabel_, 2, 1);
     grid->addWidget(brightnessSlider_, 3, 1);
-    grid->addWidget(autoSizeBox_, 4, 0, 1, 2, Qt::AlignLeft);
-    grid->addWidget(width, 5, 0);
-    grid->addWidget(height, 5, 1);
-    grid->addWidget(offsetLabel_, 6, 0, 1, 2);
-    grid->addWidget(offsetX, 7, 0);
-    grid->addWidget(offsetY, 7, 1);
+    grid->addWidget(halftoneBox_, 4, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(lines, 5, 0);
+    grid->addWidget(angle, 5, 1);
+    grid->addWidget(autoSizeBox_, 6, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(width, 7, 0);
+    grid->addWidget(height, 7, 1);
+    grid->addWidget(offsetLabel_, 8, 0, 1, 2);
+    grid->addWidget(offsetX, 9, 0);
+    grid->addWidget(offsetY, 9, 1);
 
     auto* switchRow = new QHBoxLayout;
     switchRow->addWidget(pictureEnabledBox_);
@@ -133,6 +151,7 @@ void CentrePicturesWidget::connectControls()
     connect(pictureEnabledBox_, &QCheckBox::toggled, this, &CentrePicturesWidget::onPictureEnabledClicked);
     connect(pictureOpenButton_, &QPushButton::clicked, this, &CentrePicturesWidget::onPictureOpenClicked);
     connect(pictureColourPanel_, &QPushButton::clicked, this, &CentrePicturesWidget::onPictureColourClicked);
+    connect(halftoneBox_, &QCheckBox::toggled, this, &CentrePicturesWidget::onHalftoneClicked);
     connect(autoSizeBox_, &QCheckBox::toggled, this, &CentrePicturesWidget::onAutoSizeClicked);
     connectNumberEdit(pictureWidthEdit_, this, &CentrePicturesWidget::onPictureWidthEdited);
     connectNumberEdit(pictureHeightEdit_, this, &CentrePicturesWidget::onPictureHeightEdited);
@@ -201,9 +220,44 @@ void CentrePicturesWidget::openPictureFile(const QString& path)
         showErrorBox(error);
         return;
     }
-    slot.PictureMask = centrePictureMask(picture, context_.document().BrightnessThreshold);
+    if (!halftoneBox_->isChecked()) {
+        slot.PictureMask = centrePictureMask(picture, context_.document().BrightnessThreshold);
+    } else {
+        QString problem;
+        const QImage mask = halftonePicture(picture, &problem);
+        if (mask.isNull()) {
+            showErrorBox(problem);
+            return;
+        }
+        slot.PictureMask = mask;
+    }
     showMask();
     context_.showr();
+}
+
+void CentrePicturesWidget::onHalftoneClicked()
+{
+    halftoneLinesEdit_->setEnabled(halftoneBox_->isChecked());
+    halftoneAngleEdit_->setEnabled(halftoneBox_->isChecked());
+}
+
+QImage CentrePicturesWidget::halftonePicture(const QImage& picture, QString* problem)
+{
+    const SealDocument& doc = context_.document();
+    const std::optional<double> lines = readNumber(halftoneLinesEdit_);
+    const std::optional<double> angle = readNumber(halftoneAngleEdit_);
+    const HalftoneScreen screen{lines.value_or(0.0), angle.value_or(0.0)};
+    if (!angle)
+        *problem = QStringLiteral("Угол растра: нужно число градусов");
+    else
+        *problem = halftoneScreenProblem(double(doc.RasterResolutionPx) / doc.SealSizeMm, screen);
+    if (!problem->isEmpty())
+        return QImage();
+    const QImage mask = centrePictureHalftone(doc, doc.CurrentPicture, picture, screen);
+    if (mask.isNull())
+        *problem = QStringLiteral("Рисунок %1 не помещается в печать: растр не для чего рассчитать")
+                       .arg(doc.CurrentPicture);
+    return mask;
 }
 
 void CentrePicturesWidget::onPictureColourClicked()

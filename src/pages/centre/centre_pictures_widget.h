@@ -34,6 +34,7 @@ private slots:
     void onPictureEnabledClicked();                          // CheckBox12's click handler
     void onPictureOpenClicked();                             // SpeedButton16's click handler
     void onPictureColourClicked();                           // Panel5's click handler
+    void onHalftoneClicked();                                // "Полутон": its screen's edits on or off
     void onAutoSizeClicked();                                // CheckBox13's click handler
     void onPictureWidthEdited();                             // LabeledEdit11's change handler
     void onPictureHeightEdited();                            // LabeledEdit12's change handler
@@ -47,10 +48,14 @@ private slots:
 
 private:
     CentrePicture& shownSlot();
-    // Makes the picture file at `path` the shown slot's mask, at the current
-    // brightness. A file that cannot be read is reported and changes only
-    // the slot's load colour.
+    // Makes the picture file at `path` the shown slot's mask: one-colour at
+    // the current brightness, or with "Полутон" a halftone. A file that
+    // cannot be read, or a screen that cannot be made, is reported and
+    // changes only the slot's load colour.
     void openPictureFile(const QString& path);
+    // The picture as the shown slot's halftone, with the screen of the
+    // halftone edits; a null image and why, for the user, when it cannot be.
+    QImage halftonePicture(const QImage& picture, QString* problem);
     void showMask();
     void buildControls();
     void connectControls();
@@ -64,6 +69,9 @@ private:
     QPushButton* pictureColourPanel_ = nullptr;
     QLabel* brightnessLabel_ = nullptr;
     QSlider* brightnessSlider_ = nullptr;
+    QCheckBox* halftoneBox_ = nullptr; // not kept in the design: the mask is what it made
+    QLineEdit* halftoneLinesEdit_ = nullptr;
+    QLineEdit* halftoneAngleEdit_ = nullptr;
     QCheckBox* autoSizeBox_ = nullptr;
     QLineEdit* pictureWidthEdit_ = nullptr;
     UpDown* pictureWidthUpDown_ = nullptr;

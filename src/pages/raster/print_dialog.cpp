@@ -15,7 +15,7 @@ namespace tesmo {
 
 namespace {
 
-PrintDialogResponder& currentResponder()
+PrintDialogResponder& currentPrintResponder()
 {
     static PrintDialogResponder responder;
     return responder;
@@ -35,8 +35,8 @@ void proposeOutputFile(QPrinter& printer, const QString& designPath)
 
 PrintAnswer askToPrint(QWidget* parent, QPrinter& printer)
 {
-    if (currentResponder())
-        return currentResponder()(printer);
+    if (currentPrintResponder())
+        return currentPrintResponder()(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Распечатать"));
     // The mirror box on a tab of the dialog's own options.
@@ -90,8 +90,8 @@ void printSeal(QWidget* parent, const SealDocument& doc, const QImage& raster, c
 
 PrintDialogResponder setPrintDialogResponder(PrintDialogResponder responder)
 {
-    PrintDialogResponder previous = currentResponder();
-    currentResponder() = std::move(responder);
+    PrintDialogResponder previous = currentPrintResponder();
+    currentPrintResponder() = std::move(responder);
     return previous;
 }
 

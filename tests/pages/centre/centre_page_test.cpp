@@ -6,6 +6,7 @@
 #include "pages/centre/centre_page.h"
 #include "pages/centre/centre_pictures_widget.h"
 #include "qstring_printer.h"
+#include "render/centre_picture_halftone.h"
 #include "ui/colour_panel.h"
 #include "ui/dialogs.h"
 #include "ui/message_boxes.h"
@@ -288,6 +289,37 @@ TEST_F(CentrePageTest, OpeningAPictureMakesItTheShownSlotsMask)
     open(dir.filePath(QStringLiteral("missing.bmp")));
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(asRgb(doc().picture(1).PictureMask), asRgb(uncolor(picture, 255, 0)));
+    setDialogResponder(previous);
+}
+
+// With "Полутон" a picture is opened as the halftone of the screen in the
+// edits, made for the shown slot; a raster too coarse for the screen is
+// reported and keeps the mask.
+TEST_F(CentrePageTest, OpeningAPictureAsHalftone)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(qRgb(128, 128, 128));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grey.bmp"));
+    ASSERT_TRUE(picture.save(path));
+    const DialogResponder previous = setDialogResponder({{}, [&](const QString&) { return path; }});
+    const QImage startMask = doc().picture(1).PictureMask;
+
+    clickBox("HalftoneBox");
+    type("HalftoneLinesEdit", QStringLiteral("100"));
+    type("HalftoneAngleEdit", QStringLiteral("15"));
+    QTest::mouseClick(control<QPushButton>("SpeedButton16"), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1) << "1000 pixels hold no more than 62 lines per cm";
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("не больше 62 лин/см")))
+        << messages.first().toStdString();
+    EXPECT_EQ(doc().picture(1).PictureMask, startMask);
+
+    messages.clear();
+    doc().RasterResolutionPx = 2800;
+    QTest::mouseClick(control<QPushButton>("SpeedButton16"), Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(asRgb(doc().picture(1).PictureMask),
+              asRgb(centrePictureHalftone(doc(), 1, picture, {100.0, 15.0})));
     setDialogResponder(previous);
 }
 
