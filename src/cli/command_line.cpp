@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "canvas/large_picture.h"
+#include "batch_render.h"
 #include "check_command.h"
 #include "curves_arguments.h"
 #include "design_options.h"
@@ -55,6 +56,63 @@ QString applySheetOptions(const QCommandLineParser& parser, SealDocument& doc)
     return QString();
 }
 
+// The design a render run draws: the saved one or the start-up design,
+// changed by the options, and its finishing steps. `size`, as --size gives it.
+QString makeRenderedDesign(const QCommandLineParser& parser, std::optional<int> size, SealDocument& doc,
+                           FinishingOptions& finishing)
+{
+    if (const QString error = loadDesign(parser, doc, "render"); !error.isEmpty())
+        return error;
+    // Without --size, the resolution the design stores: a saved design's own,
+    // the start-up design's 1000. As the designer's resolution box, which
+    // "Создать" uses and a halftone picture is made for.
+    doc.RasterResolutionPx = size.value_or(doc.RasterResolutionPx);
+    if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
+        return error;
+    if (const QString error = applySheetOptions(parser, doc); !error.isEmpty())
+        return error;
+    if (const QString error = readFinishingOptions(parser, doc.RasterResolutionPx, finishing); !error.isEmpty())
+        return error;
+    doc.InkColour = finishing.ink.value_or(doc.InkColour);
+    return QString();
+}
+
+// What the output of a render run is.
+struct SealOutput {
+    PictureFormat format;
+    bool design = false; // a .t80 file: the design itself
+    bool sheet = false;
+    bool mirror = false;
+    double minDotMm = 0;
+};
+
+// Writes the design, or draws it, finishes it and writes its picture.
+// Returns an error text or an empty one.
+QString writeSeal(const SealDocument& doc, const FinishingOptions& finishing, const SealOutput& seal,
+                  const QString& output, ProgressSink* progress)
+{
+    if (seal.design) {
+        QString error;
+        saveParameterFile(output, doc, &error);
+        return error;
+    }
+    // A run with --seed wears every seal of a table alike.
+    if (finishing.seed)
+        programRandom().seed(*finishing.seed);
+    QImage raster = largePicture(doc.RasterResolutionPx, doc.RasterResolutionPx);
+    RenderOptions options;
+    options.create = true;
+    options.progress = progress;
+    if (preview(doc, raster, options).result == RenderResult::Refused)
+        return QStringLiteral("контур не задан");
+    Colour ink = doc.InkColour;
+    applyFinishing(finishing, raster, ink, programRandom(), progress);
+    return seal.sheet ? writeSheetPdf(output, sheetPlacement(doc),
+                                      seal.mirror ? raster.mirrored(true, false) : raster)
+                      : savePicture(raster, doc.SealSizeMm, seal.format, output,
+                                    {seal.mirror, progress, seal.minDotMm});
+}
+
 void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOption(
@@ -95,6 +153,7 @@ void addRenderOptions(QCommandLineParser& parser)
                           .arg(SealDocument().RasterResolutionPx),
                       QStringLiteral("пкс")});
     addDesignOptions(parser);
+    addDataOption(parser);
 }
 
 int render(const QStringList& arguments)
@@ -150,51 +209,30 @@ int render(const QStringList& arguments)
         return fail(QStringLiteral("--size: нужно целое число от %1 до %2").arg(MinRasterPx).arg(MaxRasterPx),
                     Verb);
 
+    const SealOutput seal{format, design, sheet, parser.isSet(QStringLiteral("mirror")), minDotMm};
+    const auto makeDesign = [&](SealDocument& doc, FinishingOptions& finishing) {
+        return makeRenderedDesign(parser, sizeGiven ? std::optional<int>(givenSize) : std::nullopt, doc,
+                                  finishing);
+    };
+    if (parser.isSet(QStringLiteral("data")))
+        return renderTable(parser.value(QStringLiteral("data")), output, makeDesign,
+                           [&](const SealDocument& doc, const FinishingOptions& finishing, const QString& target) {
+                               return writeSeal(doc, finishing, seal, target, nullptr);
+                           });
+
     SealDocument doc;
-    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
-        return fail(error, Verb);
-    // Without --size, the resolution the design stores: a saved design's own,
-    // the start-up design's 1000.
-    const int size = sizeGiven ? givenSize : doc.RasterResolutionPx;
-    // As the designer's resolution box, which "Создать" uses and a halftone
-    // picture is made for.
-    doc.RasterResolutionPx = size;
-    if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
-        return fail(error, Verb);
-    if (const QString error = applySheetOptions(parser, doc); !error.isEmpty())
-        return fail(error, Verb);
     FinishingOptions finishing;
-    if (const QString error = readFinishingOptions(parser, size, finishing); !error.isEmpty())
+    if (const QString error = makeDesign(doc, finishing); !error.isEmpty())
         return fail(error, Verb);
-    doc.InkColour = finishing.ink.value_or(doc.InkColour);
-    if (design) {
+    if (design)
         // A design holds no picture: what only shapes the picture is said to do nothing.
         for (const char* pictureOption : {"sheet", "transparent", "curves", "mirror", "min-dot"})
             if (parser.isSet(QLatin1String(pictureOption)))
                 warn(QStringLiteral("--%1 не действует: в проект .t80 рисунок не записывается")
                          .arg(QLatin1String(pictureOption)),
                      Verb);
-        if (QString error; !saveParameterFile(output, doc, &error))
-            return fail(error, Verb);
-        std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
-        return 0;
-    }
-    if (finishing.seed)
-        programRandom().seed(*finishing.seed);
-
     StandardErrorProgress progress;
-    QImage raster = largePicture(size, size);
-    RenderOptions options;
-    options.create = true;
-    options.progress = &progress;
-    if (preview(doc, raster, options).result == RenderResult::Refused)
-        return fail(QStringLiteral("контур не задан"), Verb);
-    applyFinishing(finishing, raster, doc.InkColour, programRandom(), &progress);
-    const bool mirror = parser.isSet(QStringLiteral("mirror"));
-    const QString error
-        = sheet ? writeSheetPdf(output, sheetPlacement(doc), mirror ? raster.mirrored(true, false) : raster)
-                : savePicture(raster, doc.SealSizeMm, format, output, {mirror, &progress, minDotMm});
-    if (!error.isEmpty())
+    if (const QString error = writeSeal(doc, finishing, seal, output, &progress); !error.isEmpty())
         return fail(error, Verb);
     std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
     return 0;
