@@ -17,6 +17,7 @@
 #include "sheet/save_errors.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_arguments.h"
+#include "sheet_command.h"
 #include "template_arguments.h"
 #include "version.h"
 
@@ -33,15 +34,6 @@ namespace {
 
 constexpr int MinRasterPx = 250;
 constexpr int MaxRasterPx = 2800;
-
-class StandardErrorProgress : public ProgressSink {
-public:
-    void showProgress(const QString& text) override
-    {
-        if (!text.isEmpty())
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    }
-};
 
 // The sheet's size and the seal's place on it, which go with --sheet.
 QString applySheetOptions(const QCommandLineParser& parser, SealDocument& doc)
@@ -261,7 +253,7 @@ bool isCommandLineVerb(const QStringList& arguments)
     return !arguments.isEmpty()
            && (arguments.first() == QLatin1String("render") || arguments.first() == QLatin1String("dump")
                || arguments.first() == QLatin1String("check")
-               || arguments.first() == QLatin1String("templates"));
+               || arguments.first() == QLatin1String("templates") || arguments.first() == QLatin1String("sheet"));
 }
 
 std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasDisplay)
@@ -276,6 +268,8 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                    "  tesmo dump ФАЙЛ.t80    проект в виде JSON\n"
                    "  tesmo check [ФАЙЛ.t80] [параметры] [--rules maker|gost] [--json]\n"
                    "                         проверка для изготовления (tesmo check --help)\n"
+                   "  tesmo sheet ФАЙЛ.t80 ... -o ЛИСТ.pdf|ЛИСТ.svg\n"
+                   "                         лист оттисков для изготовителя (tesmo sheet --help)\n"
                    "  tesmo templates        шаблоны печатей и их поля; проект по шаблону:\n"
                    "                         tesmo render --template ИМЯ --field ПОЛЕ=ЗНАЧЕНИЕ ... -o ФАЙЛ\n"
                    "  tesmo --version        версия программы\n",
@@ -291,7 +285,7 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                           || first == QLatin1String("rec") || first == QLatin1String("demo")
                           || isDesignFileName(first);
     if (!designer) {
-        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, check, templates, rec, demo, "
+        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, check, sheet, templates, rec, demo, "
                             "или файл проекта .t80 (tesmo --help)")
                  .arg(first),
              "");
@@ -300,7 +294,7 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
     if (!hasDisplay) {
         warn(
             QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
-                           "без дисплея работают tesmo render, tesmo dump, tesmo check и tesmo templates"),
+                           "без дисплея работают tesmo render, tesmo dump, tesmo check, tesmo sheet и tesmo templates"),
             "");
         return 2;
     }
@@ -320,6 +314,8 @@ int runCommandLine(const QStringList& arguments)
         return runCheck(arguments.mid(1));
     if (arguments.first() == QLatin1String("templates"))
         return listTemplates(arguments.mid(1));
+    if (arguments.first() == QLatin1String("sheet"))
+        return runSheet(arguments.mid(1));
     return render(arguments.mid(1));
 }
 
