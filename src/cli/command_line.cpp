@@ -12,6 +12,7 @@
 #include "files/design_json.h"
 #include "files/parameter_file.h"
 #include "finishing_arguments.h"
+#include "laser_arguments.h"
 #include "messages.h"
 #include "render/renderer.h"
 #include "sheet/save_errors.h"
@@ -76,6 +77,7 @@ struct SealOutput {
     bool sheet = false;
     bool mirror = false;
     double minDotMm = 0;
+    std::optional<LaserDie> laser; // a depth map for a laser engraver instead of the picture
 };
 
 // Writes the design, or draws it, finishes it and writes its picture.
@@ -99,6 +101,8 @@ QString writeSeal(const SealDocument& doc, const FinishingOptions& finishing, co
         return QStringLiteral("контур не задан");
     Colour ink = doc.InkColour;
     applyFinishing(finishing, raster, ink, programRandom(), progress);
+    if (seal.laser)
+        return saveLaserDepthMap(raster, doc.SealSizeMm, *seal.laser, output);
     return seal.sheet ? writeSheetPdf(output, sheetPlacement(doc),
                                       seal.mirror ? raster.mirrored(true, false) : raster)
                       : savePicture(raster, doc.SealSizeMm, seal.format, output,
@@ -146,6 +150,7 @@ void addRenderOptions(QCommandLineParser& parser)
                       QStringLiteral("пкс")});
     addDesignOptions(parser);
     addDataOption(parser);
+    addLaserOptions(parser);
 }
 
 int render(const QStringList& arguments)
@@ -185,6 +190,13 @@ int render(const QStringList& arguments)
         && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
         return fail(QStringLiteral("--sheet-size и --place действуют только вместе с --sheet"), Verb);
 
+    std::optional<LaserDie> laser;
+    if (const QString error = readLaserOptions(parser, laser); !error.isEmpty())
+        return fail(error, Verb);
+    if (laser && (design || format != PictureFormat::Png || parser.isSet(QStringLiteral("mirror"))))
+        return fail(QStringLiteral("--laser пишет штамп в файл .png, уже зеркально, без --transparent и --mirror"),
+                    Verb);
+
     double minDotMm = 0;
     if (parser.isSet(QStringLiteral("min-dot"))) {
         if (const QString error = readMinDotArgument(parser.value(QStringLiteral("min-dot")), minDotMm);
@@ -201,10 +213,12 @@ int render(const QStringList& arguments)
         return fail(QStringLiteral("--size: нужно целое число от %1 до %2").arg(MinRasterPx).arg(MaxRasterPx),
                     Verb);
 
-    const SealOutput seal{format, design, sheet, parser.isSet(QStringLiteral("mirror")), minDotMm};
+    const SealOutput seal{format, design, sheet, parser.isSet(QStringLiteral("mirror")), minDotMm, laser};
+    // A laser die is sampled from the finest raster unless --size says otherwise.
+    const std::optional<int> size
+        = sizeGiven ? std::optional<int>(givenSize) : laser ? std::optional<int>(MaxRasterPx) : std::nullopt;
     const auto makeDesign = [&](SealDocument& doc, FinishingOptions& finishing) {
-        return makeRenderedDesign(parser, sizeGiven ? std::optional<int>(givenSize) : std::nullopt, doc,
-                                  finishing);
+        return makeRenderedDesign(parser, size, doc, finishing);
     };
     if (parser.isSet(QStringLiteral("data")))
         return renderTable(parser.value(QStringLiteral("data")), output, makeDesign,
