@@ -1,5 +1,7 @@
 #include "check_command.h"
 
+#include "batch_check.h"
+#include "batch_render.h"
 #include "check/design_check.h"
 #include "design_options.h"
 #include "document/numbers.h"
@@ -33,14 +35,19 @@ QByteArray findingsJson(const std::vector<Finding>& findings)
 {
     QJsonArray list;
     for (const Finding& f : findings)
-        list.append(QJsonObject{{QStringLiteral("rule"), ruleKey(f.rule)},
-                                {QStringLiteral("where"), f.where},
-                                {QStringLiteral("value_mm"), jsonValue(f)},
-                                {QStringLiteral("limit_mm"), jsonLimit(f)}});
+        list.append(findingJson(f));
     return QJsonDocument(list).toJson(QJsonDocument::Indented);
 }
 
 } // namespace
+
+QJsonObject findingJson(const Finding& finding)
+{
+    return QJsonObject{{QStringLiteral("rule"), ruleKey(finding.rule)},
+                       {QStringLiteral("where"), finding.where},
+                       {QStringLiteral("value_mm"), jsonValue(finding)},
+                       {QStringLiteral("limit_mm"), jsonLimit(finding)}};
+}
 
 int runCheck(const QStringList& arguments)
 {
@@ -71,6 +78,7 @@ int runCheck(const QStringList& arguments)
     parser.addOption(
         {QStringLiteral("json"),
          QStringLiteral("Вывести замечания списком JSON из {rule, where, value_mm, limit_mm}.")});
+    addDataOption(parser);
     if (const std::optional<int> status = parseVerbArguments(
             parser, arguments, Verb, QStringLiteral("Использование: tesmo check [ФАЙЛ.t80] [параметры]")))
         return *status;
@@ -80,20 +88,27 @@ int runCheck(const QStringList& arguments)
         return fail(QStringLiteral("--rules: нужно maker или gost"), Verb);
     const CheckRules rules = ruleName == QLatin1String("gost") ? gostRules() : makerRules();
 
+    const auto makeDesign = [&parser](SealDocument& doc) {
+        if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
+            return error;
+        // The seal is checked at the check's resolution: a halftone picture of
+        // the options is made for it.
+        doc.RasterResolutionPx = CheckSizePx;
+        return applyDesignOptions(parser, doc);
+    };
+    const bool json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("data")))
+        return checkTable(parser.value(QStringLiteral("data")), makeDesign, rules, json);
+
     SealDocument doc;
-    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
-        return fail(error, Verb);
-    // The seal is checked at the check's resolution: a halftone picture of
-    // the options is made for it.
-    doc.RasterResolutionPx = CheckSizePx;
-    if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
+    if (const QString error = makeDesign(doc); !error.isEmpty())
         return fail(error, Verb);
 
     const DesignCheck check = checkDesign(doc, rules);
     if (!check.drawn)
         return fail(QStringLiteral("контур не задан"), Verb);
     QTextStream out(stdout);
-    if (parser.isSet(QStringLiteral("json")))
+    if (json)
         out << findingsJson(check.findings);
     else
         for (const Finding& f : check.findings)

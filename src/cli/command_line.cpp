@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "canvas/large_picture.h"
+#include "batch_render.h"
 #include "check_command.h"
 #include "curves_arguments.h"
 #include "design_options.h"
@@ -11,11 +12,13 @@
 #include "files/design_json.h"
 #include "files/parameter_file.h"
 #include "finishing_arguments.h"
+#include "laser_arguments.h"
 #include "messages.h"
 #include "render/renderer.h"
 #include "sheet/save_errors.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_arguments.h"
+#include "sheet_command.h"
 #include "template_arguments.h"
 #include "version.h"
 
@@ -33,15 +36,6 @@ namespace {
 constexpr int MinRasterPx = 250;
 constexpr int MaxRasterPx = 2800;
 
-class StandardErrorProgress : public ProgressSink {
-public:
-    void showProgress(const QString& text) override
-    {
-        if (!text.isEmpty())
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    }
-};
-
 // The sheet's size and the seal's place on it, which go with --sheet.
 QString applySheetOptions(const QCommandLineParser& parser, SealDocument& doc)
 {
@@ -53,6 +47,66 @@ QString applySheetOptions(const QCommandLineParser& parser, SealDocument& doc)
         if (QString error = applyPlaceArgument(parser.value(QStringLiteral("place")), doc); !error.isEmpty())
             return error;
     return QString();
+}
+
+// The design a render run draws: the saved one or the start-up design,
+// changed by the options, and its finishing steps. `size`, as --size gives it.
+QString makeRenderedDesign(const QCommandLineParser& parser, std::optional<int> size, SealDocument& doc,
+                           FinishingOptions& finishing)
+{
+    if (const QString error = loadDesign(parser, doc, "render"); !error.isEmpty())
+        return error;
+    // Without --size, the resolution the design stores: a saved design's own,
+    // the start-up design's 1000. As the designer's resolution box, which
+    // "Создать" uses and a halftone picture is made for.
+    doc.RasterResolutionPx = size.value_or(doc.RasterResolutionPx);
+    if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
+        return error;
+    if (const QString error = applySheetOptions(parser, doc); !error.isEmpty())
+        return error;
+    if (const QString error = readFinishingOptions(parser, doc.RasterResolutionPx, finishing); !error.isEmpty())
+        return error;
+    doc.InkColour = finishing.ink.value_or(doc.InkColour);
+    return QString();
+}
+
+// What the output of a render run is.
+struct SealOutput {
+    PictureFormat format;
+    bool design = false; // a .t80 file: the design itself
+    bool sheet = false;
+    bool mirror = false;
+    double minDotMm = 0;
+    std::optional<LaserDie> laser; // a depth map for a laser engraver instead of the picture
+};
+
+// Writes the design, or draws it, finishes it and writes its picture.
+// Returns an error text or an empty one.
+QString writeSeal(const SealDocument& doc, const FinishingOptions& finishing, const SealOutput& seal,
+                  const QString& output, ProgressSink* progress)
+{
+    if (seal.design) {
+        QString error;
+        saveParameterFile(output, doc, &error);
+        return error;
+    }
+    // A run with --seed wears every seal of a table alike.
+    if (finishing.seed)
+        programRandom().seed(*finishing.seed);
+    QImage raster = largePicture(doc.RasterResolutionPx, doc.RasterResolutionPx);
+    RenderOptions options;
+    options.create = true;
+    options.progress = progress;
+    if (preview(doc, raster, options).result == RenderResult::Refused)
+        return QStringLiteral("контур не задан");
+    Colour ink = doc.InkColour;
+    applyFinishing(finishing, raster, ink, programRandom(), progress);
+    if (seal.laser)
+        return saveLaserDepthMap(raster, doc.SealSizeMm, *seal.laser, output);
+    return seal.sheet ? writeSheetPdf(output, sheetPlacement(doc),
+                                      seal.mirror ? raster.mirrored(true, false) : raster)
+                      : savePicture(raster, doc.SealSizeMm, seal.format, output,
+                                    {seal.mirror, progress, seal.minDotMm});
 }
 
 void addRenderOptions(QCommandLineParser& parser)
@@ -95,6 +149,8 @@ void addRenderOptions(QCommandLineParser& parser)
                           .arg(SealDocument().RasterResolutionPx),
                       QStringLiteral("пкс")});
     addDesignOptions(parser);
+    addDataOption(parser);
+    addLaserOptions(parser);
 }
 
 int render(const QStringList& arguments)
@@ -134,6 +190,13 @@ int render(const QStringList& arguments)
         && (parser.isSet(QStringLiteral("sheet-size")) || parser.isSet(QStringLiteral("place"))))
         return fail(QStringLiteral("--sheet-size и --place действуют только вместе с --sheet"), Verb);
 
+    std::optional<LaserDie> laser;
+    if (const QString error = readLaserOptions(parser, laser); !error.isEmpty())
+        return fail(error, Verb);
+    if (laser && (design || format != PictureFormat::Png || parser.isSet(QStringLiteral("mirror"))))
+        return fail(QStringLiteral("--laser пишет штамп в файл .png, уже зеркально, без --transparent и --mirror"),
+                    Verb);
+
     double minDotMm = 0;
     if (parser.isSet(QStringLiteral("min-dot"))) {
         if (const QString error = readMinDotArgument(parser.value(QStringLiteral("min-dot")), minDotMm);
@@ -150,51 +213,32 @@ int render(const QStringList& arguments)
         return fail(QStringLiteral("--size: нужно целое число от %1 до %2").arg(MinRasterPx).arg(MaxRasterPx),
                     Verb);
 
+    const SealOutput seal{format, design, sheet, parser.isSet(QStringLiteral("mirror")), minDotMm, laser};
+    // A laser die is sampled from the finest raster unless --size says otherwise.
+    const std::optional<int> size
+        = sizeGiven ? std::optional<int>(givenSize) : laser ? std::optional<int>(MaxRasterPx) : std::nullopt;
+    const auto makeDesign = [&](SealDocument& doc, FinishingOptions& finishing) {
+        return makeRenderedDesign(parser, size, doc, finishing);
+    };
+    if (parser.isSet(QStringLiteral("data")))
+        return renderTable(parser.value(QStringLiteral("data")), output, makeDesign,
+                           [&](const SealDocument& doc, const FinishingOptions& finishing, const QString& target) {
+                               return writeSeal(doc, finishing, seal, target, nullptr);
+                           });
+
     SealDocument doc;
-    if (const QString error = loadDesign(parser, doc, Verb); !error.isEmpty())
-        return fail(error, Verb);
-    // Without --size, the resolution the design stores: a saved design's own,
-    // the start-up design's 1000.
-    const int size = sizeGiven ? givenSize : doc.RasterResolutionPx;
-    // As the designer's resolution box, which "Создать" uses and a halftone
-    // picture is made for.
-    doc.RasterResolutionPx = size;
-    if (const QString error = applyDesignOptions(parser, doc); !error.isEmpty())
-        return fail(error, Verb);
-    if (const QString error = applySheetOptions(parser, doc); !error.isEmpty())
-        return fail(error, Verb);
     FinishingOptions finishing;
-    if (const QString error = readFinishingOptions(parser, size, finishing); !error.isEmpty())
+    if (const QString error = makeDesign(doc, finishing); !error.isEmpty())
         return fail(error, Verb);
-    doc.InkColour = finishing.ink.value_or(doc.InkColour);
-    if (design) {
+    if (design)
         // A design holds no picture: what only shapes the picture is said to do nothing.
         for (const char* pictureOption : {"sheet", "transparent", "curves", "mirror", "min-dot"})
             if (parser.isSet(QLatin1String(pictureOption)))
                 warn(QStringLiteral("--%1 не действует: в проект .t80 рисунок не записывается")
                          .arg(QLatin1String(pictureOption)),
                      Verb);
-        if (QString error; !saveParameterFile(output, doc, &error))
-            return fail(error, Verb);
-        std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
-        return 0;
-    }
-    if (finishing.seed)
-        programRandom().seed(*finishing.seed);
-
     StandardErrorProgress progress;
-    QImage raster = largePicture(size, size);
-    RenderOptions options;
-    options.create = true;
-    options.progress = &progress;
-    if (preview(doc, raster, options).result == RenderResult::Refused)
-        return fail(QStringLiteral("контур не задан"), Verb);
-    applyFinishing(finishing, raster, doc.InkColour, programRandom(), &progress);
-    const bool mirror = parser.isSet(QStringLiteral("mirror"));
-    const QString error
-        = sheet ? writeSheetPdf(output, sheetPlacement(doc), mirror ? raster.mirrored(true, false) : raster)
-                : savePicture(raster, doc.SealSizeMm, format, output, {mirror, &progress, minDotMm});
-    if (!error.isEmpty())
+    if (const QString error = writeSeal(doc, finishing, seal, output, &progress); !error.isEmpty())
         return fail(error, Verb);
     std::fprintf(stderr, "записан %s\n", output.toLocal8Bit().constData());
     return 0;
@@ -223,7 +267,7 @@ bool isCommandLineVerb(const QStringList& arguments)
     return !arguments.isEmpty()
            && (arguments.first() == QLatin1String("render") || arguments.first() == QLatin1String("dump")
                || arguments.first() == QLatin1String("check")
-               || arguments.first() == QLatin1String("templates"));
+               || arguments.first() == QLatin1String("templates") || arguments.first() == QLatin1String("sheet"));
 }
 
 std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasDisplay)
@@ -238,6 +282,8 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                    "  tesmo dump ФАЙЛ.t80    проект в виде JSON\n"
                    "  tesmo check [ФАЙЛ.t80] [параметры] [--rules maker|gost] [--json]\n"
                    "                         проверка для изготовления (tesmo check --help)\n"
+                   "  tesmo sheet ФАЙЛ.t80 ... -o ЛИСТ.pdf|ЛИСТ.svg\n"
+                   "                         лист оттисков для изготовителя (tesmo sheet --help)\n"
                    "  tesmo templates        шаблоны печатей и их поля; проект по шаблону:\n"
                    "                         tesmo render --template ИМЯ --field ПОЛЕ=ЗНАЧЕНИЕ ... -o ФАЙЛ\n"
                    "  tesmo --version        версия программы\n",
@@ -253,7 +299,7 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
                           || first == QLatin1String("rec") || first == QLatin1String("demo")
                           || isDesignFileName(first);
     if (!designer) {
-        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, check, templates, rec, demo, "
+        warn(QStringLiteral("неизвестная команда «%1»; команды: render, dump, check, sheet, templates, rec, demo, "
                             "или файл проекта .t80 (tesmo --help)")
                  .arg(first),
              "");
@@ -262,7 +308,7 @@ std::optional<int> answerWithoutDesigner(const QStringList& arguments, bool hasD
     if (!hasDisplay) {
         warn(
             QStringLiteral("конструктору печатей нужен дисплей, а его нет (DISPLAY не задан или недоступен); "
-                           "без дисплея работают tesmo render, tesmo dump, tesmo check и tesmo templates"),
+                           "без дисплея работают tesmo render, tesmo dump, tesmo check, tesmo sheet и tesmo templates"),
             "");
         return 2;
     }
@@ -282,6 +328,8 @@ int runCommandLine(const QStringList& arguments)
         return runCheck(arguments.mid(1));
     if (arguments.first() == QLatin1String("templates"))
         return listTemplates(arguments.mid(1));
+    if (arguments.first() == QLatin1String("sheet"))
+        return runSheet(arguments.mid(1));
     return render(arguments.mid(1));
 }
 

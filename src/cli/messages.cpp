@@ -31,4 +31,10 @@ std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringL
     return 0;
 }
 
+void StandardErrorProgress::showProgress(const QString& text)
+{
+    if (!text.isEmpty())
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 } // namespace tesmo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/progress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +22,11 @@ int fail(const QString& message, const char* verb);
 // line the verb's usage: the toolkit would name the program by its file path).
 std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
                                       const char* verb, const QString& usage);
+
+// A long run's progress on standard error, a line each step.
+class StandardErrorProgress : public ProgressSink {
+public:
+    void showProgress(const QString& text) override;
+};
 
 } // namespace tesmo

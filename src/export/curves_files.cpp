@@ -117,9 +117,33 @@ double mmPerPixel(QSize rasterPx, int sealSizeMm)
 
 } // namespace
 
+QByteArray curvesSvgGroups(const std::vector<InkOutline>& outlines, int rasterWidthPx, bool mirror)
+{
+    const int mirrorWidth = mirror ? rasterWidthPx * UnitsPerPixel : 0;
+    QByteArray svg;
+    for (const InkOutline& outline : outlines) {
+        svg += "<g fill=\"" + QColor(outline.colour).name().toLatin1() + "\" fill-rule=\"evenodd\">\n";
+        for (const QPainterPath& shape : outline.shapes)
+            svg += "<path d=\"" + svgPathData(shape, mirrorWidth) + "\"/>\n";
+        svg += "</g>\n";
+    }
+    return svg;
+}
+
+QByteArray curvesPdfPaths(const std::vector<InkOutline>& outlines, int rasterWidthPx, bool mirror)
+{
+    const int mirrorWidth = mirror ? rasterWidthPx * UnitsPerPixel : 0;
+    QByteArray contents;
+    for (const InkOutline& outline : outlines) {
+        contents += pdfColour(outline.colour) + " rg\n";
+        for (const QPainterPath& shape : outline.shapes)
+            contents += pdfPathData(shape, mirrorWidth) + "f*\n";
+    }
+    return contents;
+}
+
 QByteArray curvesSvg(const std::vector<InkOutline>& outlines, QSize rasterPx, int sealSizeMm, bool mirror)
 {
-    const int mirrorWidth = mirror ? rasterPx.width() * UnitsPerPixel : 0;
     const double scale = mmPerPixel(rasterPx, sealSizeMm);
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
@@ -127,30 +151,19 @@ QByteArray curvesSvg(const std::vector<InkOutline>& outlines, QSize rasterPx, in
                      + QByteArray::number(rasterPx.height() * scale, 'g', 10) + "mm\" viewBox=\"0 0 "
                      + QByteArray::number(rasterPx.width() * UnitsPerPixel) + ' '
                      + QByteArray::number(rasterPx.height() * UnitsPerPixel) + "\">\n";
-    for (const InkOutline& outline : outlines) {
-        svg += "<g fill=\"" + QColor(outline.colour).name().toLatin1() + "\" fill-rule=\"evenodd\">\n";
-        for (const QPainterPath& shape : outline.shapes)
-            svg += "<path d=\"" + svgPathData(shape, mirrorWidth) + "\"/>\n";
-        svg += "</g>\n";
-    }
-    return svg + "</svg>\n";
+    return svg + curvesSvgGroups(outlines, rasterPx.width(), mirror) + "</svg>\n";
 }
 
 QByteArray curvesPdf(const std::vector<InkOutline>& outlines, QSize rasterPx, int sealSizeMm, bool mirror)
 {
-    const int mirrorWidth = mirror ? rasterPx.width() * UnitsPerPixel : 0;
     const double pointsPerPixel = mmPerPixel(rasterPx, sealSizeMm) * PointsPerMm;
     const QSizeF pagePt(rasterPx.width() * pointsPerPixel, rasterPx.height() * pointsPerPixel);
     // Drawn in units of the raster: PDF counts from the page's bottom-left
     // corner, upward. The scale with ten decimals: three would shift the far
     // side of a 2800 px seal by points.
     const QByteArray scale = QByteArray::number(pointsPerPixel / UnitsPerPixel, 'f', 10);
-    QByteArray contents = scale + " 0 0 -" + scale + " 0 " + pdfNumber(pagePt.height()) + " cm\n";
-    for (const InkOutline& outline : outlines) {
-        contents += pdfColour(outline.colour) + " rg\n";
-        for (const QPainterPath& shape : outline.shapes)
-            contents += pdfPathData(shape, mirrorWidth) + "f*\n";
-    }
+    const QByteArray contents = scale + " 0 0 -" + scale + " 0 " + pdfNumber(pagePt.height()) + " cm\n"
+                                + curvesPdfPaths(outlines, rasterPx.width(), mirror);
     // qCompress puts a 4-byte length before the zlib stream that Flate reads.
     return onePagePdfFile(pagePt, "<< >>", {"/Filter /FlateDecode", qCompress(contents).mid(4)}, {},
                           QStringLiteral("Tesmo " TESMO_VERSION));

@@ -23,6 +23,15 @@ QByteArray curvesSvg(const std::vector<InkOutline>& outlines, QSize rasterPx, in
 QByteArray curvesPdf(const std::vector<InkOutline>& outlines, QSize rasterPx, int sealSizeMm,
                      bool mirror = false);
 
+// The outlines' part of such an SVG file: a group filled in each colour,
+// the path data in tenths of a raster pixel, mirrored within the raster's
+// width if asked.
+QByteArray curvesSvgGroups(const std::vector<InkOutline>& outlines, int rasterWidthPx, bool mirror);
+
+// The PDF operators that fill the outlines in their colours, in tenths of a
+// raster pixel, mirrored within the raster's width if asked.
+QByteArray curvesPdfPaths(const std::vector<InkOutline>& outlines, int rasterWidthPx, bool mirror);
+
 // Which curves file: SVG or PDF, the outlines mirrored left to right or
 // not, the specks smaller than minDotMm across left out (none at 0).
 struct CurvesForm {

@@ -68,12 +68,26 @@ QByteArray pdfNumber(double value)
 QByteArray onePagePdfFile(QSizeF pageSizePt, const QByteArray& resources, const PdfStream& contents,
                           const std::vector<PdfStream>& used, const QString& creator)
 {
+    return pagesPdfFile(pageSizePt, resources, {contents}, used, creator);
+}
+
+QByteArray pagesPdfFile(QSizeF pageSizePt, const QByteArray& resources, const std::vector<PdfStream>& pages,
+                        const std::vector<PdfStream>& used, const QString& creator)
+{
     PdfObjects pdf;
     pdf.add("<< /Type /Catalog /Pages 2 0 R >>");
-    pdf.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-    pdf.add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + pdfNumber(pageSizePt.width()) + ' '
-            + pdfNumber(pageSizePt.height()) + "] /Resources " + resources + " /Contents 4 0 R >>");
-    pdf.add(contents);
+    // Page k (from 0) is object 3 + 2k, its contents the object after it.
+    QByteArray kids;
+    for (size_t k = 0; k < pages.size(); ++k)
+        kids += (k > 0 ? " " : "") + QByteArray::number(qsizetype(3 + 2 * k)) + " 0 R";
+    pdf.add("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(qsizetype(pages.size()))
+            + " >>");
+    for (size_t k = 0; k < pages.size(); ++k) {
+        pdf.add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + pdfNumber(pageSizePt.width()) + ' '
+                + pdfNumber(pageSizePt.height()) + "] /Resources " + resources + " /Contents "
+                + QByteArray::number(qsizetype(4 + 2 * k)) + " 0 R >>");
+        pdf.add(pages[k]);
+    }
     for (const PdfStream& object : used)
         pdf.add(object);
     pdf.add("<< /Creator " + textString(creator) + " /Producer " + textString(creator) + " >>");

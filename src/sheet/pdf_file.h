@@ -27,4 +27,10 @@ struct PdfStream {
 QByteArray onePagePdfFile(QSizeF pageSizePt, const QByteArray& resources, const PdfStream& contents,
                           const std::vector<PdfStream>& used, const QString& creator);
 
+// The same with a page for each content stream, every page of one size and
+// with the same resources; the objects in `used` follow the last page's
+// contents (as objects 3 + 2 × pages, …).
+QByteArray pagesPdfFile(QSizeF pageSizePt, const QByteArray& resources, const std::vector<PdfStream>& pages,
+                        const std::vector<PdfStream>& used, const QString& creator);
+
 } // namespace tesmo
