@@ -112,6 +112,8 @@ private:
     // Every control shows the document's values, without running handlers.
     void showDesignInControls();
     QImage workingRaster() const;
+    void onSavePictureClicked(); // "Сохранить рисунок печати", after the raster page's questions
+    void onPrintClicked();       // "Распечатать", the same
 
     // The design's file, its changes, its undo steps and the quick ways to a
     // design (unsaved_changes.cpp, design_undo.cpp, design_file_commands.cpp).

@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "files/parameter_file.h"
+#include "pages/raster/raster_page.h"
 #include "recent_files.h"
 #include "ui/message_boxes.h"
 
@@ -33,6 +34,7 @@ void TForm1::onDesignSettled()
     if (history_.record(designSnapshot()))
         showUndoSteps();
     showDesignTitle();
+    rasterPage_->showRasterSource();
 }
 
 void TForm1::startDesign(const QString& path)
@@ -46,6 +48,7 @@ void TForm1::startDesign(const QString& path)
     savedParameters_ = history_.current().parameters;
     showUndoSteps();
     showDesignTitle();
+    rasterPage_->showRasterSource();
     keepForRecovery();
 }
 
