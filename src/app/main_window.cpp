@@ -221,10 +221,13 @@ QImage TForm1::workingRaster() const
     return doc_.RasterCreated ? doc_.WorkingRaster : QImage();
 }
 
-void TForm1::onSavePictureClicked()
+bool TForm1::onSavePictureClicked()
 {
-    if (rasterPage_->readyForOutput(QStringLiteral("Сохранить")))
-        saveSealPicture(this, doc_, workingRaster(), this);
+    if (!rasterPage_->readyForOutput(QStringLiteral("Сохранить"))
+        || !saveSealPicture(this, doc_, workingRaster(), this))
+        return false;
+    rasterPage_->rasterSaved();
+    return true;
 }
 
 void TForm1::onPrintClicked()

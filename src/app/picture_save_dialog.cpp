@@ -105,20 +105,23 @@ QStringList pictureSaveFilters()
     return filters;
 }
 
-void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster, ProgressSink* progress)
+bool saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster, ProgressSink* progress)
 {
     if (!hasWorkingRaster(doc, raster)) {
         showMessage(QStringLiteral("Создайте печать!"));
-        return;
+        return false;
     }
     const PictureSaveAnswer answer = askSaveFile(parent);
     if (answer.path.isEmpty())
-        return;
+        return false;
     const SaveTarget target = saveTarget(answer.path, formatOfFilter(answer.filter));
     if (const QString error = savePicture(raster, doc.SealSizeMm, target.format, target.path,
                                           {answer.mirror, progress, answer.minDotMm});
-        !error.isEmpty())
+        !error.isEmpty()) {
         showErrorBox(error);
+        return false;
+    }
+    return true;
 }
 
 PictureSaveResponder setPictureSaveResponder(PictureSaveResponder responder)

@@ -225,6 +225,11 @@ bool RasterPage::readyForOutput(const QString& what)
     }
 }
 
+bool RasterPage::hasUnsavedFinishing() const
+{
+    return finishingUnsaved_ && context_.document().UndoCount > 0;
+}
+
 bool RasterPage::checkm()
 {
     if (context_.document().RasterCreated)
@@ -250,6 +255,7 @@ bool RasterPage::finish(const FinishingStep& change, bool repeatable)
     if (checkm() || !pushUndo())
         return false;
     finishing_.push_back(repeatable ? change : FinishingStep());
+    finishingUnsaved_ = true;
     change(context_.document().WorkingRaster);
     rasterView_->showim();
     return true;
@@ -269,6 +275,7 @@ bool RasterPage::createRaster()
         return false;
     }
     finishing_.clear();
+    finishingUnsaved_ = false;
     if (!outlineReady(doc)) {
         showMessage(QStringLiteral("Установите форму!"));
         return false;
@@ -332,6 +339,7 @@ void RasterPage::correction(QPoint focus, bool blur)
         if (!pushUndo())
             return;
         finishing_.emplace_back(); // strokes fall by chance: not repeated
+        finishingUnsaved_ = true;
     }
     wearStrokes(doc.WorkingRaster, focus, wearRun(blur), doc.InkColour, programRandom(), this);
     rasterView_->showim();
@@ -346,6 +354,7 @@ void RasterPage::runAutoCorrection()
     if (!pushUndo())
         return;
     finishing_.emplace_back();
+    finishingUnsaved_ = true;
     doc.AutoCorrecting = true;
     correction(foci.blur, true);
     correction(foci.inaccuracy, false);

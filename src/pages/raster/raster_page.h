@@ -48,6 +48,11 @@ public:
     // Shows on the page whether the raster was created before the design's
     // last changes; the main window calls it after each burst of changes.
     void showRasterSource();
+    // True while the raster holds finishing work (wear, negative, turns,
+    // fills) not yet saved as a picture; rasterSaved says it now is, or
+    // that the user let it go.
+    bool hasUnsavedFinishing() const;
+    void rasterSaved() { finishingUnsaved_ = false; }
 
     RasterViewWidget* rasterView() const { return rasterView_; }
     InkColourWidget* inkGroup() const { return inkGroup_; }
@@ -107,6 +112,7 @@ private:
     // empty where the step depends on chance (wear strokes).
     std::vector<FinishingStep> finishing_;
     QLabel* outdatedLabel_;
+    bool finishingUnsaved_ = false;
     RasterViewWidget* rasterView_;
     WearGroupWidget* wearGroup_;
     InkColourWidget* inkGroup_;

@@ -1,6 +1,8 @@
-// The seal saved or printed is the seal on screen: after the design changes,
-// saving the picture and printing ask before they use a raster created
-// earlier, and before any creation they offer to create one.
+// The questions that keep the raster true and its work safe. The seal saved
+// or printed is the seal on screen: after the design changes, saving the
+// picture and printing ask before they use a raster created earlier, and
+// before any creation they offer to create one. Finishing work not saved as
+// a picture is asked about before the raster is put aside.
 
 #include "app/picture_save_dialog.h"
 #include "designer_fixture.h"
@@ -9,8 +11,11 @@
 #include "qstring_printer.h"
 #include "raster/negative.h"
 #include "raster/random_source.h"
+#include "files/parameter_file.h"
+#include "ui/dialogs.h"
 #include "render/renderer.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -30,7 +35,7 @@ const QString Outdated = QStringLiteral("Рисунок печати созда�
 // The designer on the page "Создание и редактирование", its questions
 // answered by `answer` (an index into the answers offered) and the picture
 // saved as a PNG in a private folder.
-class OutdatedRaster : public Designer {
+class RasterQuestions : public Designer {
 protected:
     void SetUp() override
     {
@@ -94,7 +99,7 @@ protected:
 
 } // namespace
 
-TEST_F(OutdatedRaster, SavingAfterAChangeAsksAndWritesWhatTheUserChose)
+TEST_F(RasterQuestions, SavingAfterAChangeAsksAndWritesWhatTheUserChose)
 {
     enum class Written { NewText, OldText, Nothing };
     const struct {
@@ -138,7 +143,7 @@ TEST_F(OutdatedRaster, SavingAfterAChangeAsksAndWritesWhatTheUserChose)
     EXPECT_EQ(messages, QStringList());
 }
 
-TEST_F(OutdatedRaster, AnUnchangedDesignOrTheRasterPagesOwnSettingsAskNothing)
+TEST_F(RasterQuestions, AnUnchangedDesignOrTheRasterPagesOwnSettingsAskNothing)
 {
     create();
     // The resolution, the angle and the sheet finish or place the raster;
@@ -153,7 +158,7 @@ TEST_F(OutdatedRaster, AnUnchangedDesignOrTheRasterPagesOwnSettingsAskNothing)
     EXPECT_EQ(savedPicture(), doc().WorkingRaster);
 }
 
-TEST_F(OutdatedRaster, CreatingAgainRepeatsTheFinishingThatDoesNotDependOnChance)
+TEST_F(RasterQuestions, CreatingAgainRepeatsTheFinishingThatDoesNotDependOnChance)
 {
     create();
     click("SpeedButton34"); // «Негатив»
@@ -172,7 +177,7 @@ TEST_F(OutdatedRaster, CreatingAgainRepeatsTheFinishingThatDoesNotDependOnChance
     EXPECT_EQ(doc().UndoCount, 1);
 }
 
-TEST_F(OutdatedRaster, AnUndoneStepIsNotRepeated)
+TEST_F(RasterQuestions, AnUndoneStepIsNotRepeated)
 {
     create();
     click("SpeedButton34");
@@ -183,7 +188,7 @@ TEST_F(OutdatedRaster, AnUndoneStepIsNotRepeated)
     EXPECT_EQ(savedPicture(), freshSeal());
 }
 
-TEST_F(OutdatedRaster, PrintingAfterAChangeAsksTooAndPrintsNothingWhenCancelled)
+TEST_F(RasterQuestions, PrintingAfterAChangeAsksTooAndPrintsNothingWhenCancelled)
 {
     int printDialogs = 0;
     const PrintDialogResponder previous = setPrintDialogResponder([&](QPrinter&) {
@@ -208,7 +213,7 @@ TEST_F(OutdatedRaster, PrintingAfterAChangeAsksTooAndPrintsNothingWhenCancelled)
     setPrintDialogResponder(previous);
 }
 
-TEST_F(OutdatedRaster, BeforeAnyCreationSavingOffersToCreateNow)
+TEST_F(RasterQuestions, BeforeAnyCreationSavingOffersToCreateNow)
 {
     const struct {
         int answer;
@@ -227,4 +232,83 @@ TEST_F(OutdatedRaster, BeforeAnyCreationSavingOffersToCreateNow)
         EXPECT_EQ(QFile::exists(picturePath), c.saved);
     }
     EXPECT_EQ(savedPicture(), freshSeal());
+}
+
+// Closing, "Создать новую печать" and "Открыть параметры" after wear strokes
+// that were never saved ask about the raster; Отмена keeps it all.
+TEST_F(RasterQuestions, FinishingWorkNotSavedIsAskedAboutBeforeItIsPutAside)
+{
+    const QString other = dir.filePath(QStringLiteral("other.t80"));
+    ASSERT_TRUE(saveParameterFile(other, doc(), nullptr));
+    const DialogResponder previousDialogs = setDialogResponder({.openFile = [&](const QString&) { return other; }});
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } commands[] = {
+        {"close", [this] { form1->close(); }},
+        {"new", [this] { control<QAction>(form1, "N5")->trigger(); }},
+        {"open", [this] { control<QAction>(form1, "N3")->trigger(); }},
+    };
+    create();
+    control<QLineEdit>(form1, "Edit17")->setText(QStringLiteral("50"));
+    click("SpeedButton23"); // wear strokes towards the centre
+    const QImage worn = doc().WorkingRaster;
+    answer = 2;
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        asked.clear();
+        c.run();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Рисунок печати доработан"))) << asked[0].toStdString();
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"),
+                                        QStringLiteral("Отмена")}));
+        EXPECT_TRUE(form1->isVisible());
+        EXPECT_EQ(doc().WorkingRaster, worn);
+        EXPECT_EQ(questions, QStringList()) << "the design question waits for the raster's";
+    }
+
+    // «Сохранить» saves the picture, then the new design goes ahead.
+    answer = 0;
+    asked.clear();
+    control<QAction>(form1, "N5")->trigger();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(savedPicture(), worn);
+    // Saved: nothing more to ask.
+    asked.clear();
+    EXPECT_TRUE(form1->close());
+    EXPECT_EQ(asked, QStringList());
+    setDialogResponder(previousDialogs);
+}
+
+TEST_F(RasterQuestions, ARasterWithoutFinishingOrSavedOrLetGoIsNotAskedAbout)
+{
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } cases[] = {
+        {"created only", [] {}},
+        {"negative, then saved",
+         [this] {
+             click("SpeedButton34");
+             click("SpeedButton37");
+         }},
+        {"negative, undone", [this] {
+             click("SpeedButton34");
+             click("SpeedButton32");
+         }},
+        {"negative, let go",
+         [this] {
+             click("SpeedButton34");
+             answer = 1;
+             control<QAction>(form1, "N5")->trigger();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        create();
+        c.run();
+        asked.clear();
+        control<QAction>(form1, "N5")->trigger();
+        EXPECT_EQ(asked, QStringList());
+    }
 }
