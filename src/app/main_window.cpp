@@ -124,7 +124,7 @@ TForm1::~TForm1()
 
 void TForm1::buildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     auto addItem = [](QMenu* menu, const char* name, const QString& text) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));

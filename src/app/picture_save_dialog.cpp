@@ -23,7 +23,7 @@ struct SaveFilter {
 };
 
 const std::array<SaveFilter, 8> SaveFilters{{
-    {"Bitmap 16 bit (*.bmp)", PictureFormat::Bmp16},
+    {"BMP, 16 бит (*.bmp)", PictureFormat::Bmp16},
     {"JPEG (*.jpg)", PictureFormat::Jpeg},
     {"PNG (*.png)", PictureFormat::Png},
     {"PNG, прозрачный фон (*.png)", PictureFormat::TransparentPng},

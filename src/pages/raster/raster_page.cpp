@@ -128,7 +128,7 @@ QWidget* RasterPage::buildCreateRow()
 
 QHBoxLayout* RasterPage::buildClickRow()
 {
-    undoButton_ = commandButton(QStringLiteral("Undo"), "SpeedButton32", this);
+    undoButton_ = commandButton(QStringLiteral("Отменить"), "SpeedButton32", this);
     QSizePolicy keepPlace(QSizePolicy::Fixed, QSizePolicy::Fixed);
     keepPlace.setRetainSizeWhenHidden(true);
     undoButton_->setSizePolicy(keepPlace);
