@@ -60,11 +60,12 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     left->addWidget(buildCreateRow());
     left->addWidget(rasterView_);
     left->addLayout(buildClickRow());
-    outdatedLabel_ = new QLabel(QStringLiteral("Рисунок печати создан до последних изменений: "
-                                               "нажмите «Создать»"),
-                                this);
+    outdatedLabel_ = new QLabel(QStringLiteral("Рисунок создан до последних изменений"), this);
     outdatedLabel_->setObjectName(QStringLiteral("outdatedRasterLabel"));
     outdatedLabel_->setStyleSheet(QStringLiteral("color: #b00000"));
+    // Wrapped within the column's width, so that showing it moves no control.
+    outdatedLabel_->setWordWrap(true);
+    outdatedLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     outdatedLabel_->hide();
     left->addWidget(outdatedLabel_);
     left->addStretch();
