@@ -124,7 +124,7 @@ TForm1::~TForm1()
 
 void TForm1::buildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     auto addItem = [](QMenu* menu, const char* name, const QString& text) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
@@ -151,10 +151,10 @@ void TForm1::buildMenu()
     showRecentFiles();
     QAction* savePicture = addItem(file, "N2", QStringLiteral("Сохранить рисунок печати"));
     connect(savePicture, &QAction::triggered, this,
-            [this] { saveSealPicture(this, doc_, workingRaster(), this); });
+            [this] { onSavePictureClicked(); });
     QAction* print = addItem(file, "printAction", QStringLiteral("Распечатать"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(print, &QAction::triggered, this, [this] { printSeal(this, doc_, workingRaster(), designPath_); });
+    connect(print, &QAction::triggered, this, [this] { onPrintClicked(); });
     QAction* check = addItem(file, "checkAction", QStringLiteral("Проверить для изготовления"));
     connect(check, &QAction::triggered, this, [this] { openCheckWindow(doc_, this); });
     QAction* exit = addItem(file, "N6", QStringLiteral("Выход"));
@@ -181,9 +181,9 @@ void TForm1::buildToolBar(QWidget* panel)
         {"SpeedButton36", "Сохранить параметры печати", QStyle::SP_DialogSaveButton,
          [this] { onSaveDesignClicked(); }},
         {"SpeedButton37", "Сохранить рисунок печати", QStyle::SP_DriveFDIcon,
-         [this] { saveSealPicture(this, doc_, workingRaster(), this); }},
+         [this] { onSavePictureClicked(); }},
         {"SpeedButton38", "Распечатать", QStyle::SP_ComputerIcon,
-         [this] { printSeal(this, doc_, workingRaster(), designPath_); }},
+         [this] { onPrintClicked(); }},
         {"SpeedButton35", "Предварительный просмотр", QStyle::SP_FileDialogContentsView,
          [this] { onPreviewClicked(); }, true},
         {"checkButton", "Проверить для изготовления", QStyle::SP_DialogApplyButton,
@@ -224,6 +224,21 @@ void TForm1::attachWindows(TForm2* preview, TForm3* about)
 QImage TForm1::workingRaster() const
 {
     return doc_.RasterCreated ? doc_.WorkingRaster : QImage();
+}
+
+bool TForm1::onSavePictureClicked()
+{
+    if (!rasterPage_->readyForOutput(QStringLiteral("Сохранить"))
+        || !saveSealPicture(this, doc_, workingRaster(), this))
+        return false;
+    rasterPage_->rasterSaved();
+    return true;
+}
+
+void TForm1::onPrintClicked()
+{
+    if (rasterPage_->readyForOutput(QStringLiteral("Печатать")))
+        printSeal(this, doc_, workingRaster(), designPath_);
 }
 
 void TForm1::setStatusText(const QString& text)

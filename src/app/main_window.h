@@ -114,6 +114,8 @@ private:
     // Every control shows the document's values, without running handlers.
     void showDesignInControls();
     QImage workingRaster() const;
+    bool onSavePictureClicked(); // "Сохранить рисунок печати", after the raster page's questions
+    void onPrintClicked();       // "Распечатать", the same
 
     // The design's file, its changes, its undo steps and the quick ways to a
     // design (unsaved_changes.cpp, design_undo.cpp, design_file_commands.cpp).
@@ -122,6 +124,7 @@ private:
     void startDesign(const QString& path); // opened or made new: unchanged, nothing to undo
     bool hasUnsavedChanges() const;
     bool putAsideChanges();                // asks about unsaved changes; false when the user cancels
+    bool putAsideRasterWork();             // asks about finishing work not saved as a picture
     bool saveDesignToItsFile();            // a new design asks for a name
     bool saveDesignAs();                   // asks for a name; false when cancelled or not saved
     bool saveDesign(const QString& path);

@@ -23,7 +23,7 @@ struct SaveFilter {
 };
 
 const std::array<SaveFilter, 8> SaveFilters{{
-    {"Bitmap 16 bit (*.bmp)", PictureFormat::Bmp16},
+    {"BMP, 16 бит (*.bmp)", PictureFormat::Bmp16},
     {"JPEG (*.jpg)", PictureFormat::Jpeg},
     {"PNG (*.png)", PictureFormat::Png},
     {"PNG, прозрачный фон (*.png)", PictureFormat::TransparentPng},
@@ -105,20 +105,23 @@ QStringList pictureSaveFilters()
     return filters;
 }
 
-void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster, ProgressSink* progress)
+bool saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster, ProgressSink* progress)
 {
     if (!hasWorkingRaster(doc, raster)) {
         showMessage(QStringLiteral("Создайте печать!"));
-        return;
+        return false;
     }
     const PictureSaveAnswer answer = askSaveFile(parent);
     if (answer.path.isEmpty())
-        return;
+        return false;
     const SaveTarget target = saveTarget(answer.path, formatOfFilter(answer.filter));
     if (const QString error = savePicture(raster, doc.SealSizeMm, target.format, target.path,
                                           {answer.mirror, progress, answer.minDotMm});
-        !error.isEmpty())
+        !error.isEmpty()) {
         showErrorBox(error);
+        return false;
+    }
+    return true;
 }
 
 PictureSaveResponder setPictureSaveResponder(PictureSaveResponder responder)

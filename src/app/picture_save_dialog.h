@@ -21,8 +21,8 @@ namespace tesmo {
 // than the millimetres in its box (0, the default, keeps all). Tracing the
 // curves shows its progress in `progress`. Refused with
 // "Создайте печать!" while no raster was created; a failed write is shown
-// in the error box.
-void saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster,
+// in the error box. True when the picture was written.
+bool saveSealPicture(QWidget* parent, const SealDocument& doc, const QImage& raster,
                      ProgressSink* progress = nullptr);
 
 // The filters of the save dialog, one for each form, in the order above.

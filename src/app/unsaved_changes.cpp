@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "files/parameter_file.h"
+#include "pages/raster/raster_page.h"
 #include "recent_files.h"
 #include "template_dialogs.h"
 #include "ui/message_boxes.h"
@@ -24,6 +25,7 @@ void TForm1::onDesignSettled()
     if (history_.record(designSnapshot()))
         showUndoSteps();
     showDesignTitle();
+    rasterPage_->showRasterSource();
 }
 
 QString TForm1::designName() const
@@ -46,6 +48,7 @@ void TForm1::startDesign(const QString& path)
     savedParameters_ = history_.current().parameters;
     showUndoSteps();
     showDesignTitle();
+    rasterPage_->showRasterSource();
     keepForRecovery();
 }
 
@@ -62,6 +65,8 @@ bool TForm1::hasUnsavedChanges() const
 
 bool TForm1::putAsideChanges()
 {
+    if (!putAsideRasterWork())
+        return false;
     if (!hasUnsavedChanges())
         return true;
     switch (askSaveChanges(designName())) {
@@ -73,6 +78,25 @@ bool TForm1::putAsideChanges()
         break;
     }
     return false;
+}
+
+// Wear falls by chance: finishing work lost with the raster cannot always
+// be made again, so it is asked about as the design is.
+bool TForm1::putAsideRasterWork()
+{
+    if (!rasterPage_->hasUnsavedFinishing())
+        return true;
+    switch (askChoice(QStringLiteral("Рисунок печати доработан (износ, негатив, поворот или заливка), "
+                                     "но не сохранён. Сохранить рисунок печати?"),
+                      {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")})) {
+    case 0:
+        return onSavePictureClicked();
+    case 1:
+        rasterPage_->rasterSaved(); // let go: not asked about again
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TForm1::saveDesignToItsFile()

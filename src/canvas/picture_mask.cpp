@@ -200,7 +200,8 @@ QImage readPictureFile(const QString& path, QString* error)
 
 QString pictureFileFilter()
 {
-    return QStringLiteral("Bitmaps not packed (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;GIF (*.gif)");
+    return QStringLiteral("Все рисунки (*.bmp *.png *.jpg *.jpeg *.gif);;BMP без сжатия (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;"
+                          "GIF (*.gif)");
 }
 
 } // namespace tesmo

@@ -43,6 +43,12 @@ RecoveryAnswerer& currentRecoveryAnswerer()
     return answerer;
 }
 
+ChoiceAnswerer& currentChoiceAnswerer()
+{
+    static ChoiceAnswerer answerer;
+    return answerer;
+}
+
 } // namespace
 
 QString applicationTitle()
@@ -111,6 +117,27 @@ RecoveryChoice askRestoreDesign(const QString& question)
 RecoveryAnswerer setRecoveryAnswerer(RecoveryAnswerer answerer)
 {
     return std::exchange(currentRecoveryAnswerer(), std::move(answerer));
+}
+
+int askChoice(const QString& question, const QStringList& answers)
+{
+    if (currentChoiceAnswerer())
+        return currentChoiceAnswerer()(question, answers);
+    QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        buttons << box.addButton(answers[i], i + 1 == answers.size() ? QMessageBox::RejectRole
+                                                                     : QMessageBox::AcceptRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen < 0 ? int(answers.size() - 1) : int(chosen);
+}
+
+ChoiceAnswerer setChoiceAnswerer(ChoiceAnswerer answerer)
+{
+    return std::exchange(currentChoiceAnswerer(), std::move(answerer));
 }
 
 } // namespace tesmo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -46,5 +47,15 @@ RecoveryChoice askRestoreDesign(const QString& question);
 // box. Returns the previous answerer.
 using RecoveryAnswerer = std::function<RecoveryChoice(const QString& question)>;
 RecoveryAnswerer setRecoveryAnswerer(RecoveryAnswerer answerer);
+
+// A question with named answers: the first is the default, and closing the
+// box answers the last (which should be "Отмена"). Returns the index of the
+// answer.
+int askChoice(const QString& question, const QStringList& answers);
+
+// Replaces askChoice's box by an answerer (tests); an empty one restores the
+// box. Returns the previous answerer.
+using ChoiceAnswerer = std::function<int(const QString& question, const QStringList& answers)>;
+ChoiceAnswerer setChoiceAnswerer(ChoiceAnswerer answerer);
 
 } // namespace tesmo

@@ -31,9 +31,12 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         previousSink = setMessageSink([this](MessageKind, const QString& text) { messages << text; });
+        // The negative that these tests make is let go when the designer closes.
+        previousChoice = setChoiceAnswerer([](const QString&, const QStringList&) { return 1; });
     }
     void TearDown() override
     {
+        setChoiceAnswerer(previousChoice);
         setMessageSink(previousSink);
     }
 
@@ -61,6 +64,7 @@ protected:
     ScopedEnvironment cache{"XDG_CACHE_HOME", qEnvironmentVariable("XDG_CACHE_HOME")};
     QStringList messages;
     MessageSink previousSink;
+    ChoiceAnswerer previousChoice;
 };
 
 } // namespace

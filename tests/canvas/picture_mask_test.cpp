@@ -341,11 +341,12 @@ TEST(ReadPictureFile, ABitmapCutShortIsRefusedRatherThanReadWithBlankRows)
     }
 }
 
-TEST(PictureFileFilter, OffersUncompressedBitmapsFirst)
+TEST(PictureFileFilter, OffersAllPicturesFirstThenUncompressedBitmaps)
 {
     const QStringList entries = pictureFileFilter().split(QStringLiteral(";;"));
-    ASSERT_GE(entries.size(), 4);
-    EXPECT_EQ(entries[0], QStringLiteral("Bitmaps not packed (*.bmp)"));
+    ASSERT_GE(entries.size(), 5);
+    EXPECT_EQ(entries[0], QStringLiteral("Все рисунки (*.bmp *.png *.jpg *.jpeg *.gif)"));
+    EXPECT_EQ(entries[1], QStringLiteral("BMP без сжатия (*.bmp)"));
     EXPECT_TRUE(pictureFileFilter().contains(QStringLiteral("*.png")));
     EXPECT_TRUE(pictureFileFilter().contains(QStringLiteral("*.jpg")));
     EXPECT_TRUE(pictureFileFilter().contains(QStringLiteral("*.gif")));

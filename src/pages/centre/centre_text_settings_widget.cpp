@@ -21,7 +21,7 @@ CentreTextSettingsWidget::CentreTextSettingsWidget(DesignerContext& context, QWi
                                        QString::number(doc.CentreCharWidthPct), this);
     centreCharWidthEdit_ = widthBox->edit();
     centreCharWidthUpDown_ = widthBox->addCountingUpDown(QStringLiteral("UpDown25"), 1, 999);
-    auto* heightBox = new CaptionedEdit(QStringLiteral("LabeledEdit10"), QStringLiteral("Высота сиволов в %"),
+    auto* heightBox = new CaptionedEdit(QStringLiteral("LabeledEdit10"), QStringLiteral("Высота символов в %"),
                                         QString::number(doc.CentreCharHeightPct), this);
     centreCharHeightEdit_ = heightBox->edit();
     centreCharHeightUpDown_ = heightBox->addCountingUpDown(QStringLiteral("UpDown26"), 1, 999);

@@ -186,10 +186,10 @@ void LineSettingsPage::buildLineGroup()
                     1);
     grid->addWidget(labeled(box, QStringLiteral("Смещение в %"), shiftEdit_, shiftUpDown_), 0, 2);
     grid->addWidget(labeled(box, QStringLiteral("Ширина симв."), charWidthEdit_, charWidthUpDown_), 1, 0);
-    grid->addWidget(labeled(box, QStringLiteral("Высота сиволов в %"), charHeightEdit_, charHeightUpDown_), 1,
+    grid->addWidget(labeled(box, QStringLiteral("Высота символов в %"), charHeightEdit_, charHeightUpDown_), 1,
                     1);
     grid->addWidget(placement, 1, 2);
-    grid->addWidget(labeled(box, QStringLiteral("Вид \"Звёзды\""), separatorEdit_, separatorUpDown_), 2, 0);
+    grid->addWidget(labeled(box, QStringLiteral("Вид «Звёзды»"), separatorEdit_, separatorUpDown_), 2, 0);
     grid->addWidget(invertedBox_, 2, 1);
     grid->addWidget(
         labeled(box, QStringLiteral("Толщина"), underlineThicknessEdit_, underlineThicknessUpDown_), 3, 0);

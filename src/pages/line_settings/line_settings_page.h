@@ -86,7 +86,7 @@ private:
     QLineEdit* shiftEdit_ = nullptr;                 // "Смещение в %"
     QLineEdit* charWidthEdit_ = nullptr;             // "Ширина симв."
     QLineEdit* underlineThicknessEdit_ = nullptr;    // "Толщина" of the underline
-    QLineEdit* charHeightEdit_ = nullptr;            // "Высота сиволов в %"
+    QLineEdit* charHeightEdit_ = nullptr;            // "Высота символов в %"
     QLineEdit* underlinePictureCountEdit_ = nullptr; // "Кол-во рисунков" of a picture underline
     QLineEdit* separatorEdit_ = nullptr;             // the separator glyph, read only
     UpDown* topIndentUpDown_ = nullptr;

@@ -60,6 +60,14 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     left->addWidget(buildCreateRow());
     left->addWidget(rasterView_);
     left->addLayout(buildClickRow());
+    outdatedLabel_ = new QLabel(QStringLiteral("Рисунок создан до последних изменений"), this);
+    outdatedLabel_->setObjectName(QStringLiteral("outdatedRasterLabel"));
+    outdatedLabel_->setStyleSheet(QStringLiteral("color: #b00000"));
+    // Wrapped within the column's width, so that showing it moves no control.
+    outdatedLabel_->setWordWrap(true);
+    outdatedLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    outdatedLabel_->hide();
+    left->addWidget(outdatedLabel_);
     left->addStretch();
 
     wearGroup_ = new WearGroupWidget(context_, this);
@@ -68,6 +76,7 @@ RasterPage::RasterPage(DesignerContext& context, QWidget* parent)
     // The group "Распечатка" (GroupBox5): the sheet and the seal's place on it.
     sheetGroup_ = new SheetGroupWidget(
         context_, [&doc] { return doc.RasterCreated ? doc.WorkingRaster : QImage(); }, this);
+    sheetGroup_->setPrintCheck([this] { return readyForOutput(QStringLiteral("Печатать")); });
 
     // The four columns take the page's whole width, one pixel apart: any
     // less, and the layout would take the shortfall from the widest column,
@@ -120,7 +129,7 @@ QWidget* RasterPage::buildCreateRow()
 
 QHBoxLayout* RasterPage::buildClickRow()
 {
-    undoButton_ = commandButton(QStringLiteral("Undo"), "SpeedButton32", this);
+    undoButton_ = commandButton(QStringLiteral("Отменить"), "SpeedButton32", this);
     QSizePolicy keepPlace(QSizePolicy::Fixed, QSizePolicy::Fixed);
     keepPlace.setRetainSizeWhenHidden(true);
     undoButton_->setSizePolicy(keepPlace);
@@ -178,6 +187,50 @@ void RasterPage::showProgress(const QString& text)
         statusBar_->repaint();
 }
 
+void RasterPage::showEvent(QShowEvent* event)
+{
+    showRasterSource();
+    QWidget::showEvent(event);
+}
+
+void RasterPage::showRasterSource()
+{
+    const SealDocument& doc = context_.document();
+    outdatedLabel_->setVisible(doc.RasterCreated && rasterSourceStamp(doc) != createdFrom_);
+}
+
+bool RasterPage::readyForOutput(const QString& what)
+{
+    const SealDocument& doc = context_.document();
+    if (!doc.RasterCreated) {
+        const int answer = askChoice(QStringLiteral("Создайте печать! Рисунок печати создаёт кнопка «Создать» "
+                                                    "на вкладке «Создание и редактирование»."),
+                                     {QStringLiteral("Создать сейчас"), QStringLiteral("Отмена")});
+        return answer == 0 && createRaster();
+    }
+    if (rasterSourceStamp(doc) == createdFrom_)
+        return true;
+    const int answer = askChoice(
+        QStringLiteral("Рисунок печати создан до последних изменений: на нём не та печать, что в "
+                       "предварительном просмотре.\n\n«Создать заново» создаст его из печати, как она "
+                       "есть, и повторит поворот, негатив и заливку; следы износа случайны, их "
+                       "придётся нанести снова."),
+        {QStringLiteral("Создать заново"), what + QStringLiteral(" как есть"), QStringLiteral("Отмена")});
+    switch (answer) {
+    case 0:
+        return createAgain();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RasterPage::hasUnsavedFinishing() const
+{
+    return finishingUnsaved_ && context_.document().UndoCount > 0;
+}
+
 bool RasterPage::checkm()
 {
     if (context_.document().RasterCreated)
@@ -198,32 +251,56 @@ bool RasterPage::pushUndo()
     return true;
 }
 
-void RasterPage::finish(const std::function<void(QImage&)>& change)
+bool RasterPage::finish(const FinishingStep& change, bool repeatable)
 {
     if (checkm() || !pushUndo())
-        return;
+        return false;
+    finishing_.push_back(repeatable ? change : FinishingStep());
+    finishingUnsaved_ = true;
     change(context_.document().WorkingRaster);
     rasterView_->showim();
+    return true;
 }
 
 void RasterPage::onCreateClicked()
+{
+    createRaster();
+}
+
+bool RasterPage::createRaster()
 {
     SealDocument& doc = context_.document();
     // A new history: the old undo files go first, the newest first.
     if (const QString error = clearUndo(doc); !error.isEmpty()) {
         showErrorBox(error);
-        return;
+        return false;
     }
+    finishing_.clear();
+    finishingUnsaved_ = false;
     if (!outlineReady(doc)) {
         showMessage(QStringLiteral("Установите форму!"));
-        return;
+        return false;
     }
     undoButton_->hide();
     const int side = resolutionUpDown_->position();
     resolutionEdit_->setText(QString::number(side));
     rasterView_->startView(side);
     renderWorkingRaster(doc, side, this);
+    createdFrom_ = rasterSourceStamp(doc);
     rasterView_->showim();
+    showRasterSource();
+    return true;
+}
+
+bool RasterPage::createAgain()
+{
+    const std::vector<FinishingStep> steps = std::move(finishing_);
+    if (!createRaster())
+        return false;
+    for (const FinishingStep& step : steps)
+        if (step && !finish(step))
+            return false;
+    return true;
 }
 
 void RasterPage::onResolutionEdited()
@@ -243,6 +320,8 @@ void RasterPage::onUndoClicked()
     // outline check has cleared it behind the button's back.
     if (doc.UndoCount == 0)
         undoButton_->hide();
+    if (!finishing_.empty())
+        finishing_.pop_back();
     rasterView_->showim();
 }
 
@@ -257,8 +336,12 @@ void RasterPage::correction(QPoint focus, bool blur)
     SealDocument& doc = context_.document();
     if (checkm())
         return;
-    if (!doc.AutoCorrecting && !pushUndo())
-        return;
+    if (!doc.AutoCorrecting) {
+        if (!pushUndo())
+            return;
+        finishing_.emplace_back(); // strokes fall by chance: not repeated
+        finishingUnsaved_ = true;
+    }
     wearStrokes(doc.WorkingRaster, focus, wearRun(blur), doc.InkColour, programRandom(), this);
     rasterView_->showim();
 }
@@ -271,6 +354,8 @@ void RasterPage::runAutoCorrection()
     const AutoFoci foci = autoCorrectionFoci(doc.WorkingRaster.size(), programRandom());
     if (!pushUndo())
         return;
+    finishing_.emplace_back();
+    finishingUnsaved_ = true;
     doc.AutoCorrecting = true;
     correction(foci.blur, true);
     correction(foci.inaccuracy, false);
@@ -334,9 +419,11 @@ void RasterPage::onRasterReleased(QPoint view)
         // A press that added no point (another button, a modifier) leaves
         // nothing to aim at: no strokes and no undo state.
         if (path_->count() > 0)
-            finish([&](QImage& raster) {
-                pathStrokes(raster, *path_, wearRun(doc.WearBlur), doc.InkColour, programRandom(), this);
-            });
+            finish(
+                [&](QImage& raster) {
+                    pathStrokes(raster, *path_, wearRun(doc.WearBlur), doc.InkColour, programRandom(), this);
+                },
+                false);
         path_->clear();
         break;
     default:

@@ -205,6 +205,8 @@ void SheetGroupWidget::onSheetThumbnailReleased(QPoint position)
 
 void SheetGroupWidget::onPrintClicked()
 {
+    if (printCheck_ && !printCheck_())
+        return;
     printSeal(context_.mainWindow(), context_.document(), workingRaster_ ? workingRaster_() : QImage(),
               context_.designPath());
 }

@@ -26,6 +26,10 @@ public:
     SheetGroupWidget(DesignerContext& context, std::function<QImage()> workingRaster,
                      QWidget* parent = nullptr);
 
+    // Asked before "Распечатать" prints; false stops it (the raster page's
+    // questions about a raster not created or not up to date).
+    void setPrintCheck(std::function<bool()> check) { printCheck_ = std::move(check); }
+
     // Places the cross of the placement on the thumbnail.
     void showcr();
 
@@ -53,6 +57,7 @@ private:
 
     DesignerContext& context_;
     std::function<QImage()> workingRaster_;
+    std::function<bool()> printCheck_;
     QLineEdit* sheetWidthEdit_;
     QLineEdit* sheetHeightEdit_;
     QLineEdit* sealXEdit_;

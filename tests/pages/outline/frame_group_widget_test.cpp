@@ -237,7 +237,7 @@ TEST_F(FrameGroupTest, OpeningAPictureReplacesTheMaskOnlyWhenTheFileReads)
     QTest::mouseClick(control<QToolButton>(frame, "SpeedButton2"), Qt::LeftButton);
     EXPECT_EQ(doc().FramePicture, builtIn) << "cancelled";
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(filter.startsWith(QStringLiteral("Bitmaps not packed (*.bmp)")));
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Все рисунки (")));
 
     chosen = bad;
     QTest::mouseClick(control<QToolButton>(frame, "SpeedButton2"), Qt::LeftButton);

@@ -65,10 +65,10 @@ TEST_F(PictureSaveTest, RefusedBeforeTheFirstCreation)
 TEST_F(PictureSaveTest, OffersEachFormAndAddsTheExtension)
 {
     context.doc.RasterCreated = true;
-    choose("seal", "Bitmap 16 bit (*.bmp)");
+    choose("seal", "BMP, 16 бит (*.bmp)");
     saveSealPicture(nullptr, context.doc, raster);
     EXPECT_EQ(offeredFilters,
-              (QStringList{"Bitmap 16 bit (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
+              (QStringList{"BMP, 16 бит (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)",
                            "PNG, прозрачный фон (*.png)", "PDF (*.pdf)", "TIFF чёрно-белый (*.tif)",
                            "SVG, кривые (*.svg)", "PDF, кривые (*.pdf)"}));
     QFile bmp(dir.filePath(QStringLiteral("seal.bmp")));
