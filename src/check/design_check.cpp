@@ -83,19 +83,39 @@ std::vector<double> letterHeights(const CheckContext& check)
         const char32_t measured = isSmallLetter(c.ch) ? QChar::toUpper(c.ch) : c.ch;
         const GlyphShape& shape
             = glyphCache().shape(check.records[i].face, styleOf(check.records[i]), measured);
-        heights.push_back(inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))
-                          * check.mmPerPx);
+        heights.push_back(
+            check.scale.mm(inkHeightPx(shape, drawnCell(c), QSize(check.owners.width, check.owners.height))));
     }
     return heights;
 }
 
+// The white between two ring lines as the design gives it, when the pair of
+// owners is two ring lines; the drawn gap, its edges rounded to whole
+// pixels, may be a pixel short of it.
+std::optional<double> designGapMm(const CheckContext& check, std::pair<int, int> owners)
+{
+    auto isRing = [&](int id) {
+        return id >= 0 && id < check.owners.ringCount && !check.items.rings[size_t(id)].fromPictures;
+    };
+    if (!isRing(owners.first) || !isRing(owners.second))
+        return std::nullopt;
+    const DrawnRing* outer = &check.items.rings[size_t(owners.first)];
+    const DrawnRing* inner = &check.items.rings[size_t(owners.second)];
+    if (outer->insetMm > inner->insetMm)
+        std::swap(outer, inner);
+    // Figures typed to a hundredth, summed: to a nanometre, 0.2 stays 0.2.
+    return std::round((inner->insetMm - outer->insetMm - outer->thicknessMm) * 1e6) / 1e6;
+}
+
 // The white between inked parts wide enough. A white character on the band
 // of an inverted line is a gap in the band: it is named as the character.
+// A gap between two ring lines is judged by the design's figures, as the
+// lines are.
 void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Finding>& findings)
 {
     const double limit = *check.rules.gapMinMm;
     std::map<std::pair<int, int>, Crossing> narrowest;
-    for (const Crossing& c : narrowCrossings(whiteMask(picture), limit / check.mmPerPx)) {
+    for (const Crossing& c : narrowCrossings(whiteMask(picture), check.scale.px(limit))) {
         std::pair<int, int> key;
         const int middle = ownerAt(check.owners, c.x, c.y);
         if (check.owners.isCharacter(middle)
@@ -108,8 +128,12 @@ void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Fin
             narrowest[key] = c;
     }
     for (const auto& [key, c] : narrowest) {
+        const std::optional<double> designed = designGapMm(check, key);
+        if (designed && *designed >= limit)
+            continue;
         const QString where = pairName(ownerName(check, key.first), ownerName(check, key.second));
-        Finding finding = tooSmall(CheckRule::Gap, where, c.widthPx * check.mmPerPx, limit);
+        Finding finding
+            = tooSmall(CheckRule::Gap, where, designed ? *designed : check.scale.mm(c.widthPx), limit);
         finding.place = QPointF(c.x, c.y);
         findings.push_back(finding);
     }
@@ -190,7 +214,7 @@ void checkStrokes(const CheckContext& check, const BitMask& ink, std::vector<Fin
         return !check.items.characters[i].white && !isMicroText(check, i);
     };
     const std::vector<Crossing> crossings = narrowCrossings(
-        ink, limit / check.mmPerPx, [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
+        ink, check.scale.px(limit), [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
     std::map<int, Crossing> thinnest;
     for (const Crossing& c : crossings) {
         const int id = ownerAt(check.owners, c.x, c.y);
@@ -203,7 +227,7 @@ void checkStrokes(const CheckContext& check, const BitMask& ink, std::vector<Fin
     for (const auto& [id, c] : thinnest) {
         const DrawnCharacter& character = check.items.characters[size_t(id - check.owners.ringCount)];
         Finding finding
-            = tooSmall(CheckRule::Stroke, characterName(character), c.widthPx * check.mmPerPx, limit);
+            = tooSmall(CheckRule::Stroke, characterName(character), check.scale.mm(c.widthPx), limit);
         finding.place = QPointF(c.x, c.y);
         findings.push_back(finding);
     }
@@ -223,7 +247,7 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
 
     const std::vector<GlyphRecord> records = drawnRecords(doc, items, sizePx);
     const InkOwners owners = inkOwners(doc, items, records, sizePx);
-    CheckContext check{rules, items, records, owners, double(doc.SealSizeMm) / sizePx, {}, {}};
+    CheckContext check{rules, items, records, owners, {double(doc.SealSizeMm), sizePx}, {}, {}};
     check.letterHeightsMm = letterHeights(check);
     const BitMask ink = inkMask(result.picture);
     if (rules.set == RuleSet::Gost) {

@@ -47,7 +47,8 @@ QString ruleKey(CheckRule rule);
 QString findingText(const Finding& finding);
 
 // The finding's value to a hundredth of a millimetre, rounded away from the
-// limit, so that a value just short of it never reads as the limit itself.
+// limit, so that a value just short of it never reads as the limit itself;
+// to a thousandth where a hundredth would (0.199999999 of 0.2 reads 0.199).
 double shownValueMm(const Finding& finding);
 
 } // namespace tesmo

@@ -390,28 +390,27 @@ TEST(DesignCheck, FindingNamesLineAndCharacter)
     }
 }
 
-// Two frame lines 0.15 mm apart leave a gap that ink fills; 0.25 mm apart
-// they do not.
+// The gap between two frame lines is judged by the design's figures, as
+// the lines are: one typed at the maker's 0.2 mm passes, though drawn it
+// may be a pixel short; below it is a finding with the typed figure.
 TEST(DesignCheck, GapBetweenTwoRingLines)
 {
-    for (double gapMm : {0.15, 0.25}) {
-        SCOPED_TRACE(gapMm);
-        SealDocument doc;
-        removePictures(doc);
-        doc.FrameLine1Mm = 0.4;
-        doc.FrameLine2Mm = 0.4;
-        doc.FrameGapMm = gapMm;
-        const std::vector<Finding> gaps = findingsOf(checkDesign(doc, makerRules()), CheckRule::Gap);
-        if (gapMm > 0.2) {
-            EXPECT_TRUE(gaps.empty()) << texts(gaps).join('\n').toStdString();
-            continue;
-        }
-        ASSERT_EQ(gaps.size(), 1u) << texts(gaps).join('\n').toStdString();
-        EXPECT_EQ(gaps[0].where, QStringLiteral("Внешняя линия рамки и внутренняя линия рамки"));
-        // The drawn gap is the design's to a pixel (each edge rounded to
-        // whole pixels), and measured to a pixel.
-        EXPECT_NEAR(*gaps[0].valueMm, gapMm, 2 * 40.0 / CheckSizePx);
-    }
+    const FigureCase cases[] = {
+        {"gap 0.15",
+         [](SealDocument& d) { d.FrameGapMm = 0.15; },
+         {"Внешняя линия рамки и внутренняя линия рамки: просвет 0,15 мм, нужно не меньше 0,2 мм"}},
+        {"gap 0.19",
+         [](SealDocument& d) { d.FrameGapMm = 0.19; },
+         {"Внешняя линия рамки и внутренняя линия рамки: просвет 0,19 мм, нужно не меньше 0,2 мм"}},
+        {"gap 0.2, at the limit", [](SealDocument& d) { d.FrameGapMm = 0.2; }, {}},
+        {"gap 0.21", [](SealDocument& d) { d.FrameGapMm = 0.21; }, {}},
+        {"gap 0.25", [](SealDocument& d) { d.FrameGapMm = 0.25; }, {}},
+    };
+    for (const FigureCase& c : cases)
+        expectFigureFindings(c, makerRules(), {CheckRule::Gap}, [](SealDocument& doc) {
+            doc.FrameLine1Mm = 0.4;
+            doc.FrameLine2Mm = 0.4;
+        });
 }
 
 // Hair lines of a serif face at a small size are too thin to print; the

@@ -200,3 +200,27 @@ TEST(CheckCommandLine, BadArgumentsExitTwo)
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("tesmo check: "))) << run.err.toStdString();
     }
 }
+
+// A gap typed at exactly the maker's 0.2 mm passes; a hundredth less is a
+// finding that shows the typed figure (a 0.21 mm gap, drawn 14 pixels at
+// 2800, once read «просвет 0,2 мм, нужно не меньше 0,2 мм»).
+TEST(CheckCommandLine, AGapAtItsLimitPasses)
+{
+    struct Case {
+        const char* gap;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"0.19", 1, "Внешняя линия рамки и внутренняя линия рамки: просвет 0,19 мм, нужно не меньше 0,2 мм\n"},
+        {"0.2", 0, ""},
+        {"0.21", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        const CheckRun run
+            = runCheck({"--outline", "rectangle:18x12", "--frame", QStringLiteral("0.5,0.5,%1").arg(c.gap)});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+    }
+}
