@@ -25,6 +25,7 @@ struct CheckContext {
     const std::vector<GlyphRecord>& records;
     const InkOwners& owners;
     PixelScale scale;
+    bool negative = false; // the drawn parts are white on ink
     std::vector<double> letterHeightsMm; // per character: its capital's height; 0 for no letter
     std::vector<bool> microText; // per character: of a line of micro-text (none under the maker's rules)
 };

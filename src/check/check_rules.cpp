@@ -23,6 +23,8 @@ CheckRules makerRules(const MakerFigures& figures)
     rules.letterHeightMinMm = figures.letterHeightMm;
     rules.strokeMinMm = figures.strokeMm;
     rules.gapMinMm = figures.gapMm;
+    rules.negativeLineMinMm = figures.negativeLineMm;
+    rules.negativeDotMinMm = figures.negativeDotMm;
     return rules;
 }
 

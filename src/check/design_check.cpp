@@ -5,6 +5,7 @@
 #include "glyph_ink.h"
 #include "glyphs/glyphs.h"
 #include "ink_owners.h"
+#include "islands.h"
 #include "item_names.h"
 #include "narrow_crossings.h"
 #include "render/renderer.h"
@@ -51,18 +52,19 @@ QString ownerName(const CheckContext& check, int id)
     return ringName(check.items.rings[size_t(id)]);
 }
 
-// The ring lines as the design gives them, each thick enough.
+// The ring lines as the design gives them, each thick enough: a
+// negative's, white, by the negative's figure.
 void checkRings(const CheckContext& check, std::vector<Finding>& findings)
 {
     const std::vector<DrawnRing>& rings = check.items.rings;
-    if (check.rules.lineMinMm)
+    const std::optional<double> limit = check.negative ? check.rules.negativeLineMinMm : check.rules.lineMinMm;
+    const CheckRule rule = check.negative ? CheckRule::NegativeLine : CheckRule::Line;
+    if (limit)
         for (size_t r = 0; r < rings.size(); ++r) {
             const DrawnRing& ring = rings[r];
-            if (ring.role == RingRole::InvertedBand || ring.fromPictures
-                || ring.thicknessMm >= *check.rules.lineMinMm)
+            if (ring.role == RingRole::InvertedBand || ring.fromPictures || ring.thicknessMm >= *limit)
                 continue;
-            Finding finding
-                = tooSmall(CheckRule::Line, ringName(ring), ring.thicknessMm, *check.rules.lineMinMm);
+            Finding finding = tooSmall(rule, ringName(ring), ring.thicknessMm, *limit);
             finding.place = ringPixel(check.owners, int(r));
             findings.push_back(finding);
         }
@@ -111,11 +113,11 @@ std::optional<double> designGapMm(const CheckContext& check, std::pair<int, int>
 // of an inverted line is a gap in the band: it is named as the character.
 // A gap between two ring lines is judged by the design's figures, as the
 // lines are.
-void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Finding>& findings)
+void checkGaps(const CheckContext& check, const BitMask& white, std::vector<Finding>& findings)
 {
     const double limit = *check.rules.gapMinMm;
     std::map<std::pair<int, int>, Crossing> narrowest;
-    for (const Crossing& c : narrowCrossings(whiteMask(picture), check.scale.px(limit))) {
+    for (const Crossing& c : narrowCrossings(white, check.scale.px(limit))) {
         std::pair<int, int> key;
         const int middle = ownerAt(check.owners, c.x, c.y);
         if (check.owners.isCharacter(middle)
@@ -135,6 +137,20 @@ void checkGaps(const CheckContext& check, const QImage& picture, std::vector<Fin
         Finding finding
             = tooSmall(CheckRule::Gap, where, designed ? *designed : check.scale.mm(c.widthPx), limit);
         finding.place = QPointF(c.x, c.y);
+        findings.push_back(finding);
+    }
+}
+
+// A negative's white dots large enough: each island of what was drawn,
+// named by the item that drew it.
+void checkNegativeDots(const CheckContext& check, const BitMask& drawn, std::vector<Finding>& findings)
+{
+    const double limit = *check.rules.negativeDotMinMm;
+    for (const Island& island : smallIslands(drawn, check.scale.px(limit))) {
+        const int owner = check.owners.at(island.pixel.x(), island.pixel.y());
+        Finding finding
+            = tooSmall(CheckRule::NegativeDot, ownerName(check, owner), check.scale.mm(island.sizePx), limit);
+        finding.place = QPointF(island.pixel);
         findings.push_back(finding);
     }
 }
@@ -203,10 +219,12 @@ void checkLetterHeights(const CheckContext& check, std::vector<Finding>& finding
 }
 
 // The strokes of the characters drawn in ink, thick enough, but for
-// micro-text's.
+// micro-text's; a negative's, white, by the negative's figure for lines.
 void checkStrokes(const CheckContext& check, const BitMask& ink, std::vector<Finding>& findings)
 {
-    const double limit = check.rules.strokeMinMm;
+    const bool negative = check.negative && check.rules.negativeLineMinMm;
+    const double limit = negative ? *check.rules.negativeLineMinMm : check.rules.strokeMinMm;
+    const CheckRule rule = negative ? CheckRule::NegativeLine : CheckRule::Stroke;
     auto inkedCharacter = [&](int id) {
         if (!check.owners.isCharacter(id))
             return false;
@@ -227,13 +245,14 @@ void checkStrokes(const CheckContext& check, const BitMask& ink, std::vector<Fin
     for (const auto& [id, c] : thinnest) {
         const DrawnCharacter& character = check.items.characters[size_t(id - check.owners.ringCount)];
         Finding finding
-            = tooSmall(CheckRule::Stroke, characterName(character), check.scale.mm(c.widthPx), limit);
+            = tooSmall(rule, characterName(character), check.scale.mm(c.widthPx), limit);
         finding.place = QPointF(c.x, c.y);
         findings.push_back(finding);
     }
 }
 
-DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx)
+DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx,
+                        const CheckFinishing& finishing)
 {
     DesignCheck result;
     DrawnItems items;
@@ -244,12 +263,17 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
     if (preview(doc, result.picture, options).result == RenderResult::Refused)
         return result;
     result.drawn = true;
+    if (finishing.apply)
+        finishing.apply(result.picture);
 
     const std::vector<GlyphRecord> records = drawnRecords(doc, items, sizePx);
     const InkOwners owners = inkOwners(doc, items, records, sizePx);
-    CheckContext check{rules, items, records, owners, {double(doc.SealSizeMm), sizePx}, {}, {}};
+    CheckContext check{rules, items, records, owners, {double(doc.SealSizeMm), sizePx}, finishing.negative,
+                       {}, {}};
     check.letterHeightsMm = letterHeights(check);
-    const BitMask ink = inkMask(result.picture);
+    // What was drawn, ink or (in a negative) white.
+    const QRgb paper = finishing.negative ? NegativePaper : WhitePaper;
+    const BitMask ink = inkMask(result.picture, paper);
     if (rules.set == RuleSet::Gost) {
         checkStandard(doc, check, ink, result.findings);
         return result;
@@ -258,7 +282,9 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
     checkRings(check, result.findings);
     checkLetterHeights(check, result.findings);
     checkStrokes(check, ink, result.findings);
-    checkGaps(check, result.picture, result.findings);
+    checkGaps(check, whiteMask(result.picture, paper), result.findings);
+    if (finishing.negative && rules.negativeDotMinMm)
+        checkNegativeDots(check, ink, result.findings);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "check/design_check.h"
 
 #include "centre/centre_picture_slots.h"
+#include "raster/negative.h"
 #include "render/centre_picture_halftone.h"
 
 #include <QFont>
@@ -474,4 +475,21 @@ TEST(DesignCheck, WhiteLettersOfAnInvertedLine)
     EXPECT_EQ(where, (QStringList{"Верхняя строка 1, символ 1 «Н»", "Верхняя строка 1, символ 2 «И»",
                                   "Верхняя строка 1, символ 3 «Л»"}));
     EXPECT_TRUE(findingsOf(checkDesign(doc, makerRules()), CheckRule::Stroke).empty());
+}
+
+// In a negative the drawn parts are white and judged by the negative's own
+// figures: a full stop is a white dot below 0.7 mm, named as its character;
+// the same seal in ink has no dots to judge.
+TEST(DesignCheck, WhiteDotsOfANegative)
+{
+    SealDocument doc;
+    removePictures(doc);
+    setText(*doc.UpperText, QStringLiteral("Т.Д"), QStringLiteral("Arial"), 15);
+    const CheckFinishing negativeSeal{[](QImage& picture) { negative(picture, nullptr); }, true};
+    const std::vector<Finding> dots
+        = findingsOf(checkDesign(doc, makerRules(), CoarsePx, negativeSeal), CheckRule::NegativeDot);
+    ASSERT_EQ(dots.size(), 1u) << texts(dots).join('\n').toStdString();
+    EXPECT_EQ(dots[0].where, QStringLiteral("Верхняя строка 1, символ 2 «.»"));
+    EXPECT_LT(*dots[0].valueMm, 0.7);
+    EXPECT_TRUE(findingsOf(checkDesign(doc, makerRules(), CoarsePx), CheckRule::NegativeDot).empty());
 }

@@ -224,3 +224,42 @@ TEST(CheckCommandLine, AGapAtItsLimitPasses)
         EXPECT_EQ(run.out, QString::fromUtf8(c.out));
     }
 }
+
+// The seal is judged as `tesmo render` finishes it: in a negative the drawn
+// parts are white, and its white lines must be 0.4 mm (the outline line of
+// 0.3 mm, enough in ink, is not); a turn changes no width; the options are
+// read as render reads them.
+TEST(CheckCommandLine, TheFinishedSealIsJudged)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    struct Case {
+        QStringList options;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"--negative"}, 1, "Линия обвода: толщина белой линии 0,3 мм, нужно не меньше 0,4 мм\n"},
+        {{"--negative", "--outline-line", "0.39"},
+         1,
+         "Линия обвода: толщина белой линии 0,39 мм, нужно не меньше 0,4 мм\n"},
+        {{"--negative", "--outline-line", "0.4"}, 0, ""},
+        {{"--negative", "--negative"}, 0, ""},
+        {{"--rotate", "30"}, 0, ""},
+        {{"--rotate", "90", "--negative"}, 1, "Линия обвода: толщина белой линии 0,3 мм, нужно не меньше 0,4 мм\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const CheckRun run = runCheck(QStringList{design} + c.options);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+    }
+    const CheckRun json = runCheck({design, "--negative", "--json"});
+    const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].toObject()[QStringLiteral("rule")].toString(), QStringLiteral("negative-line"));
+
+    const CheckRun badTurn = runCheck({design, "--rotate", "400"});
+    EXPECT_EQ(badTurn.status, 2);
+    EXPECT_TRUE(badTurn.err.contains(QStringLiteral("--rotate"))) << badTurn.err.toStdString();
+}
