@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -141,6 +142,68 @@ void checkGaps(const CheckContext& check, const BitMask& white, std::vector<Find
     }
 }
 
+// The narrowest crossing of each owner (of its middle) that counts.
+std::map<int, Crossing> narrowestByOwner(const CheckContext& check, const std::vector<Crossing>& crossings,
+                                         const std::function<bool(int id)>& counts)
+{
+    std::map<int, Crossing> narrowest;
+    for (const Crossing& c : crossings) {
+        const int id = ownerAt(check.owners, c.x, c.y);
+        if (!counts(id))
+            continue;
+        const auto found = narrowest.find(id);
+        if (found == narrowest.end() || c.widthPx < found->second.widthPx)
+            narrowest[id] = c;
+    }
+    return narrowest;
+}
+
+// True for ink that pictures drew: the centre pictures (no owner) and the
+// frame and underlines drawn of pictures.
+bool isPictureInk(const CheckContext& check, int id)
+{
+    return id == InkOwners::None
+           || (id >= 0 && id < check.owners.ringCount && check.items.rings[size_t(id)].fromPictures);
+}
+
+// The pictures' strokes thick enough, by the letters' figure, the thinnest
+// of each picture (the centre's, the frame's, an underline's) named.
+void checkPictureStrokes(const CheckContext& check, const BitMask& ink, std::vector<Finding>& findings)
+{
+    const double limit = check.negative && check.rules.negativeLineMinMm ? *check.rules.negativeLineMinMm
+                                                                         : check.rules.strokeMinMm;
+    auto wanted = [&](int x, int y) { return ink.at(x, y) && isPictureInk(check, check.owners.at(x, y)); };
+    const std::map<int, Crossing> thinnest = narrowestByOwner(
+        check, narrowCrossings(ink, check.scale.px(limit), wanted), [&](int id) { return isPictureInk(check, id); });
+    for (const auto& [id, c] : thinnest) {
+        Finding finding = tooSmall(check.negative ? CheckRule::NegativeLine : CheckRule::PictureStroke,
+                                   ownerName(check, id), check.scale.mm(c.widthPx), limit);
+        finding.place = QPointF(c.x, c.y);
+        findings.push_back(finding);
+    }
+}
+
+// The pictures' islands of ink large enough: the smallest of each picture named.
+void checkSpecks(const CheckContext& check, const BitMask& ink, std::vector<Finding>& findings)
+{
+    const double limit = *check.rules.dotMinMm;
+    std::map<int, Island> smallest;
+    for (const Island& island : smallIslands(ink, check.scale.px(limit))) {
+        const int id = check.owners.at(island.pixel.x(), island.pixel.y());
+        if (!isPictureInk(check, id))
+            continue;
+        const auto found = smallest.find(id);
+        if (found == smallest.end() || island.sizePx < found->second.sizePx)
+            smallest[id] = island;
+    }
+    for (const auto& [id, island] : smallest) {
+        Finding finding
+            = tooSmall(CheckRule::Speck, ownerName(check, id), check.scale.mm(island.sizePx), limit);
+        finding.place = QPointF(island.pixel);
+        findings.push_back(finding);
+    }
+}
+
 // A negative's white dots large enough: each island of what was drawn,
 // named by the item that drew it.
 void checkNegativeDots(const CheckContext& check, const BitMask& drawn, std::vector<Finding>& findings)
@@ -233,16 +296,7 @@ void checkStrokes(const CheckContext& check, const BitMask& ink, std::vector<Fin
     };
     const std::vector<Crossing> crossings = narrowCrossings(
         ink, check.scale.px(limit), [&](int x, int y) { return inkedCharacter(check.owners.at(x, y)); });
-    std::map<int, Crossing> thinnest;
-    for (const Crossing& c : crossings) {
-        const int id = ownerAt(check.owners, c.x, c.y);
-        if (!inkedCharacter(id))
-            continue;
-        const auto found = thinnest.find(id);
-        if (found == thinnest.end() || c.widthPx < found->second.widthPx)
-            thinnest[id] = c;
-    }
-    for (const auto& [id, c] : thinnest) {
+    for (const auto& [id, c] : narrowestByOwner(check, crossings, inkedCharacter)) {
         const DrawnCharacter& character = check.items.characters[size_t(id - check.owners.ringCount)];
         Finding finding
             = tooSmall(rule, characterName(character), check.scale.mm(c.widthPx), limit);
@@ -282,6 +336,9 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
     checkRings(check, result.findings);
     checkLetterHeights(check, result.findings);
     checkStrokes(check, ink, result.findings);
+    checkPictureStrokes(check, ink, result.findings);
+    if (!finishing.negative && rules.dotMinMm)
+        checkSpecks(check, ink, result.findings);
     checkGaps(check, whiteMask(result.picture, paper), result.findings);
     if (finishing.negative && rules.negativeDotMinMm)
         checkNegativeDots(check, ink, result.findings);

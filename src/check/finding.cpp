@@ -29,6 +29,8 @@ constexpr RuleNames Names[] = {
     {CheckRule::DividingRing, "dividing-ring", "", "нет разделительного кольца микротекста"},
     {CheckRule::FineLine, "fine-line", "", "нет линии толщиной 0,08–0,09 мм"},
     {CheckRule::Halftone, "halftone", "растр", "нет полутонового элемента"},
+    {CheckRule::PictureStroke, "picture-stroke", "толщина штриха", "нет"},
+    {CheckRule::Speck, "speck", "крапинка", "нет"},
     {CheckRule::NegativeLine, "negative-line", "толщина белой линии", "нет"},
     {CheckRule::NegativeDot, "negative-dot", "белая точка", "нет"},
 };

@@ -20,6 +20,8 @@ enum class CheckRule {
     DividingRing, // no ring of micro-text between the information field and the emblem
     FineLine,     // no line of the fine range
     Halftone,     // no halftone element, or its screen too coarse
+    PictureStroke, // a picture's stroke too thin
+    Speck,        // an island of a picture's ink too small
     NegativeLine, // a white line or stroke of a negative too thin
     NegativeDot,  // a white dot of a negative too small
 };
@@ -38,7 +40,8 @@ struct Finding {
 
 // The rule's name in the JSON list: "outline", "diameter", "outer-line",
 // "line", "letter-height", "stroke", "gap", "micro-text", "dividing-ring",
-// "fine-line", "halftone", "negative-line", "negative-dot".
+// "fine-line", "halftone", "picture-stroke", "speck", "negative-line",
+// "negative-dot".
 QString ruleKey(CheckRule rule);
 
 // The finding as one line for the user, numbers with a decimal comma to a

@@ -263,3 +263,72 @@ TEST(CheckCommandLine, TheFinishedSealIsJudged)
     EXPECT_EQ(badTurn.status, 2);
     EXPECT_TRUE(badTurn.err.contains(QStringLiteral("--rotate"))) << badTurn.err.toStdString();
 }
+
+namespace {
+
+// A picture of `side` pixels, white with black squares of `square` pixels
+// every `step` pixels (lines of `square` pixels when `lines`), saved as PNG;
+// in the middle half only, well inside the frame, when `middle`.
+QString gridPicture(const QTemporaryDir& dir, const char* name, int side, int step, int square, bool lines,
+                    bool middle = true)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const int from = middle ? side / 4 : 0;
+    const int to = middle ? side - side / 4 : side;
+    for (int y = from; y < to; ++y)
+        for (int x = from; x < to; ++x)
+            if (x % step < square
+                && (lines || y % step < square))
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(picture.save(path));
+    return path;
+}
+
+// The rules and places of a check's JSON list.
+QStringList rulesAndPlaces(const CheckRun& run)
+{
+    QStringList found;
+    for (const QJsonValue& v : QJsonDocument::fromJson(run.out.toUtf8()).array())
+        found << v.toObject()[QStringLiteral("rule")].toString() + QStringLiteral(": ")
+                     + v.toObject()[QStringLiteral("where")].toString();
+    return found;
+}
+
+} // namespace
+
+// Every picture's ink is judged and named: hair lines and specks of a
+// centre picture, a frame of pictures whose ink is cut by slits of a pixel
+// or two; lines and dots well above the limits pass. (The centre picture of
+// 600 pixels is drawn about 2140 pixels wide in the check: a pixel of it is
+// about 0.05 mm.)
+TEST(CheckCommandLine, EveryPicturesInkIsJudged)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    struct Case {
+        const char* name;
+        QStringList options;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"hair lines in the centre",
+         {"--centre-picture", gridPicture(dir, "hair.png", 600, 25, 1, true)},
+         {"picture-stroke: Рисунки в центре"}},
+        {"lines of 0.5 mm in the centre", {"--centre-picture", gridPicture(dir, "lines.png", 600, 25, 10, true)}, {}},
+        {"specks of 0.1 mm in the centre",
+         {"--centre-picture", gridPicture(dir, "specks.png", 600, 30, 2, false)},
+         {"speck: Рисунки в центре"}},
+        {"dots of 0.4 mm in the centre", {"--centre-picture", gridPicture(dir, "dots.png", 600, 30, 8, false)}, {}},
+        {"a frame of slit squares",
+         {"--picture-band", "19,1", "--frame-picture", gridPicture(dir, "slits.png", 2800, 42, 40, false, false)},
+         {"picture-stroke: Рамка из рисунков", "gap: Рамка из рисунков"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckRun run = runCheck(QStringList{design, "--json"} + c.options);
+        EXPECT_EQ(run.status, c.found.isEmpty() ? 0 : 1) << run.err.toStdString();
+        EXPECT_EQ(rulesAndPlaces(run), c.found);
+    }
+}
