@@ -12,6 +12,7 @@
 #include "standard_clauses.h"
 
 #include <QChar>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -204,6 +205,44 @@ void checkSpecks(const CheckContext& check, const BitMask& ink, std::vector<Find
     }
 }
 
+// No ink on the picture's edge: the seal's picture ends there, and what
+// runs on beyond it is cut off. Each item so cut is named with the sides.
+void checkCutByEdge(const CheckContext& check, const BitMask& ink, std::vector<Finding>& findings)
+{
+    struct Cut {
+        QPoint first;
+        bool sides[4] = {}; // top, right, bottom, left
+    };
+    std::map<int, Cut> cuts;
+    auto look = [&](int x, int y, int side) {
+        if (!ink.at(x, y))
+            return;
+        Cut& cut = cuts.try_emplace(check.owners.at(x, y), Cut{QPoint(x, y)}).first->second;
+        cut.sides[side] = true;
+    };
+    const int w = ink.width;
+    const int h = ink.height;
+    for (int x = 0; x < w; ++x) {
+        look(x, 0, 0);
+        look(x, h - 1, 2);
+    }
+    for (int y = 0; y < h; ++y) {
+        look(w - 1, y, 1);
+        look(0, y, 3);
+    }
+    static const char* const SideNames[4] = {"сверху", "справа", "снизу", "слева"};
+    for (const auto& [id, cut] : cuts) {
+        QStringList sides;
+        for (int side = 0; side < 4; ++side)
+            if (cut.sides[side])
+                sides << QString::fromUtf8(SideNames[side]);
+        Finding finding{CheckRule::CutByEdge, ownerName(check, id) + QStringLiteral(" (") + sides.join(", ")
+                                                  + QLatin1Char(')'),
+                        std::nullopt, std::nullopt, false, QPointF(cut.first)};
+        findings.push_back(finding);
+    }
+}
+
 // A negative's white dots large enough: each island of what was drawn,
 // named by the item that drew it.
 void checkNegativeDots(const CheckContext& check, const BitMask& drawn, std::vector<Finding>& findings)
@@ -333,6 +372,7 @@ DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int si
         return result;
     }
     checkOutline(doc, rules, result.findings);
+    checkCutByEdge(check, ink, result.findings);
     checkRings(check, result.findings);
     checkLetterHeights(check, result.findings);
     checkStrokes(check, ink, result.findings);

@@ -31,6 +31,7 @@ constexpr RuleNames Names[] = {
     {CheckRule::Halftone, "halftone", "растр", "нет полутонового элемента"},
     {CheckRule::PictureStroke, "picture-stroke", "толщина штриха", "нет"},
     {CheckRule::Speck, "speck", "крапинка", "нет"},
+    {CheckRule::CutByEdge, "cut-by-edge", "", "обрезано краем рисунка"},
     {CheckRule::NegativeLine, "negative-line", "толщина белой линии", "нет"},
     {CheckRule::NegativeDot, "negative-dot", "белая точка", "нет"},
 };

@@ -22,6 +22,7 @@ enum class CheckRule {
     Halftone,     // no halftone element, or its screen too coarse
     PictureStroke, // a picture's stroke too thin
     Speck,        // an island of a picture's ink too small
+    CutByEdge,    // ink that runs on beyond the picture's edge, cut off there
     NegativeLine, // a white line or stroke of a negative too thin
     NegativeDot,  // a white dot of a negative too small
 };
@@ -40,8 +41,8 @@ struct Finding {
 
 // The rule's name in the JSON list: "outline", "diameter", "outer-line",
 // "line", "letter-height", "stroke", "gap", "micro-text", "dividing-ring",
-// "fine-line", "halftone", "picture-stroke", "speck", "negative-line",
-// "negative-dot".
+// "fine-line", "halftone", "picture-stroke", "speck", "cut-by-edge",
+// "negative-line", "negative-dot".
 QString ruleKey(CheckRule rule);
 
 // The finding as one line for the user, numbers with a decimal comma to a

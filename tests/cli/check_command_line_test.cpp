@@ -332,3 +332,23 @@ TEST(CheckCommandLine, EveryPicturesInkIsJudged)
         EXPECT_EQ(rulesAndPlaces(run), c.found);
     }
 }
+
+// Ink the picture's edge cuts off is named with the sides it is cut on: a
+// round outline of 44 mm on a seal of 40 mm loses its frame on all four;
+// one of 39 mm keeps it whole.
+TEST(CheckCommandLine, InkCutByThePicturesEdge)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    const CheckRun cut = runCheck({design, "--json", "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(rulesAndPlaces(cut), (QStringList{"cut-by-edge: Внешняя линия рамки (сверху, справа, снизу, слева)",
+                                               "cut-by-edge: Внутренняя линия рамки (сверху, справа, снизу, слева)"}));
+    const CheckRun text = runCheck({design, "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
+    EXPECT_TRUE(text.out.startsWith(
+        QStringLiteral("Внешняя линия рамки (сверху, справа, снизу, слева): обрезано краем рисунка\n")))
+        << text.out.toStdString();
+
+    const CheckRun whole = runCheck({design, "--outline", "circle:19.5", "--frame", "1.3,0.3,0.4"});
+    EXPECT_EQ(whole.status, 0) << whole.out.toStdString();
+}
