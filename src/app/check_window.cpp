@@ -25,11 +25,12 @@ struct MakerFigure {
     const char* caption;
     double MakerFigures::*field;
 };
-constexpr std::array<MakerFigure, 4> Figures{{
+constexpr std::array<MakerFigure, 5> Figures{{
     {"check/lineMm", "Линии не тоньше, мм", &MakerFigures::lineMm},
     {"check/letterHeightMm", "Буквы не ниже, мм", &MakerFigures::letterHeightMm},
     {"check/strokeMm", "Штрихи не тоньше, мм", &MakerFigures::strokeMm},
     {"check/gapMm", "Просветы не уже, мм", &MakerFigures::gapMm},
+    {"check/dotMm", "Крапинки рисунков не меньше, мм", &MakerFigures::dotMm},
 }};
 
 // The mark of a finding: a red ring around its place, in the view's pixels.

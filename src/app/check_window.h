@@ -53,7 +53,7 @@ private:
 
     QComboBox* rulesBox_;
     QGroupBox* figuresBox_;                 // off under ГОСТ Р 51511, whose figures are its own
-    std::array<QLineEdit*, 4> figureEdits_; // line, letter height, stroke, gap
+    std::array<QLineEdit*, 5> figureEdits_; // line, letter height, stroke, gap, a picture's speck
     QListWidget* findingsList_;
     QLabel* sealView_;
 };

@@ -4,7 +4,7 @@ namespace tesmo {
 
 namespace {
 
-BitMask maskOf(const QImage& picture, bool ink)
+BitMask maskOf(const QImage& picture, bool ink, QRgb paper)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     BitMask mask;
@@ -16,7 +16,7 @@ BitMask maskOf(const QImage& picture, bool ink)
         const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         std::uint8_t* out = mask.bits.data() + size_t(y) * size_t(mask.width);
         for (int x = 0; x < mask.width; ++x)
-            out[x] = ((row[x] & 0xFFFFFF) != 0xFFFFFF) == ink ? 1 : 0;
+            out[x] = ((row[x] & 0xFFFFFF) != paper) == ink ? 1 : 0;
     }
     // A lone pixel (a speck of white in ink, or of ink in white) is what
     // drawing without antialiasing leaves where edges meet; at a hundredth of
@@ -38,14 +38,14 @@ BitMask maskOf(const QImage& picture, bool ink)
 
 } // namespace
 
-BitMask inkMask(const QImage& picture)
+BitMask inkMask(const QImage& picture, QRgb paper)
 {
-    return maskOf(picture, true);
+    return maskOf(picture, true, paper);
 }
 
-BitMask whiteMask(const QImage& picture)
+BitMask whiteMask(const QImage& picture, QRgb paper)
 {
-    return maskOf(picture, false);
+    return maskOf(picture, false, paper);
 }
 
 } // namespace tesmo

@@ -23,12 +23,17 @@ struct BitMask {
     }
 };
 
-// The ink of a seal picture: every pixel that is not exactly white. Outside
-// the picture is white.
-BitMask inkMask(const QImage& picture);
+// The paper of a seal picture: white, and black in a negative, where white
+// was; what is drawn is every pixel of another colour.
+constexpr QRgb WhitePaper = 0xFFFFFF;
+constexpr QRgb NegativePaper = 0x000000;
 
-// The white of a seal picture; outside the picture is white too, so that a
+// The ink of a seal picture: every pixel that is not exactly the paper.
+// Outside the picture is paper.
+BitMask inkMask(const QImage& picture, QRgb paper = WhitePaper);
+
+// The paper of a seal picture; outside the picture is paper too, so that a
 // white area is closed only by ink.
-BitMask whiteMask(const QImage& picture);
+BitMask whiteMask(const QImage& picture, QRgb paper = WhitePaper);
 
 } // namespace tesmo

@@ -6,6 +6,7 @@
 #include "editing/glyph_record.h"
 #include "finding.h"
 #include "ink_owners.h"
+#include "pixel_scale.h"
 
 #include <QPointF>
 
@@ -23,7 +24,8 @@ struct CheckContext {
     const DrawnItems& items;
     const std::vector<GlyphRecord>& records;
     const InkOwners& owners;
-    double mmPerPx = 0.0;
+    PixelScale scale;
+    bool negative = false; // the drawn parts are white on ink
     std::vector<double> letterHeightsMm; // per character: its capital's height; 0 for no letter
     std::vector<bool> microText; // per character: of a line of micro-text (none under the maker's rules)
 };

@@ -23,6 +23,9 @@ CheckRules makerRules(const MakerFigures& figures)
     rules.letterHeightMinMm = figures.letterHeightMm;
     rules.strokeMinMm = figures.strokeMm;
     rules.gapMinMm = figures.gapMm;
+    rules.dotMinMm = figures.dotMm;
+    rules.negativeLineMinMm = figures.negativeLineMm;
+    rules.negativeDotMinMm = figures.negativeDotMm;
     return rules;
 }
 

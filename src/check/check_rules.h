@@ -11,8 +11,13 @@ namespace tesmo {
 // "Изготовление" holds what stamp makers commonly ask of artwork for a
 // rubber or polymer cliché: lines of at least 0.3 mm, letters at least
 // 1.5 mm high with strokes of at least 0.15 mm, and white gaps of at least
-// 0.2 mm, which the ink would otherwise fill. They differ from maker to
-// maker, so the user may change them (the designer remembers them).
+// 0.2 mm, which the ink would otherwise fill. A picture's strokes are held
+// to the letters' figure, and its ink islands (specks) must be at least
+// 0.15 mm each way: a smaller one breaks off the cliché. A negative's white lines and
+// dots, which the ink around them closes up, must be wider: lines of at
+// least 0.4 mm and dots of at least 0.7 mm, as makers publish. They differ
+// from maker to maker, so the user may change them (the designer remembers
+// them).
 //
 // "ГОСТ Р 51511" holds the clauses of ГОСТ Р 51511-2001 (with its
 // amendments 1 and 2) for seals with the state emblem, each finding naming
@@ -36,6 +41,9 @@ struct MakerFigures {
     double letterHeightMm = 1.5;
     double strokeMm = 0.15;
     double gapMm = 0.2;
+    double dotMm = 0.15;
+    double negativeLineMm = 0.4;
+    double negativeDotMm = 0.7;
 };
 
 // A closed range of sizes.
@@ -52,6 +60,9 @@ struct CheckRules {
     double letterHeightMinMm = 0.0;  // letters of the information field
     double strokeMinMm = 0.0;
     std::optional<double> gapMinMm;
+    std::optional<double> dotMinMm;            // an island of ink (a speck) of a picture
+    std::optional<double> negativeLineMinMm;   // a negative's white lines and strokes
+    std::optional<double> negativeDotMinMm;    // a negative's white dots
     std::optional<SizeRange> roundDiameterMm;  // the outline must be a circle of this diameter
     std::optional<SizeRange> rimMm;            // the outer rim
     std::optional<SizeRange> microTextMm;      // micro-text letters, on the rim and in the dividing ring

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 namespace tesmo {
@@ -15,10 +16,18 @@ namespace tesmo {
 // enough to tell 0.05 mm apart.
 constexpr int CheckSizePx = 2800;
 
+// What is done to the drawn seal before it is made (negative, fill, wear),
+// for the check to judge the seal as it will be made. The steps keep every
+// part in its place: a turn, which changes no width, is left to the saving.
+struct CheckFinishing {
+    std::function<void(QImage&)> apply; // none: the seal as drawn
+    bool negative = false;              // the ink and the white swapped: the drawn parts are white
+};
+
 // What a check found.
 struct DesignCheck {
     bool drawn = false;            // false: the outline is not set, and nothing was checked
-    QImage picture;                // the seal as checked, CheckSizePx square
+    QImage picture;                // the seal as checked, CheckSizePx square, finished
     std::vector<Finding> findings; // none: the seal passes
 };
 
@@ -27,7 +36,10 @@ struct DesignCheck {
 // strokes and the white gaps (the maker's rules), the micro-text and the
 // halftone's screen (the standard's) from the seal rendered at sizePx, each
 // mapped back to the line and character (or ring line) that drew it. Under
-// the standard the findings come in the order of its clauses.
-DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx = CheckSizePx);
+// the standard the findings come in the order of its clauses. A negative's
+// drawn parts are white: its lines, strokes and dots are judged by the
+// negative's own figures, and its gaps are ink.
+DesignCheck checkDesign(const SealDocument& doc, const CheckRules& rules, int sizePx = CheckSizePx,
+                        const CheckFinishing& finishing = {});
 
 } // namespace tesmo

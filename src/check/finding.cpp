@@ -29,6 +29,11 @@ constexpr RuleNames Names[] = {
     {CheckRule::DividingRing, "dividing-ring", "", "нет разделительного кольца микротекста"},
     {CheckRule::FineLine, "fine-line", "", "нет линии толщиной 0,08–0,09 мм"},
     {CheckRule::Halftone, "halftone", "растр", "нет полутонового элемента"},
+    {CheckRule::PictureStroke, "picture-stroke", "толщина штриха", "нет"},
+    {CheckRule::Speck, "speck", "крапинка", "нет"},
+    {CheckRule::CutByEdge, "cut-by-edge", "", "обрезано краем рисунка"},
+    {CheckRule::NegativeLine, "negative-line", "толщина белой линии", "нет"},
+    {CheckRule::NegativeDot, "negative-dot", "белая точка", "нет"},
 };
 
 const RuleNames& namesOf(CheckRule rule)
@@ -39,10 +44,28 @@ const RuleNames& namesOf(CheckRule rule)
     return Names[0];
 }
 
-// Millimetres as the user reads them: to a hundredth, decimal comma.
+// Millimetres as the user reads them: to a hundredth (a thousandth when
+// the figure has one, as a limit the user typed may), decimal comma.
 QString millimetres(double mm)
 {
-    return formatNumber(double(roundHalfEven(mm * 100.0)) / 100.0, QLatin1Char(',')) + QStringLiteral(" мм");
+    return formatNumber(double(roundHalfEven(mm * 1000.0)) / 1000.0, QLatin1Char(',')) + QStringLiteral(" мм");
+}
+
+// The value to `decimals` places, rounded away from the limit. A design's
+// own figure such as 0.29 is 28.999... hundredths in a double: the
+// millionth of a place keeps it 0.29.
+double roundedAway(const Finding& finding, int decimals)
+{
+    constexpr double Slack = 1e-6;
+    const double scale = decimals == 2 ? 100.0 : 1000.0;
+    const double places = *finding.valueMm * scale;
+    return (finding.limitIsMaximum ? std::ceil(places - Slack) : std::floor(places + Slack)) / scale;
+}
+
+// True when the value breaks the limit: below a minimum, above a maximum.
+bool breaks(const Finding& finding, double value)
+{
+    return finding.limitIsMaximum ? value > *finding.limitMm : value < *finding.limitMm;
 }
 
 } // namespace
@@ -54,11 +77,18 @@ QString ruleKey(CheckRule rule)
 
 double shownValueMm(const Finding& finding)
 {
-    // A design's own figure such as 0.29 is 28.999... hundredths in a double:
-    // the millionth of a hundredth keeps it 0.29.
-    constexpr double Slack = 1e-6;
-    const double hundredths = *finding.valueMm * 100.0;
-    return (finding.limitIsMaximum ? std::ceil(hundredths - Slack) : std::floor(hundredths + Slack)) / 100.0;
+    const double hundredths = roundedAway(finding, 2);
+    if (!finding.limitMm || !breaks(finding, *finding.valueMm) || breaks(finding, hundredths))
+        return hundredths;
+    // So close to the limit that a hundredth shows the limit itself (or a
+    // limit typed to a thousandth): a thousandth, and at worst the
+    // thousandth beyond the limit, so the figure never contradicts the
+    // finding.
+    const double thousandths = roundedAway(finding, 3);
+    if (breaks(finding, thousandths))
+        return thousandths;
+    const double limit = double(roundHalfEven(*finding.limitMm * 1000.0)) / 1000.0;
+    return finding.limitIsMaximum ? limit + 0.001 : limit - 0.001;
 }
 
 QString findingText(const Finding& finding)

@@ -20,6 +20,11 @@ enum class CheckRule {
     DividingRing, // no ring of micro-text between the information field and the emblem
     FineLine,     // no line of the fine range
     Halftone,     // no halftone element, or its screen too coarse
+    PictureStroke, // a picture's stroke too thin
+    Speck,        // an island of a picture's ink too small
+    CutByEdge,    // ink that runs on beyond the picture's edge, cut off there
+    NegativeLine, // a white line or stroke of a negative too thin
+    NegativeDot,  // a white dot of a negative too small
 };
 
 // One thing that keeps the seal from being made, or from meeting the
@@ -36,7 +41,8 @@ struct Finding {
 
 // The rule's name in the JSON list: "outline", "diameter", "outer-line",
 // "line", "letter-height", "stroke", "gap", "micro-text", "dividing-ring",
-// "fine-line", "halftone".
+// "fine-line", "halftone", "picture-stroke", "speck", "cut-by-edge",
+// "negative-line", "negative-dot".
 QString ruleKey(CheckRule rule);
 
 // The finding as one line for the user, numbers with a decimal comma to a
@@ -47,7 +53,8 @@ QString ruleKey(CheckRule rule);
 QString findingText(const Finding& finding);
 
 // The finding's value to a hundredth of a millimetre, rounded away from the
-// limit, so that a value just short of it never reads as the limit itself.
+// limit, so that a value just short of it never reads as the limit itself;
+// to a thousandth where a hundredth would (0.199999999 of 0.2 reads 0.199).
 double shownValueMm(const Finding& finding);
 
 } // namespace tesmo

@@ -194,13 +194,13 @@ void checkHalftone(const CheckContext& check, const PictureInk& pictures, std::v
     constexpr double MaxDotMm = 0.6;
     constexpr double MeasureTolerance = 0.02;
     const double limitMm = 10.0 / *check.rules.screenMinLinesPerCm;
-    const std::optional<MeasuredScreen> screen = measuredScreen(pictures, MaxDotMm / check.mmPerPx);
+    const std::optional<MeasuredScreen> screen = measuredScreen(pictures, check.scale.px(MaxDotMm));
     if (!screen) {
         findings.push_back({CheckRule::Halftone, QString(), std::nullopt, limitMm, true, std::nullopt,
                             QStringLiteral("6.2.4")});
         return;
     }
-    const double periodMm = screen->periodPx * check.mmPerPx;
+    const double periodMm = check.scale.mm(screen->periodPx);
     if (periodMm > limitMm * (1.0 + MeasureTolerance))
         findings.push_back({CheckRule::Halftone, picturesName(), periodMm, limitMm, true, screen->dot,
                             QStringLiteral("6.2.4")});

@@ -5,13 +5,17 @@
 #include "check/design_check.h"
 #include "design_options.h"
 #include "document/numbers.h"
+#include "finishing_arguments.h"
 #include "messages.h"
+#include "raster/random_source.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace tesmo {
 
@@ -39,6 +43,25 @@ QByteArray findingsJson(const std::vector<Finding>& findings)
     return QJsonDocument(list).toJson(QJsonDocument::Indented);
 }
 
+// The finishing of `tesmo render` as the check applies it: every step but
+// a turn, which changes no width and would move the parts off the items
+// that drew them.
+CheckFinishing checkFinishing(FinishingOptions options, Colour ink)
+{
+    CheckFinishing finishing;
+    std::erase_if(options.steps, [](const FinishingStep& step) { return step.kind == FinishingStep::Rotate; });
+    if (options.steps.empty())
+        return finishing;
+    finishing.negative = std::count_if(options.steps.begin(), options.steps.end(), [](const FinishingStep& step) {
+                             return step.kind == FinishingStep::Negative;
+                         }) % 2 == 1;
+    finishing.apply = [options, ink](QImage& picture) {
+        Colour lastInk = ink;
+        applyFinishing(options, picture, lastInk, programRandom(), nullptr);
+    };
+    return finishing;
+}
+
 } // namespace
 
 QJsonObject findingJson(const Finding& finding)
@@ -61,6 +84,7 @@ int runCheck(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ.t80"),
                                  QStringLiteral("Сохранённый проект (необязательно)."));
     addDesignOptions(parser);
+    addFinishingOptions(parser);
     parser.addOption(
         {QStringLiteral("rules"),
          QStringLiteral("Правила: maker (что требуют изготовители печатей: линии %1 мм, буквы "
@@ -104,7 +128,17 @@ int runCheck(const QStringList& arguments)
     if (const QString error = makeDesign(doc); !error.isEmpty())
         return fail(error, Verb);
 
-    const DesignCheck check = checkDesign(doc, rules);
+    // The finished seal is judged, drawn at the check's resolution: a fill's
+    // pixel is of that picture.
+    FinishingOptions finishingOptions;
+    if (const QString error = readFinishingOptions(parser, CheckSizePx, finishingOptions); !error.isEmpty())
+        return fail(error, Verb);
+    doc.InkColour = finishingOptions.ink.value_or(doc.InkColour);
+    if (finishingOptions.seed)
+        programRandom().seed(*finishingOptions.seed);
+
+    const DesignCheck check
+        = checkDesign(doc, rules, CheckSizePx, checkFinishing(finishingOptions, doc.InkColour));
     if (!check.drawn)
         return fail(QStringLiteral("контур не задан"), Verb);
     QTextStream out(stdout);

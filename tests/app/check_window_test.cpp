@@ -1,4 +1,5 @@
 #include "app/check_window.h"
+#include "centre/centre_picture_slots.h"
 #include "designer_fixture.h"
 #include "document/numbers.h"
 #include "files/design_json.h"
@@ -114,6 +115,31 @@ TEST(CheckWindow, TheMakersFiguresAreRemembered)
     CheckWindow again(doc, settingsIn(dir));
     EXPECT_EQ(again.findChild<QLineEdit*>(QStringLiteral("lineMm"))->text(), formatNumber(0.15));
     EXPECT_EQ(listed(again), QStringList{"Замечаний нет"});
+}
+
+// A centre picture of specks (squares of 2 of its 600 pixels, about
+// 0.1 mm on the seal) is a finding by the maker's 0.15 mm dot, and none
+// when the user's maker holds dots of 0.05 mm.
+TEST(CheckWindow, SpecksOfAPictureByTheMakersDot)
+{
+    QTemporaryDir dir;
+    SealDocument doc;
+    withoutPictures(doc);
+    doc.FrameLine2Mm = 0.4; // the start-up inner line is 0.2 mm
+    QImage specks(600, 600, QImage::Format_RGB32);
+    specks.fill(Qt::white);
+    for (int y = 150; y < 450; ++y)
+        for (int x = 150; x < 450; ++x)
+            if (x % 30 < 2 && y % 30 < 2)
+                specks.setPixel(x, y, qRgb(0, 0, 0));
+    doc.picture(1).PictureEnabled = true;
+    doc.picture(1).PictureMask = centrePictureMask(specks, doc.BrightnessThreshold);
+    CheckWindow window(doc, settingsIn(dir));
+    const QStringList found = listed(window);
+    ASSERT_EQ(found.size(), 1) << found.join('\n').toStdString();
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("Рисунки в центре: крапинка 0,"))) << found[0].toStdString();
+    window.findChild<QLineEdit*>(QStringLiteral("dotMm"))->setText(QStringLiteral("0,05"));
+    EXPECT_EQ(listed(window), QStringList{"Замечаний нет"});
 }
 
 // "Проверить для изготовления", in the menu and on the tool bar, opens the

@@ -1,6 +1,7 @@
 #include "check/design_check.h"
 
 #include "centre/centre_picture_slots.h"
+#include "raster/negative.h"
 #include "render/centre_picture_halftone.h"
 
 #include <QFont>
@@ -390,28 +391,27 @@ TEST(DesignCheck, FindingNamesLineAndCharacter)
     }
 }
 
-// Two frame lines 0.15 mm apart leave a gap that ink fills; 0.25 mm apart
-// they do not.
+// The gap between two frame lines is judged by the design's figures, as
+// the lines are: one typed at the maker's 0.2 mm passes, though drawn it
+// may be a pixel short; below it is a finding with the typed figure.
 TEST(DesignCheck, GapBetweenTwoRingLines)
 {
-    for (double gapMm : {0.15, 0.25}) {
-        SCOPED_TRACE(gapMm);
-        SealDocument doc;
-        removePictures(doc);
-        doc.FrameLine1Mm = 0.4;
-        doc.FrameLine2Mm = 0.4;
-        doc.FrameGapMm = gapMm;
-        const std::vector<Finding> gaps = findingsOf(checkDesign(doc, makerRules()), CheckRule::Gap);
-        if (gapMm > 0.2) {
-            EXPECT_TRUE(gaps.empty()) << texts(gaps).join('\n').toStdString();
-            continue;
-        }
-        ASSERT_EQ(gaps.size(), 1u) << texts(gaps).join('\n').toStdString();
-        EXPECT_EQ(gaps[0].where, QStringLiteral("Внешняя линия рамки и внутренняя линия рамки"));
-        // The drawn gap is the design's to a pixel (each edge rounded to
-        // whole pixels), and measured to a pixel.
-        EXPECT_NEAR(*gaps[0].valueMm, gapMm, 2 * 40.0 / CheckSizePx);
-    }
+    const FigureCase cases[] = {
+        {"gap 0.15",
+         [](SealDocument& d) { d.FrameGapMm = 0.15; },
+         {"Внешняя линия рамки и внутренняя линия рамки: просвет 0,15 мм, нужно не меньше 0,2 мм"}},
+        {"gap 0.19",
+         [](SealDocument& d) { d.FrameGapMm = 0.19; },
+         {"Внешняя линия рамки и внутренняя линия рамки: просвет 0,19 мм, нужно не меньше 0,2 мм"}},
+        {"gap 0.2, at the limit", [](SealDocument& d) { d.FrameGapMm = 0.2; }, {}},
+        {"gap 0.21", [](SealDocument& d) { d.FrameGapMm = 0.21; }, {}},
+        {"gap 0.25", [](SealDocument& d) { d.FrameGapMm = 0.25; }, {}},
+    };
+    for (const FigureCase& c : cases)
+        expectFigureFindings(c, makerRules(), {CheckRule::Gap}, [](SealDocument& doc) {
+            doc.FrameLine1Mm = 0.4;
+            doc.FrameLine2Mm = 0.4;
+        });
 }
 
 // Hair lines of a serif face at a small size are too thin to print; the
@@ -475,4 +475,21 @@ TEST(DesignCheck, WhiteLettersOfAnInvertedLine)
     EXPECT_EQ(where, (QStringList{"Верхняя строка 1, символ 1 «Н»", "Верхняя строка 1, символ 2 «И»",
                                   "Верхняя строка 1, символ 3 «Л»"}));
     EXPECT_TRUE(findingsOf(checkDesign(doc, makerRules()), CheckRule::Stroke).empty());
+}
+
+// In a negative the drawn parts are white and judged by the negative's own
+// figures: a full stop is a white dot below 0.7 mm, named as its character;
+// the same seal in ink has no dots to judge.
+TEST(DesignCheck, WhiteDotsOfANegative)
+{
+    SealDocument doc;
+    removePictures(doc);
+    setText(*doc.UpperText, QStringLiteral("Т.Д"), QStringLiteral("Arial"), 15);
+    const CheckFinishing negativeSeal{[](QImage& picture) { negative(picture, nullptr); }, true};
+    const std::vector<Finding> dots
+        = findingsOf(checkDesign(doc, makerRules(), CoarsePx, negativeSeal), CheckRule::NegativeDot);
+    ASSERT_EQ(dots.size(), 1u) << texts(dots).join('\n').toStdString();
+    EXPECT_EQ(dots[0].where, QStringLiteral("Верхняя строка 1, символ 2 «.»"));
+    EXPECT_LT(*dots[0].valueMm, 0.7);
+    EXPECT_TRUE(findingsOf(checkDesign(doc, makerRules(), CoarsePx), CheckRule::NegativeDot).empty());
 }

@@ -60,3 +60,28 @@ TEST(Finding, TextOfAClause)
     for (const Case& c : cases)
         EXPECT_EQ(findingText(c.finding), QString::fromUtf8(c.text));
 }
+
+// A value that breaks its limit never reads as the limit: where a hundredth
+// would show the limit itself the value reads to a thousandth, and a limit
+// typed to a thousandth reads so.
+TEST(Finding, AValueBreakingItsLimitNeverReadsAsTheLimit)
+{
+    struct Case {
+        Finding finding;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{CheckRule::Gap, "Рисунки в центре", 14 * (40.0 / 2800), 0.2},
+         "Рисунки в центре: просвет 0,199 мм, нужно не меньше 0,2 мм"},
+        {{CheckRule::Gap, "Рисунки в центре", 0.199999999, 0.2},
+         "Рисунки в центре: просвет 0,199 мм, нужно не меньше 0,2 мм"},
+        {{CheckRule::Stroke, "Рисунок рамки", 0.2049, 0.205},
+         "Рисунок рамки: толщина штриха 0,2 мм, нужно не меньше 0,205 мм"},
+        {{CheckRule::Diameter, "Контур", 50.0000001, 50.0, true},
+         "Контур: диаметр 50,01 мм, нужно не больше 50 мм"},
+        {{CheckRule::MicroText, "Обод", 0.8000001, 0.8, true},
+         "Обод: высота микротекста 0,81 мм, нужно не больше 0,8 мм"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findingText(c.finding), QString::fromUtf8(c.text));
+}

@@ -1,5 +1,6 @@
 #include "check/bit_mask.h"
 #include "check/narrow_crossings.h"
+#include "check/pixel_scale.h"
 
 #include <QImage>
 #include <QPainter>
@@ -177,4 +178,18 @@ TEST(NarrowCrossings, NotchesAreNoGaps)
     fill(picture, upright); // an L
     fill(picture, foot);
     EXPECT_TRUE(narrowCrossings(whiteMask(picture), 20).empty());
+}
+
+// A stroke exactly as wide as the limit is not narrower than it: 0.2 mm of
+// a 40 mm seal at 2800 pixels is 14 pixels, and a level bar of 14 pixels
+// passes, one of 13 does not.
+TEST(NarrowCrossings, AStrokeAtTheLimitIsNotNarrow)
+{
+    const double limitPx = PixelScale{40, 2800}.px(0.2);
+    for (int widthPx : {13, 14, 15}) {
+        SCOPED_TRACE(widthPx);
+        QImage picture = white();
+        fill(picture, bar(widthPx, 0));
+        EXPECT_EQ(narrowCrossings(inkMask(picture), limitPx).empty(), widthPx >= 14);
+    }
 }

@@ -200,3 +200,155 @@ TEST(CheckCommandLine, BadArgumentsExitTwo)
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("tesmo check: "))) << run.err.toStdString();
     }
 }
+
+// A gap typed at exactly the maker's 0.2 mm passes; a hundredth less is a
+// finding that shows the typed figure (a 0.21 mm gap, drawn 14 pixels at
+// 2800, once read «просвет 0,2 мм, нужно не меньше 0,2 мм»).
+TEST(CheckCommandLine, AGapAtItsLimitPasses)
+{
+    struct Case {
+        const char* gap;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"0.19", 1, "Внешняя линия рамки и внутренняя линия рамки: просвет 0,19 мм, нужно не меньше 0,2 мм\n"},
+        {"0.2", 0, ""},
+        {"0.21", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        const CheckRun run
+            = runCheck({"--outline", "rectangle:18x12", "--frame", QStringLiteral("0.5,0.5,%1").arg(c.gap)});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+    }
+}
+
+// The seal is judged as `tesmo render` finishes it: in a negative the drawn
+// parts are white, and its white lines must be 0.4 mm (the outline line of
+// 0.3 mm, enough in ink, is not); a turn changes no width; the options are
+// read as render reads them.
+TEST(CheckCommandLine, TheFinishedSealIsJudged)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    struct Case {
+        QStringList options;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"--negative"}, 1, "Линия обвода: толщина белой линии 0,3 мм, нужно не меньше 0,4 мм\n"},
+        {{"--negative", "--outline-line", "0.39"},
+         1,
+         "Линия обвода: толщина белой линии 0,39 мм, нужно не меньше 0,4 мм\n"},
+        {{"--negative", "--outline-line", "0.4"}, 0, ""},
+        {{"--negative", "--negative"}, 0, ""},
+        {{"--rotate", "30"}, 0, ""},
+        {{"--rotate", "90", "--negative"}, 1, "Линия обвода: толщина белой линии 0,3 мм, нужно не меньше 0,4 мм\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const CheckRun run = runCheck(QStringList{design} + c.options);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+    }
+    const CheckRun json = runCheck({design, "--negative", "--json"});
+    const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].toObject()[QStringLiteral("rule")].toString(), QStringLiteral("negative-line"));
+
+    const CheckRun badTurn = runCheck({design, "--rotate", "400"});
+    EXPECT_EQ(badTurn.status, 2);
+    EXPECT_TRUE(badTurn.err.contains(QStringLiteral("--rotate"))) << badTurn.err.toStdString();
+}
+
+namespace {
+
+// A picture of `side` pixels, white with black squares of `square` pixels
+// every `step` pixels (lines of `square` pixels when `lines`), saved as PNG;
+// in the middle half only, well inside the frame, when `middle`.
+QString gridPicture(const QTemporaryDir& dir, const char* name, int side, int step, int square, bool lines,
+                    bool middle = true)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const int from = middle ? side / 4 : 0;
+    const int to = middle ? side - side / 4 : side;
+    for (int y = from; y < to; ++y)
+        for (int x = from; x < to; ++x)
+            if (x % step < square
+                && (lines || y % step < square))
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(picture.save(path));
+    return path;
+}
+
+// The rules and places of a check's JSON list.
+QStringList rulesAndPlaces(const CheckRun& run)
+{
+    QStringList found;
+    for (const QJsonValue& v : QJsonDocument::fromJson(run.out.toUtf8()).array())
+        found << v.toObject()[QStringLiteral("rule")].toString() + QStringLiteral(": ")
+                     + v.toObject()[QStringLiteral("where")].toString();
+    return found;
+}
+
+} // namespace
+
+// Every picture's ink is judged and named: hair lines and specks of a
+// centre picture, a frame of pictures whose ink is cut by slits of a pixel
+// or two; lines and dots well above the limits pass. (The centre picture of
+// 600 pixels is drawn about 2140 pixels wide in the check: a pixel of it is
+// about 0.05 mm.)
+TEST(CheckCommandLine, EveryPicturesInkIsJudged)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    struct Case {
+        const char* name;
+        QStringList options;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"hair lines in the centre",
+         {"--centre-picture", gridPicture(dir, "hair.png", 600, 25, 1, true)},
+         {"picture-stroke: Рисунки в центре"}},
+        {"lines of 0.5 mm in the centre", {"--centre-picture", gridPicture(dir, "lines.png", 600, 25, 10, true)}, {}},
+        {"specks of 0.1 mm in the centre",
+         {"--centre-picture", gridPicture(dir, "specks.png", 600, 30, 2, false)},
+         {"speck: Рисунки в центре"}},
+        {"dots of 0.4 mm in the centre", {"--centre-picture", gridPicture(dir, "dots.png", 600, 30, 8, false)}, {}},
+        {"a frame of slit squares",
+         {"--picture-band", "19,1", "--frame-picture", gridPicture(dir, "slits.png", 2800, 42, 40, false, false)},
+         {"picture-stroke: Рамка из рисунков", "gap: Рамка из рисунков"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckRun run = runCheck(QStringList{design, "--json"} + c.options);
+        EXPECT_EQ(run.status, c.found.isEmpty() ? 0 : 1) << run.err.toStdString();
+        EXPECT_EQ(rulesAndPlaces(run), c.found);
+    }
+}
+
+// Ink the picture's edge cuts off is named with the sides it is cut on: a
+// round outline of 44 mm on a seal of 40 mm loses its frame on all four;
+// one of 39 mm keeps it whole.
+TEST(CheckCommandLine, InkCutByThePicturesEdge)
+{
+    QTemporaryDir dir;
+    const QString design = passingDesign(dir);
+    const CheckRun cut = runCheck({design, "--json", "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(rulesAndPlaces(cut), (QStringList{"cut-by-edge: Внешняя линия рамки (сверху, справа, снизу, слева)",
+                                               "cut-by-edge: Внутренняя линия рамки (сверху, справа, снизу, слева)"}));
+    const CheckRun text = runCheck({design, "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
+    EXPECT_TRUE(text.out.startsWith(
+        QStringLiteral("Внешняя линия рамки (сверху, справа, снизу, слева): обрезано краем рисунка\n")))
+        << text.out.toStdString();
+
+    const CheckRun whole = runCheck({design, "--outline", "circle:19.5", "--frame", "1.3,0.3,0.4"});
+    EXPECT_EQ(whole.status, 0) << whole.out.toStdString();
+}
