@@ -448,8 +448,9 @@ TEST_F(CrashRecovery, ACopyLeftUnderItsTemporaryNameIsOfferedWhenWholeAndNewer)
         const QString inPlace = QDir(folder()).filePath(recoveryFiles().value(0));
         QThread::msleep(20); // the temporary copy is the newer by its time too
         writeAll(inPlace + QStringLiteral(".Ab12Cd"), c.temporary);
-        if (!c.keptInPlace)
+        if (!c.keptInPlace) {
             ASSERT_TRUE(QFile::remove(inPlace));
+        }
         offers.clear();
         form1->offerRecovery();
         EXPECT_EQ(offers.size(), *c.offered == 0 ? 0 : 1);

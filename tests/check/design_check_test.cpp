@@ -299,8 +299,9 @@ TEST(DesignCheck, GostClauseByClause)
             EXPECT_EQ(ruleKey(found.rule), QString::fromLatin1(expected.rule));
             EXPECT_EQ(found.where, expected.where);
             EXPECT_EQ(found.valueMm.has_value(), expected.valueMm.has_value());
-            if (found.valueMm && expected.valueMm)
+            if (found.valueMm && expected.valueMm) {
                 EXPECT_NEAR(*found.valueMm, *expected.valueMm, 0.02);
+            }
         }
     }
 }
