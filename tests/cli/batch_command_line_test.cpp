@@ -5,6 +5,7 @@
 #include "editing/windows1251.h"
 #include "files/parameter_file.h"
 #include "qstring_printer.h"
+#include "verb_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,24 +17,6 @@
 using namespace tesmo;
 
 namespace {
-
-// What a run said on standard output and standard error, and its exit status.
-struct BatchRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-BatchRun runBatchVerb(const QStringList& arguments)
-{
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    BatchRun run;
-    run.status = runCommandLine(arguments);
-    run.out = QString::fromLocal8Bit(::testing::internal::GetCapturedStdout());
-    run.err = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
-    return run;
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -68,13 +51,14 @@ TEST(DataTable, ReadsWhatOfficeProgramsWrite)
         const char* name;
         QByteArray bytes;
     };
-    const QString utf8 = QStringLiteral("ИНН;Название\r\n7701;\"Ромашка; и Ко\"\r\n7702;\"Мак \"\"Красный\"\"\"\r\n");
+    const QString utf8
+        = QStringLiteral("ИНН;Название\r\n7701;\"Ромашка; и Ко\"\r\n7702;\"Мак \"\"Красный\"\"\"\r\n");
     const Case cases[] = {
         {"utf-8", utf8.toUtf8()},
         {"utf-8 with its mark", QByteArray("\xEF\xBB\xBF") + utf8.toUtf8()},
         {"windows-1251", toWindows1251(utf8)},
-        {"commas", QStringLiteral("ИНН,Название\n7701,\"Ромашка; и Ко\"\n7702,\"Мак \"\"Красный\"\"\"\n\n")
-                       .toUtf8()},
+        {"commas",
+         QStringLiteral("ИНН,Название\n7701,\"Ромашка; и Ко\"\n7702,\"Мак \"\"Красный\"\"\"\n\n").toUtf8()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +73,8 @@ TEST(DataTable, ReadsWhatOfficeProgramsWrite)
     DataTable table;
     ASSERT_EQ(parseDataTable("a,b\n1,\"two\nlines\"\n", table), QString());
     EXPECT_EQ(table.rows.value(0), (QStringList{"1", "two\nlines"}));
-    EXPECT_EQ(parseDataTable("a;b\n1;\"open\n", table), QStringLiteral("кавычка не закрыта до конца таблицы"));
+    EXPECT_EQ(parseDataTable("a;b\n1;\"open\n", table),
+              QStringLiteral("кавычка не закрыта до конца таблицы"));
     EXPECT_FALSE(parseDataTable("", table).isEmpty());
 }
 
@@ -98,8 +83,13 @@ TEST(DataTable, ReadsWhatOfficeProgramsWrite)
 TEST(DataTable, ValuesMadeFitForAFileName)
 {
     const std::pair<QString, QString> cases[] = {
-        {"7701", "7701"},         {"a/b\\c", "a_b_c"},   {"..", "__"},     {" ООО «Мак» ", "ООО «Мак»"},
-        {"a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"}, {"x\ty", "x_y"}, {"v1.2", "v1.2"},
+        {"7701", "7701"},
+        {"a/b\\c", "a_b_c"},
+        {"..", "__"},
+        {" ООО «Мак» ", "ООО «Мак»"},
+        {"a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
+        {"x\ty", "x_y"},
+        {"v1.2", "v1.2"},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(fileNameValue(value), expected) << value.toStdString();
@@ -126,14 +116,16 @@ TEST(BatchCommandLine, HundredRowsWithTwoBadOnes)
                            : QStringLiteral("Фирма %1,%2\n").arg(row).arg(7700000000 + row);
     writeBytes(dir.filePath("list.csv"), csv.toUtf8());
 
-    const BatchRun run = runBatchVerb({"render", design, "--data", dir.filePath("list.csv"), "--size", "250", "-o",
-                                       dir.filePath("out/{ИНН}.png")});
+    const VerbRun run = runVerb({"render", design, "--data", dir.filePath("list.csv"), "--size", "250", "-o",
+                                 dir.filePath("out/{ИНН}.png")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files).size(), 98);
     EXPECT_TRUE(QFile::exists(dir.filePath("out/7700000001.png")));
     EXPECT_TRUE(QFile::exists(dir.filePath("out/7700000100.png")));
-    EXPECT_TRUE(run.err.contains(QStringLiteral("строка 17: нет значения в столбце «ИНН»"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("строка 58: пустое значение «ИНН»"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("строка 17: нет значения в столбце «ИНН»")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("строка 58: пустое значение «ИНН»")))
+        << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("[100/100] записан"))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("не записано строк: 2 из 100"))) << run.err.toStdString();
 
@@ -150,11 +142,11 @@ TEST(BatchCommandLine, DesignsFilledFromTheirRows)
     const QString design = placeholderDesign(dir);
     writeBytes(dir.filePath("list.csv"),
                toWindows1251(QStringLiteral("ИНН;Название\n7701;Ромашка\n7702;Лютик\n7701;Ещё одна\n")));
-    const BatchRun run = runBatchVerb(
-        {"render", design, "--data", dir.filePath("list.csv"), "-o", dir.filePath("{ИНН}.t80")});
+    const VerbRun run
+        = runVerb({"render", design, "--data", dir.filePath("list.csv"), "-o", dir.filePath("{ИНН}.t80")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("строка 3: файл «%1» уже записан по строке 1")
-                                     .arg(dir.filePath("7701.t80"))))
+    EXPECT_TRUE(run.err.contains(
+        QStringLiteral("строка 3: файл «%1» уже записан по строке 1").arg(dir.filePath("7701.t80"))))
         << run.err.toStdString();
     SealDocument filled;
     QString error;
@@ -165,14 +157,15 @@ TEST(BatchCommandLine, DesignsFilledFromTheirRows)
     EXPECT_EQ(filled.UpperText->toPlainText(), QStringLiteral("Ромашка"));
 
     writeBytes(dir.filePath("short.csv"), "Название\nРомашка\n");
-    const BatchRun missing = runBatchVerb(
+    const VerbRun missing = runVerb(
         {"render", design, "--data", dir.filePath("short.csv"), "-o", dir.filePath("x/{Название}.png")});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("в таблице нет столбца «ИНН»"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("в таблице нет столбца «ИНН»")))
+        << missing.err.toStdString();
     EXPECT_FALSE(QDir(dir.filePath("x")).exists());
 
-    const BatchRun fixedName
-        = runBatchVerb({"render", design, "--data", dir.filePath("list.csv"), "-o", dir.filePath("one.png")});
+    const VerbRun fixedName
+        = runVerb({"render", design, "--data", dir.filePath("list.csv"), "-o", dir.filePath("one.png")});
     EXPECT_EQ(fixedName.status, 2);
     EXPECT_FALSE(QFile::exists(dir.filePath("one.png")));
 }
@@ -183,11 +176,12 @@ TEST(BatchCommandLine, CheckNamesTheRowOfEachFinding)
     QTemporaryDir dir;
     const QString design = placeholderDesign(dir);
     writeBytes(dir.filePath("list.csv"), "ИНН,Название\n7701,Ромашка\n,Лютик\n7703,Мак\n");
-    const BatchRun run = runBatchVerb({"check", design, "--data", dir.filePath("list.csv")});
+    const VerbRun run = runVerb({"check", design, "--data", dir.filePath("list.csv")});
     EXPECT_EQ(run.status, 1);
     // The start-up design's inner frame line of 0.2 mm, in every row that is filled.
     for (const char* row : {"строка 1: Внутренняя линия рамки", "строка 3: Внутренняя линия рамки"})
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(row))) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("строка 2:"))) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("строка 2: не заполнено поле «ИНН»"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("строка 2: не заполнено поле «ИНН»")))
+        << run.err.toStdString();
 }

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "document/seal_document.h"
 #include "files/parameter_file.h"
+#include "verb_run.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,22 +17,10 @@ using namespace tesmo;
 
 namespace {
 
-// What one run of tesmo check printed and returned.
-struct CheckRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CheckRun runCheck(const QStringList& arguments)
+// One run of tesmo check.
+VerbRun runCheck(const QStringList& arguments)
 {
-    CheckRun run;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    run.status = runCommandLine(QStringList{"check"} + arguments);
-    run.out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    run.err = QString::fromStdString(testing::internal::GetCapturedStderr());
-    return run;
+    return runVerb(QStringList{"check"} + arguments);
 }
 
 // A design that meets the maker's figures: the start-up design with a
@@ -54,7 +43,7 @@ QString passingDesign(const QTemporaryDir& dir)
 // the diameter and the outer line are named, one finding a line, status 1.
 TEST(CheckCommandLine, GostFindingsOfTheStartUpDesign)
 {
-    const CheckRun run = runCheck({"--outline", "circle:15", "--rules", "gost"});
+    const VerbRun run = runCheck({"--outline", "circle:15", "--rules", "gost"});
     EXPECT_EQ(run.status, 1);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2);
@@ -93,17 +82,17 @@ TEST(CheckCommandLine, AHandMadeOfficialSealPasses)
                            "--outline-line",   "0.08",
                            "--centre-picture", picture,
                            "--rules",          "gost"};
-    const CheckRun passing = runCheck(seal + QStringList{"--halftone", "80"});
+    const VerbRun passing = runCheck(seal + QStringList{"--halftone", "80"});
     EXPECT_EQ(passing.out, QString());
     EXPECT_EQ(passing.status, 0);
-    const CheckRun oneColour = runCheck(seal);
+    const VerbRun oneColour = runCheck(seal);
     EXPECT_EQ(oneColour.out, QStringLiteral("п. 6.2.4: нет полутонового элемента\n"));
     EXPECT_EQ(oneColour.status, 1);
 }
 
 TEST(CheckCommandLine, JsonListsEachFindingWithItsFigures)
 {
-    const CheckRun run = runCheck({"--outline", "circle:15", "--rules", "gost", "--json"});
+    const VerbRun run = runCheck({"--outline", "circle:15", "--rules", "gost", "--json"});
     EXPECT_EQ(run.status, 1);
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -124,23 +113,23 @@ TEST(CheckCommandLine, ASavedDesignPassesOrFailsByTheOptions)
 {
     QTemporaryDir dir;
     const QString design = passingDesign(dir);
-    const CheckRun passing = runCheck({design});
+    const VerbRun passing = runCheck({design});
     EXPECT_EQ(passing.status, 0);
     EXPECT_EQ(passing.out, QString());
 
-    const CheckRun thin = runCheck({design, "--frame", "0.29,0.4,0.4"});
+    const VerbRun thin = runCheck({design, "--frame", "0.29,0.4,0.4"});
     EXPECT_EQ(thin.status, 1);
     EXPECT_EQ(thin.out, QStringLiteral("Внешняя линия рамки: толщина 0,29 мм, нужно не меньше 0,3 мм\n"));
 
     // On a hexagon too the gap between the frame lines is found and named.
-    const CheckRun hexagon = runCheck({design, "--outline", "polygon:6x19", "--frame", "0.4,0.4,0.15"});
+    const VerbRun hexagon = runCheck({design, "--outline", "polygon:6x19", "--frame", "0.4,0.4,0.15"});
     EXPECT_EQ(hexagon.status, 1);
     EXPECT_TRUE(
         hexagon.out.startsWith(QStringLiteral("Внешняя линия рамки и внутренняя линия рамки: просвет 0,1")))
         << hexagon.out.toStdString();
     EXPECT_EQ(hexagon.out.count('\n'), 1) << hexagon.out.toStdString();
 
-    const CheckRun json = runCheck({design, "--json"});
+    const VerbRun json = runCheck({design, "--json"});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).array(), QJsonArray());
 }
@@ -158,7 +147,7 @@ TEST(CheckCommandLine, ADamagedDesignExitsTwoWithTheReadersMessage)
     QString readersMessage;
     ASSERT_FALSE(openParameterFile(design, doc, &readersMessage));
 
-    const CheckRun run = runCheck({design});
+    const VerbRun run = runCheck({design});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err, QStringLiteral("tesmo check: ") + readersMessage + '\n');
@@ -177,14 +166,14 @@ TEST(CheckCommandLine, AbsurdDesignsEndWithAStatus)
         {"--centre", QString(200, QChar(0x0416)), "--line", "1:inverted"},
     };
     for (const QStringList& arguments : runs) {
-        const CheckRun run = runCheck(arguments);
+        const VerbRun run = runCheck(arguments);
         EXPECT_TRUE(run.status == 0 || run.status == 1) << arguments.join(' ').left(80).toStdString();
     }
 }
 
 TEST(CheckCommandLine, HelpNamesTheVerb)
 {
-    const CheckRun run = runCheck({"--help"});
+    const VerbRun run = runCheck({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Использование: tesmo check [ФАЙЛ.t80] [параметры]\n")))
         << run.out.toStdString();
@@ -195,7 +184,7 @@ TEST(CheckCommandLine, BadArgumentsExitTwo)
 {
     for (const QStringList& arguments : {QStringList{"--rules", "iso"}, QStringList{"--outline", "circle:x"},
                                          QStringList{"--no-such-option"}, QStringList{"seal.png"}}) {
-        const CheckRun run = runCheck(arguments);
+        const VerbRun run = runCheck(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("tesmo check: "))) << run.err.toStdString();
     }
@@ -212,13 +201,14 @@ TEST(CheckCommandLine, AGapAtItsLimitPasses)
         const char* out;
     };
     const Case cases[] = {
-        {"0.19", 1, "Внешняя линия рамки и внутренняя линия рамки: просвет 0,19 мм, нужно не меньше 0,2 мм\n"},
+        {"0.19", 1,
+         "Внешняя линия рамки и внутренняя линия рамки: просвет 0,19 мм, нужно не меньше 0,2 мм\n"},
         {"0.2", 0, ""},
         {"0.21", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
-        const CheckRun run
+        const VerbRun run
             = runCheck({"--outline", "rectangle:18x12", "--frame", QStringLiteral("0.5,0.5,%1").arg(c.gap)});
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, QString::fromUtf8(c.out));
@@ -246,20 +236,22 @@ TEST(CheckCommandLine, TheFinishedSealIsJudged)
         {{"--negative", "--outline-line", "0.4"}, 0, ""},
         {{"--negative", "--negative"}, 0, ""},
         {{"--rotate", "30"}, 0, ""},
-        {{"--rotate", "90", "--negative"}, 1, "Линия обвода: толщина белой линии 0,3 мм, нужно не меньше 0,4 мм\n"},
+        {{"--rotate", "90", "--negative"},
+         1,
+         "Линия обвода: толщина белой линии 0,3 мм, нужно не меньше 0,4 мм\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString());
-        const CheckRun run = runCheck(QStringList{design} + c.options);
+        const VerbRun run = runCheck(QStringList{design} + c.options);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, QString::fromUtf8(c.out));
     }
-    const CheckRun json = runCheck({design, "--negative", "--json"});
+    const VerbRun json = runCheck({design, "--negative", "--json"});
     const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8()).array();
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].toObject()[QStringLiteral("rule")].toString(), QStringLiteral("negative-line"));
 
-    const CheckRun badTurn = runCheck({design, "--rotate", "400"});
+    const VerbRun badTurn = runCheck({design, "--rotate", "400"});
     EXPECT_EQ(badTurn.status, 2);
     EXPECT_TRUE(badTurn.err.contains(QStringLiteral("--rotate"))) << badTurn.err.toStdString();
 }
@@ -278,8 +270,7 @@ QString gridPicture(const QTemporaryDir& dir, const char* name, int side, int st
     const int to = middle ? side - side / 4 : side;
     for (int y = from; y < to; ++y)
         for (int x = from; x < to; ++x)
-            if (x % step < square
-                && (lines || y % step < square))
+            if (x % step < square && (lines || y % step < square))
                 picture.setPixel(x, y, qRgb(0, 0, 0));
     const QString path = dir.filePath(QString::fromLatin1(name));
     EXPECT_TRUE(picture.save(path));
@@ -287,7 +278,7 @@ QString gridPicture(const QTemporaryDir& dir, const char* name, int side, int st
 }
 
 // The rules and places of a check's JSON list.
-QStringList rulesAndPlaces(const CheckRun& run)
+QStringList rulesAndPlaces(const VerbRun& run)
 {
     QStringList found;
     for (const QJsonValue& v : QJsonDocument::fromJson(run.out.toUtf8()).array())
@@ -316,18 +307,23 @@ TEST(CheckCommandLine, EveryPicturesInkIsJudged)
         {"hair lines in the centre",
          {"--centre-picture", gridPicture(dir, "hair.png", 600, 25, 1, true)},
          {"picture-stroke: Рисунки в центре"}},
-        {"lines of 0.5 mm in the centre", {"--centre-picture", gridPicture(dir, "lines.png", 600, 25, 10, true)}, {}},
+        {"lines of 0.5 mm in the centre",
+         {"--centre-picture", gridPicture(dir, "lines.png", 600, 25, 10, true)},
+         {}},
         {"specks of 0.1 mm in the centre",
          {"--centre-picture", gridPicture(dir, "specks.png", 600, 30, 2, false)},
          {"speck: Рисунки в центре"}},
-        {"dots of 0.4 mm in the centre", {"--centre-picture", gridPicture(dir, "dots.png", 600, 30, 8, false)}, {}},
+        {"dots of 0.4 mm in the centre",
+         {"--centre-picture", gridPicture(dir, "dots.png", 600, 30, 8, false)},
+         {}},
         {"a frame of slit squares",
-         {"--picture-band", "19,1", "--frame-picture", gridPicture(dir, "slits.png", 2800, 42, 40, false, false)},
+         {"--picture-band", "19,1", "--frame-picture",
+          gridPicture(dir, "slits.png", 2800, 42, 40, false, false)},
          {"picture-stroke: Рамка из рисунков", "gap: Рамка из рисунков"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CheckRun run = runCheck(QStringList{design, "--json"} + c.options);
+        const VerbRun run = runCheck(QStringList{design, "--json"} + c.options);
         EXPECT_EQ(run.status, c.found.isEmpty() ? 0 : 1) << run.err.toStdString();
         EXPECT_EQ(rulesAndPlaces(run), c.found);
     }
@@ -340,15 +336,16 @@ TEST(CheckCommandLine, InkCutByThePicturesEdge)
 {
     QTemporaryDir dir;
     const QString design = passingDesign(dir);
-    const CheckRun cut = runCheck({design, "--json", "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
+    const VerbRun cut = runCheck({design, "--json", "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
     EXPECT_EQ(cut.status, 1);
-    EXPECT_EQ(rulesAndPlaces(cut), (QStringList{"cut-by-edge: Внешняя линия рамки (сверху, справа, снизу, слева)",
-                                               "cut-by-edge: Внутренняя линия рамки (сверху, справа, снизу, слева)"}));
-    const CheckRun text = runCheck({design, "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
+    EXPECT_EQ(rulesAndPlaces(cut),
+              (QStringList{"cut-by-edge: Внешняя линия рамки (сверху, справа, снизу, слева)",
+                           "cut-by-edge: Внутренняя линия рамки (сверху, справа, снизу, слева)"}));
+    const VerbRun text = runCheck({design, "--outline", "circle:22", "--frame", "1.3,0.3,0.4"});
     EXPECT_TRUE(text.out.startsWith(
         QStringLiteral("Внешняя линия рамки (сверху, справа, снизу, слева): обрезано краем рисунка\n")))
         << text.out.toStdString();
 
-    const CheckRun whole = runCheck({design, "--outline", "circle:19.5", "--frame", "1.3,0.3,0.4"});
+    const VerbRun whole = runCheck({design, "--outline", "circle:19.5", "--frame", "1.3,0.3,0.4"});
     EXPECT_EQ(whole.status, 0) << whole.out.toStdString();
 }

@@ -2,6 +2,7 @@
 #include "document/seal_document.h"
 #include "editing/rtf_reader.h"
 #include "files/parameter_file.h"
+#include "verb_run.h"
 
 #include <QFile>
 #include <QImage>
@@ -171,14 +172,11 @@ TEST(DesignFileCommandLine, ADesignWithATextLargerThanASealHoldsIsRefused)
     file.write(parameterFileBytes(doc));
     file.close();
     const QString png = dir.filePath(QStringLiteral("x.png"));
-    for (const QStringList& arguments :
-         {QStringList{"render", design, "-o", png}, QStringList{"check", design}, QStringList{"dump", design}}) {
-        ::testing::internal::CaptureStdout();
-        ::testing::internal::CaptureStderr();
-        const int status = runCommandLine(arguments);
-        ::testing::internal::GetCapturedStdout();
-        const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
-        EXPECT_EQ(status, 2) << arguments.first().toStdString();
+    for (const QStringList& arguments : {QStringList{"render", design, "-o", png},
+                                         QStringList{"check", design}, QStringList{"dump", design}}) {
+        const VerbRun run = runVerb(arguments);
+        const QString& said = run.err;
+        EXPECT_EQ(run.status, 2) << arguments.first().toStdString();
         EXPECT_TRUE(said.contains(QStringLiteral("текст «Верхние строки» слишком велик: больше 1000 строк")))
             << said.toStdString();
     }

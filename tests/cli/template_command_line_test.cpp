@@ -2,6 +2,7 @@
 #include "files/parameter_file.h"
 #include "qstring_printer.h"
 #include "template_samples.h"
+#include "verb_run.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,24 +12,6 @@
 using namespace tesmo;
 
 namespace {
-
-// What a run said on standard output and standard error, and its exit status.
-struct TemplateRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-TemplateRun runTemplateVerb(const QStringList& arguments)
-{
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    TemplateRun run;
-    run.status = runCommandLine(arguments);
-    run.out = QString::fromLocal8Bit(::testing::internal::GetCapturedStdout());
-    run.err = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
-    return run;
-}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -56,7 +39,7 @@ const QStringList limitedCompany{"--template", "ООО",          "--field", "Н
 TEST(TemplateCommandLine, ListsEveryTemplateWithItsFields)
 {
     TemplatesInUserFolder templates;
-    const TemplateRun run = runTemplateVerb({"templates"});
+    const VerbRun run = runVerb({"templates"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("ООО\n    Город\n    ОГРН\n    ИНН\n    Наименование\n")))
         << run.out.toStdString();
@@ -107,7 +90,7 @@ TEST(TemplateCommandLine, RefusesAMissingFieldOrAnUnknownTemplateByName)
              "с гербом — число миллиметров от 40 до 50, а не «52»\n")},
     };
     for (const auto& c : cases) {
-        const TemplateRun run = runTemplateVerb(c.arguments);
+        const VerbRun run = runVerb(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.endsWith(c.said)) << run.err.toStdString();
     }
@@ -125,11 +108,10 @@ TEST(TemplateCommandLine, EveryTemplateWritesADesignThatSavesBackTheSameBytes)
         const QString again = dir.filePath(QStringLiteral("again.t80"));
         const QString png = dir.filePath(QStringLiteral("made.png"));
         const QStringList fields = fieldArguments(t);
-        ASSERT_EQ(runTemplateVerb(QStringList{"render", "--template", t.name, "-o", made} + fields).status,
-                  0);
-        ASSERT_EQ(runTemplateVerb({"render", made, "-o", again}).status, 0);
+        ASSERT_EQ(runVerb(QStringList{"render", "--template", t.name, "-o", made} + fields).status, 0);
+        ASSERT_EQ(runVerb({"render", made, "-o", again}).status, 0);
         EXPECT_EQ(fileBytes(again), fileBytes(made));
-        ASSERT_EQ(runTemplateVerb({"render", made, "--size", "300", "-o", png}).status, 0);
+        ASSERT_EQ(runVerb({"render", made, "--size", "300", "-o", png}).status, 0);
         EXPECT_EQ(QImage(png).size(), QSize(300, 300));
     }
 }
